@@ -1,0 +1,6 @@
+#pragma once
+// The hourglass pointer of operations that may take a moment.
+namespace quillora {
+void showBusyPointer();
+void restoreDefaultPointer();
+}  // namespace quillora

@@ -1,0 +1,96 @@
+#pragma once
+// Everything that lives for the whole run: the tables, the shared record set, the settings held
+// in memory, the shared flags and the platform seams. Windows get a reference to it.
+#include <QString>
+#include <array>
+#include <functional>
+#include <string>
+
+#include "canon.h"
+#include "engine.h"
+#include "files.h"
+#include "preferences.h"
+#include "seams.h"
+#include "settings_store.h"
+
+namespace quillora {
+
+// Window placement in twips.
+struct WindowPlacement {
+    double top = 0;
+    double left = 0;
+    double width = 0;
+    double height = 0;
+};
+
+struct Bookmark {
+    QString text;  // empty: the slot is free
+    long long book = 0;
+    long long chapter = 0;
+    long long verse = 0;
+};
+constexpr int BookmarkSlots = 41;
+
+struct Seams {
+    Messages& messages;
+    Screen& screen;
+    HelpViewer& help;
+    SettingsStore& settings;
+    Places places;
+};
+
+class Program {
+public:
+    explicit Program(Seams seams)
+        : messages(seams.messages), screen(seams.screen), help(seams.help), settings(seams.settings),
+          places(std::move(seams.places)) {}
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    Messages& messages;
+    Screen& screen;
+    HelpViewer& help;
+    SettingsStore& settings;
+    Places places;
+
+    // Quoted by the messages about translations that are not installed.
+    QString DownloadSiteAddress = "https://quillora.example/translations";
+    QString SupportMailAddress = "support@quillora.example";
+
+    TranslationTableType TranslationTable = initialTranslationTable();
+    int CurrentTranslation = 0;
+
+    Workspace MainWorkspace;
+    Database MainDatabase;
+    Recordset MainRecordset;
+
+    std::string Path;
+    long long VersesPerPage = 10;
+    std::string TotalVerses = "31222";
+    Preferences prefs;
+    WindowPlacement window;  // as read from the settings
+    std::array<Bookmark, BookmarkSlots> BookmarkTable{};
+    QString AppHelpFile = "quillora.HLP";
+
+    bool QueryActive = false;
+    bool QueryLock = false;
+    std::array<QString, 7> QueryTerms{};
+    std::array<QString, 6> QueryConnectors{};
+    std::array<QString, 7> HighlightTerms{};
+    QString QuerySql;
+
+    bool StartingUp = false;
+    bool SuppressScrollChange = false;
+    bool SuppressNavEvents = false;
+    bool OptionsDialogOpen = false;
+
+    // The main window's present placement, for SaveSettings; until the window exists, the
+    // placement read from the settings.
+    std::function<WindowPlacement()> currentPlacement = [this] { return window; };
+
+    const QString displayName() const {
+        return QString::fromStdString(TranslationTable[static_cast<size_t>(CurrentTranslation)].DisplayName);
+    }
+};
+
+}  // namespace quillora

@@ -1,0 +1,71 @@
+#include "qt_seams.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QScreen>
+
+namespace quillora {
+
+void QtMessages::show(const QString& text, MessageIcon icon) {
+    QMessageBox box(QApplication::activeWindow());
+    box.setWindowTitle("Quillora");
+    box.setText(text);
+    box.setStandardButtons(QMessageBox::Ok);
+    switch (icon) {
+        case MessageIcon::None: box.setIcon(QMessageBox::NoIcon); break;
+        case MessageIcon::Critical: box.setIcon(QMessageBox::Critical); break;
+        case MessageIcon::Exclamation: box.setIcon(QMessageBox::Warning); break;
+        case MessageIcon::Information: box.setIcon(QMessageBox::Information); break;
+    }
+    // The pointer may be the hourglass of a search; a message needs the ordinary one.
+    QGuiApplication::setOverrideCursor(QCursor(Qt::ArrowCursor));
+    box.exec();
+    QGuiApplication::restoreOverrideCursor();
+}
+
+namespace {
+double logicalDpi(bool horizontal) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return 96.0;
+    const double dpi = horizontal ? screen->logicalDotsPerInchX() : screen->logicalDotsPerInchY();
+    return dpi > 0 ? dpi : 96.0;
+}
+QSize screenSize() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry().size() : QSize(1024, 768);
+}
+}  // namespace
+
+double QtScreen::twipsPerPixelX() const { return 1440.0 / logicalDpi(true); }
+double QtScreen::twipsPerPixelY() const { return 1440.0 / logicalDpi(false); }
+double QtScreen::widthTwips() const { return screenSize().width() * twipsPerPixelX(); }
+double QtScreen::heightTwips() const { return screenSize().height() * twipsPerPixelY(); }
+
+QtHelpViewer::~QtHelpViewer() { delete window_; }
+
+void QtHelpViewer::showContents(const QString& helpFile) {
+    if (!window_) {
+        window_ = new QTextBrowser;
+        window_->setAttribute(Qt::WA_DeleteOnClose);
+        window_->resize(640, 720);
+    }
+    QFile file(helpFile);
+    if (file.open(QIODevice::ReadOnly)) {
+        const QString text = QString::fromUtf8(file.readAll());
+        if (Qt::mightBeRichText(text)) window_->setHtml(text);
+        else window_->setPlainText(text);
+    }
+    shownFile_ = helpFile;
+    window_->setWindowTitle("Quillora Help");
+    window_->show();
+    window_->raise();
+}
+
+void QtHelpViewer::quit(const QString& helpFile) {
+    // A viewer that shows nothing, or another file, ignores the request.
+    if (window_ && helpFile == shownFile_) window_->close();
+}
+
+}  // namespace quillora

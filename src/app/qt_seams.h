@@ -1,0 +1,35 @@
+#pragma once
+// The seams as the real platform provides them.
+#include <QPointer>
+#include <QTextBrowser>
+
+#include "seams.h"
+
+namespace quillora {
+
+class QtMessages : public Messages {
+public:
+    void show(const QString& text, MessageIcon icon) override;
+};
+
+class QtScreen : public Screen {
+public:
+    double twipsPerPixelX() const override;
+    double twipsPerPixelY() const override;
+    double widthTwips() const override;
+    double heightTwips() const override;
+};
+
+// A small window of ours that shows the help file's text.
+class QtHelpViewer : public HelpViewer {
+public:
+    ~QtHelpViewer() override;
+    void showContents(const QString& helpFile) override;
+    void quit(const QString& helpFile) override;
+
+private:
+    QPointer<QTextBrowser> window_;
+    QString shownFile_;
+};
+
+}  // namespace quillora

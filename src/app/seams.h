@@ -1,0 +1,37 @@
+#pragma once
+// What the platform does for the program, behind small interfaces, so that tests run without a
+// display and without blocking message boxes.
+#include <QString>
+
+class QWidget;
+
+namespace quillora {
+
+enum class MessageIcon { None, Critical, Exclamation, Information };
+
+// A modal message box with the title "Quillora" and an OK button.
+class Messages {
+public:
+    virtual ~Messages() = default;
+    virtual void show(const QString& text, MessageIcon icon = MessageIcon::None) = 0;
+};
+
+// Screen size and twips per pixel (1440 / logical DPI).
+class Screen {
+public:
+    virtual ~Screen() = default;
+    virtual double twipsPerPixelX() const = 0;
+    virtual double twipsPerPixelY() const = 0;
+    virtual double widthTwips() const = 0;
+    virtual double heightTwips() const = 0;
+};
+
+// Shows the help file and can be told that the program no longer needs it.
+class HelpViewer {
+public:
+    virtual ~HelpViewer() = default;
+    virtual void showContents(const QString& helpFile) = 0;
+    virtual void quit(const QString& helpFile) = 0;
+};
+
+}  // namespace quillora

@@ -1,0 +1,63 @@
+#include "settings_store.h"
+
+#include <QSettings>
+#include <QStringList>
+#include <QVariant>
+
+namespace quillora {
+
+namespace {
+
+const QString Section = QStringLiteral("Quillora");
+
+QString folded(const QString& name) { return name.toCaseFolded(); }
+
+// An entry typed by hand as 12,5 comes back from the INI reader as a list; we only hold text.
+QString asText(const QVariant& value) {
+    if (value.typeId() == QMetaType::QStringList) return value.toStringList().join(QLatin1Char(','));
+    return value.toString();
+}
+
+}  // namespace
+
+QString SettingsStore::defaultFile() {
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Velquin"), Section).fileName();
+}
+
+SettingsStore::SettingsStore(QString iniFile) : file_(std::move(iniFile)) {
+    if (file_.isEmpty()) return;
+    // A missing, unreadable or malformed file leaves whatever could be read: never an error.
+    QSettings ini(file_, QSettings::IniFormat);
+    ini.beginGroup(Section);
+    for (const QString& key : ini.childKeys()) {
+        if (key.isEmpty()) continue;
+        entries_[folded(key)] = {key, asText(ini.value(key))};
+    }
+}
+
+std::optional<QString> SettingsStore::read(const QString& name) const {
+    auto it = entries_.find(folded(name));
+    if (it == entries_.end()) return std::nullopt;
+    return it->second.second;
+}
+
+void SettingsStore::write(const QString& name, const QString& value) {
+    if (name.isEmpty()) return;
+    entries_[folded(name)] = {name, value};
+}
+
+void SettingsStore::flush() {
+    if (file_.isEmpty()) return;
+    QSettings ini(file_, QSettings::IniFormat);
+    ini.beginGroup(Section);
+    // The file itself is case-sensitive: drop every spelling of a name but the one we hold.
+    for (const QString& key : ini.childKeys()) {
+        auto it = entries_.find(folded(key));
+        if (it != entries_.end() && it->second.first != key) ini.remove(key);
+    }
+    for (const auto& [key, entry] : entries_) ini.setValue(entry.first, entry.second);
+    ini.endGroup();
+    ini.sync();  // an unwritable file sets an error status, which we ignore
+}
+
+}  // namespace quillora

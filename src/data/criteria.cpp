@@ -1,0 +1,428 @@
+#include "criteria.h"
+
+#include <charconv>
+#include <cmath>
+#include <new>
+
+#include <sqlite3.h>
+
+#include "db_error.h"
+
+namespace quillora::criteria {
+
+namespace {
+
+constexpr int MaxDepth = 200;
+constexpr int MaxComparisons = 256;
+
+enum class T { Word, Number, Text, Op, LParen, RParen, Star, Sign, End };
+
+struct Token {
+    T kind;
+    std::string text;  // Word/Op/Sign as written; Number as written; Text with the quotes undone
+    size_t pos;        // offset in the source
+    size_t length;     // bytes in the source
+};
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; }
+bool isLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool equalsNoCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        char x = a[i], y = b[i];
+        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x + 32);
+        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y + 32);
+        if (x != y) return false;
+    }
+    return true;
+}
+
+class Parser {
+public:
+    Parser(std::string_view source, const char* what) : source_(source), what_(what) { tokenize(); }
+
+    [[noreturn]] void error(const std::string& message, size_t pos) const {
+        std::string shown(source_.substr(0, 300));
+        if (source_.size() > 300) shown += "...";
+        std::string where = pos >= source_.size() ? "at the end" : "at character " + std::to_string(pos + 1);
+        throw DbError(dberr::SyntaxError,
+                      "Syntax error in " + std::string(what_) + " '" + shown + "': " + message + " " + where + ".");
+    }
+
+    const Token& peek() const { return tokens_[at_]; }
+    const Token& take() { return tokens_[at_ < tokens_.size() - 1 ? at_++ : at_]; }
+    bool isWord(const Token& t, std::string_view w) const { return t.kind == T::Word && equalsNoCase(t.text, w); }
+
+    std::string shown(const Token& t) const {
+        if (t.kind == T::End) return "the end";
+        return "'" + std::string(source_.substr(t.pos, t.length)) + "'";
+    }
+
+    std::unique_ptr<Node> condition(int depth = 0) {
+        auto left = term(depth);
+        while (isWord(peek(), "or")) {
+            take();
+            auto n = std::make_unique<Node>();
+            n->kind = Node::Kind::Or;
+            n->left = std::move(left);
+            n->right = term(depth);
+            left = std::move(n);
+        }
+        return left;
+    }
+
+    void expectEnd() {
+        const Token& t = peek();
+        if (t.kind != T::End) {
+            if (t.kind == T::RParen) error("unmatched ')'", t.pos);
+            error("expected AND, OR or the end, found " + shown(t), t.pos);
+        }
+    }
+
+    void expectWord(std::string_view w, const char* expected) {
+        const Token& t = peek();
+        if (!isWord(t, w)) error(std::string("expected ") + expected + ", found " + shown(t), t.pos);
+        take();
+    }
+
+    void expectStar() {
+        const Token& t = peek();
+        if (t.kind != T::Star) error("expected '*' after SELECT (only SELECT * is supported), found " + shown(t), t.pos);
+        take();
+    }
+
+private:
+    std::unique_ptr<Node> term(int depth) {
+        auto left = factor(depth);
+        while (isWord(peek(), "and")) {
+            take();
+            auto n = std::make_unique<Node>();
+            n->kind = Node::Kind::And;
+            n->left = std::move(left);
+            n->right = factor(depth);
+            left = std::move(n);
+        }
+        return left;
+    }
+
+    std::unique_ptr<Node> factor(int depth) {
+        if (depth > MaxDepth) error("the condition is nested too deeply", peek().pos);
+        const Token& t = peek();
+        if (isWord(t, "not")) {
+            take();
+            auto n = std::make_unique<Node>();
+            n->kind = Node::Kind::Not;
+            n->left = factor(depth + 1);
+            return n;
+        }
+        if (t.kind == T::LParen) {
+            const size_t open = t.pos;
+            take();
+            auto inner = condition(depth + 1);
+            const Token& close = peek();
+            if (close.kind != T::RParen) {
+                if (close.kind == T::End) error("the '(' at character " + std::to_string(open + 1) + " is not closed", close.pos);
+                error("expected ')', AND or OR, found " + shown(close), close.pos);
+            }
+            take();
+            return inner;
+        }
+        return comparison();
+    }
+
+    std::unique_ptr<Node> comparison() {
+        if (++comparisons_ > MaxComparisons)
+            error("the condition has too many parts (at most " + std::to_string(MaxComparisons) + " comparisons)", peek().pos);
+        const Token fieldToken = take();
+        if (fieldToken.kind != T::Word) error("expected a field name, found " + shown(fieldToken), fieldToken.pos);
+        static constexpr const char* names[] = {"ID", "book", "chapter", "verse", "body", "note"};
+        int field = -1;
+        for (int i = 0; i < 6; ++i)
+            if (equalsNoCase(fieldToken.text, names[i])) field = i;
+        if (field < 0) {
+            for (const char* kw : {"and", "or", "like"})
+                if (equalsNoCase(fieldToken.text, kw)) error("expected a field name, found " + shown(fieldToken), fieldToken.pos);
+            error("unknown field " + shown(fieldToken) + " (the fields are ID, book, chapter, verse, body and note)",
+                  fieldToken.pos);
+        }
+        auto n = std::make_unique<Node>();
+        n->field = static_cast<Field>(field);
+        const std::string fieldName = names[field];
+        const bool textField = field >= 4;
+        const Token& next = peek();
+        if (textField) {
+            bool negated = false;
+            if (isWord(next, "not")) {
+                take();
+                negated = true;
+            }
+            const Token& like = peek();
+            if (!isWord(like, "like")) {
+                if (like.kind == T::Op)
+                    error("the text field '" + fieldName + "' can only be matched with LIKE or NOT LIKE and a quoted pattern, found " + shown(like),
+                          like.pos);
+                error("expected LIKE after '" + fieldName + "', found " + shown(like), like.pos);
+            }
+            take();
+            const Token pattern = take();
+            if (pattern.kind != T::Text) {
+                if (pattern.kind == T::Number || pattern.kind == T::Sign)
+                    error("the text field '" + fieldName + "' cannot be compared with a number; expected a quoted pattern, found " + shown(pattern),
+                          pattern.pos);
+                error("expected a quoted pattern after LIKE, found " + shown(pattern), pattern.pos);
+            }
+            n->kind = Node::Kind::Like;
+            n->patternText = pattern.text;
+            n->pattern = std::make_shared<LikePattern>(pattern.text);
+            if (negated) {
+                auto notNode = std::make_unique<Node>();
+                notNode->kind = Node::Kind::Not;
+                notNode->left = std::move(n);
+                return notNode;
+            }
+            return n;
+        }
+        const Token op = take();
+        if (op.kind != T::Op) {
+            if (isWord(op, "like") || isWord(op, "not"))
+                error("the number field '" + fieldName + "' is compared with =, <, >, <=, >= or <> and a number, not with LIKE", op.pos);
+            error("expected =, <, >, <=, >= or <> after '" + fieldName + "', found " + shown(op), op.pos);
+        }
+        if (op.text == "=") n->op = Compare::Equal;
+        else if (op.text == "<") n->op = Compare::Less;
+        else if (op.text == ">") n->op = Compare::Greater;
+        else if (op.text == "<=") n->op = Compare::LessEqual;
+        else if (op.text == ">=") n->op = Compare::GreaterEqual;
+        else n->op = Compare::NotEqual;
+        bool negative = false;
+        Token value = take();
+        if (value.kind == T::Sign) {
+            negative = value.text == "-";
+            value = take();
+        }
+        if (value.kind != T::Number) {
+            if (value.kind == T::Text)
+                error("the number field '" + fieldName + "' cannot be compared with a text; expected a number, found " + shown(value), value.pos);
+            error("expected a number after " + shown(op) + ", found " + shown(value), value.pos);
+        }
+        double number = 0;
+        const auto [ptr, ec] = std::from_chars(value.text.data(), value.text.data() + value.text.size(), number);
+        if (ec != std::errc() || ptr != value.text.data() + value.text.size() || !std::isfinite(number))
+            error("the number " + shown(value) + " is out of range", value.pos);
+        n->kind = Node::Kind::Comparison;
+        n->number = negative ? -number : number;
+        return n;
+    }
+
+    void tokenize() {
+        size_t i = 0;
+        const size_t n = source_.size();
+        while (true) {
+            while (i < n && isBlank(source_[i])) ++i;
+            if (i >= n) break;
+            const char c = source_[i];
+            const size_t start = i;
+            if (isLetter(c)) {
+                while (i < n && (isLetter(source_[i]) || isDigit(source_[i]))) ++i;
+                push(T::Word, std::string(source_.substr(start, i - start)), start, i);
+            } else if (isDigit(c) || (c == '.' && i + 1 < n && isDigit(source_[i + 1]))) {
+                while (i < n && isDigit(source_[i])) ++i;
+                if (i < n && source_[i] == '.') {
+                    ++i;
+                    while (i < n && isDigit(source_[i])) ++i;
+                }
+                if (i < n && (isLetter(source_[i]) || source_[i] == '.'))
+                    error("malformed number '" + std::string(source_.substr(start, i + 1 - start)) + "'", start);
+                push(T::Number, std::string(source_.substr(start, i - start)), start, i);
+            } else if (c == '\'' || c == '"') {
+                std::string text;
+                ++i;
+                bool closed = false;
+                while (i < n) {
+                    if (source_[i] == c) {
+                        if (i + 1 < n && source_[i + 1] == c) {
+                            text.push_back(c);
+                            i += 2;
+                            continue;
+                        }
+                        ++i;
+                        closed = true;
+                        break;
+                    }
+                    text.push_back(source_[i++]);
+                }
+                if (!closed) error(std::string("the text beginning with ") + c + " is not closed", start);
+                push(T::Text, std::move(text), start, i);
+            } else if (c == '=' ) {
+                push(T::Op, "=", start, ++i);
+            } else if (c == '<') {
+                ++i;
+                if (i < n && (source_[i] == '=' || source_[i] == '>')) ++i;
+                push(T::Op, std::string(source_.substr(start, i - start)), start, i);
+            } else if (c == '>') {
+                ++i;
+                if (i < n && source_[i] == '=') ++i;
+                push(T::Op, std::string(source_.substr(start, i - start)), start, i);
+            } else if (c == '(') {
+                push(T::LParen, "(", start, ++i);
+            } else if (c == ')') {
+                push(T::RParen, ")", start, ++i);
+            } else if (c == '*') {
+                push(T::Star, "*", start, ++i);
+            } else if (c == '-' || c == '+') {
+                push(T::Sign, std::string(1, c), start, ++i);
+            } else if (c == ';') {
+                size_t k = i + 1;
+                while (k < n && isBlank(source_[k])) ++k;
+                if (k < n) error("';' may only end the text", start);
+                break;
+            } else {
+                size_t len = 1;
+                const auto b = static_cast<unsigned char>(c);
+                if (b >= 0xC0) len = b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
+                error("unexpected character '" + std::string(source_.substr(start, len)) + "'", start);
+            }
+        }
+        tokens_.push_back({T::End, "", n, 0});
+    }
+
+    void push(T kind, std::string text, size_t start, size_t end) { tokens_.push_back({kind, std::move(text), start, end - start}); }
+
+    std::string_view source_;
+    const char* what_;
+    std::vector<Token> tokens_;
+    size_t at_ = 0;
+    int comparisons_ = 0;
+};
+
+const char* sqlName(Field f) {
+    switch (f) {
+    case Field::ID: return "\"ID\"";
+    case Field::book: return "\"book\"";
+    case Field::chapter: return "\"chapter\"";
+    case Field::verse: return "\"verse\"";
+    case Field::body: return "\"body\"";
+    case Field::note: return "\"note\"";
+    }
+    return "";
+}
+
+void appendSql(const Node& n, Sql& out) {
+    switch (n.kind) {
+    case Node::Kind::Comparison: {
+        static constexpr const char* ops[] = {"=", "<", ">", "<=", ">=", "<>"};
+        // The value as the in-memory copy reads it (sqlite3_column_int64): a whole number, 0 for null.
+        out.where += "(ifnull(CAST(";
+        out.where += sqlName(n.field);
+        out.where += " AS INTEGER),0) ";
+        out.where += ops[static_cast<int>(n.op)];
+        out.where += " ?)";
+        out.params.emplace_back(n.number);
+        break;
+    }
+    case Node::Kind::Like:
+        out.where += "quillora_like(";
+        out.where += n.field == Field::body ? "ifnull(\"body\",'')" : sqlName(n.field);
+        out.where += ", ?)";
+        out.params.emplace_back(n.patternText);
+        break;
+    case Node::Kind::And:
+    case Node::Kind::Or:
+        out.where += "(";
+        appendSql(*n.left, out);
+        out.where += n.kind == Node::Kind::And ? " AND " : " OR ";
+        appendSql(*n.right, out);
+        out.where += ")";
+        break;
+    case Node::Kind::Not:
+        out.where += "(NOT ";
+        appendSql(*n.left, out);
+        out.where += ")";
+        break;
+    }
+}
+
+void likeFunction(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    try {
+        if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL) {
+            sqlite3_result_int(ctx, 0);
+            return;
+        }
+        auto* pattern = static_cast<LikePattern*>(sqlite3_get_auxdata(ctx, 1));
+        if (!pattern) {
+            const auto* p = reinterpret_cast<const char*>(sqlite3_value_text(argv[1]));
+            const auto pn = static_cast<size_t>(sqlite3_value_bytes(argv[1]));
+            auto* compiled = new LikePattern(std::string_view(p ? p : "", p ? pn : 0));
+            sqlite3_set_auxdata(ctx, 1, compiled, [](void* x) { delete static_cast<LikePattern*>(x); });
+            pattern = static_cast<LikePattern*>(sqlite3_get_auxdata(ctx, 1));
+            if (!pattern) {
+                sqlite3_result_error_nomem(ctx);
+                return;
+            }
+        }
+        const auto* t = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
+        const auto tn = static_cast<size_t>(sqlite3_value_bytes(argv[0]));
+        sqlite3_result_int(ctx, pattern->matches(std::string_view(t ? t : "", t ? tn : 0)) ? 1 : 0);
+    } catch (const std::bad_alloc&) {
+        sqlite3_result_error_nomem(ctx);
+    } catch (const std::exception& e) {
+        sqlite3_result_error(ctx, e.what(), -1);
+    }
+}
+
+}  // namespace
+
+bool Node::usesNote() const {
+    if (kind == Kind::Like || kind == Kind::Comparison) return field == Field::note;
+    return (left && left->usesNote()) || (right && right->usesNote());
+}
+
+Tree parseCondition(std::string_view text) {
+    Parser p(text, "criteria");
+    if (p.peek().kind == T::End) p.error("the criteria is empty: expected a condition", 0);
+    auto tree = p.condition();
+    p.expectEnd();
+    return Tree(std::move(tree));
+}
+
+Tree parseSelect(std::string_view sqlText) {
+    Parser p(sqlText, "SQL statement");
+    p.expectWord("select", "SELECT");
+    p.expectStar();
+    p.expectWord("from", "FROM");
+    p.expectWord("tblmain", "the table tblMain");
+    p.expectWord("where", "WHERE");
+    if (p.peek().kind == T::End) p.error("expected a condition after WHERE", p.peek().pos);
+    auto tree = p.condition();
+    p.expectEnd();
+    return Tree(std::move(tree));
+}
+
+bool compare(long long value, Compare op, double number) {
+    const auto v = static_cast<double>(value);
+    switch (op) {
+    case Compare::Equal: return v == number;
+    case Compare::Less: return v < number;
+    case Compare::Greater: return v > number;
+    case Compare::LessEqual: return v <= number;
+    case Compare::GreaterEqual: return v >= number;
+    case Compare::NotEqual: return v != number;
+    }
+    return false;
+}
+
+Sql toSql(const Node& tree) {
+    Sql out;
+    appendSql(tree, out);
+    return out;
+}
+
+void registerLikeFunction(::sqlite3* db) {
+    const int rc = sqlite3_create_function_v2(db, "quillora_like", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                                              likeFunction, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) throw DbError(dberr::Engine, std::string("Could not register LIKE: ") + sqlite3_errmsg(db));
+}
+
+}  // namespace quillora::criteria

@@ -1,0 +1,409 @@
+#include "engine.h"
+
+#include <cmath>
+#include <limits>
+
+#include "verse_file.h"
+
+namespace quillora {
+
+namespace {
+
+bool equalsNoCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        char x = a[i], y = b[i];
+        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x + 32);
+        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y + 32);
+        if (x != y) return false;
+    }
+    return true;
+}
+
+[[noreturn]] void noCurrentRecord() { throw DbError(dberr::NoCurrentRecord, "No current record."); }
+
+const char* const FieldNames[FieldCount] = {"ID", "book", "chapter", "verse", "body", "note"};
+
+void checkOrdinal(int ordinal) {
+    if (ordinal < 0 || ordinal >= FieldCount)
+        throw DbError(dberr::NoSuchField, "Item not found in this collection: there is no field " + std::to_string(ordinal) +
+                                              " (the fields are 0 to 5).");
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// FieldValue
+
+long long FieldValue::toInteger() const {
+    if (isNumber_) return number_;
+    if (!isText_) throw DbError(dberr::NotSupported, "Invalid use of Null.");
+    size_t i = 0;
+    while (i < text_.size() && (text_[i] == ' ' || text_[i] == '\t')) ++i;
+    bool negative = false;
+    if (i < text_.size() && (text_[i] == '-' || text_[i] == '+')) negative = text_[i++] == '-';
+    long long value = 0;
+    for (; i < text_.size() && text_[i] >= '0' && text_[i] <= '9'; ++i) {
+        const int digit = text_[i] - '0';
+        if (value > (std::numeric_limits<long long>::max() - digit) / 10) break;
+        value = value * 10 + digit;
+    }
+    return negative ? -value : value;
+}
+
+std::string FieldValue::toText() const {
+    if (isNumber_) return std::to_string(number_);
+    return text_;
+}
+
+std::optional<std::string> FieldValue::toOptionalText() const {
+    if (isNull()) return std::nullopt;
+    return toText();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Workspace and Database
+
+Workspace::Workspace(std::string name, std::string user, std::string password)
+    : name_(std::move(name)), user_(std::move(user)), password_(std::move(password)), open_(true) {}
+
+Database Workspace::openDatabase(const std::string& path) const {
+    if (!open_) throw DbError(dberr::ObjectClosed, "The workspace is closed.");
+    return Database::open(path);
+}
+
+Database Database::open(const std::string& path) {
+    Database d;
+    d.file_ = VerseFile::open(path);
+    d.path_ = path;
+    return d;
+}
+
+void Database::requireOpen() const {
+    if (!file_) throw DbError(dberr::ObjectClosed, "The database is closed.");
+}
+
+bool Database::isReadOnly() const { return file_ && file_->readOnly(); }
+
+const std::string& Database::path() const { return path_; }
+
+Recordset Database::openTable() const {
+    requireOpen();
+    Recordset rs;
+    rs.kind_ = Recordset::Kind::Table;
+    rs.rows_ = file_->idOrder();
+    rs.identityRows_ = true;
+    rs.file_ = file_;
+    rs.placeFirst();
+    return rs;
+}
+
+Recordset Database::openDynaset() const {
+    Recordset rs = openTable();
+    rs.kind_ = Recordset::Kind::Dynaset;
+    return rs;
+}
+
+Recordset Database::openDynaset(const std::string& sql) const {
+    requireOpen();
+    file_->load();
+    const criteria::Tree tree = criteria::parseSelect(sql);
+    Recordset rs;
+    rs.kind_ = Recordset::Kind::Dynaset;
+    rs.rows_ = std::make_shared<const std::vector<int>>(file_->evaluate(*tree).members());
+    rs.identityRows_ = rs.rows_->size() == file_->rowCount();
+    rs.file_ = file_;
+    rs.placeFirst();
+    return rs;
+}
+
+std::vector<long long> Database::selectIdsPlain(const std::string& criteria) const {
+    requireOpen();
+    return file_->selectIdsPlain(criteria);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Recordset: state
+
+void Recordset::requireOpen() const {
+    if (!file_) throw DbError(dberr::ObjectClosed, "The record set is closed.");
+}
+
+void Recordset::cancelEdit() {
+    editing_ = false;
+    noteAssigned_ = false;
+    pendingNote_.reset();
+}
+
+void Recordset::placeFirst() {
+    if (rows_->empty()) {
+        state_ = State::Bof;
+    } else {
+        state_ = State::OnRecord;
+        position_ = 0;
+    }
+}
+
+long long Recordset::recordCount() const { return rows_ && file_ ? static_cast<long long>(rows_->size()) : 0; }
+
+bool Recordset::bof() const { return !file_ || rows_->empty() || state_ == State::Bof; }
+bool Recordset::eof() const { return !file_ || rows_->empty() || state_ == State::Eof; }
+bool Recordset::hasCurrent() const { return file_ && state_ == State::OnRecord; }
+
+int Recordset::currentRow() const {
+    requireOpen();
+    if (state_ != State::OnRecord) noCurrentRecord();
+    return (*rows_)[static_cast<size_t>(position_)];
+}
+
+// ---------------------------------------------------------------------------------------------
+// Recordset: index and seek
+
+void Recordset::setIndex(const std::string& indexName) {
+    requireOpen();
+    if (kind_ != Kind::Table) throw DbError(dberr::NotSupported, "Operation is not supported for this type of object: a dynaset has no index.");
+    if (!equalsNoCase(indexName, "VerseIndex") || !file_->hasIndex(indexName))
+        throw DbError(dberr::NoSuchIndex, "'" + indexName + "' is not an index of tblMain in '" + file_->path() + "'.");
+    cancelEdit();
+    rows_ = file_->verseOrder();
+    identityRows_ = false;
+    indexed_ = true;
+    placeFirst();
+}
+
+void Recordset::seek(const std::string& comparison, double book, double chapter, double verse) {
+    requireOpen();
+    if (kind_ != Kind::Table || !indexed_)
+        throw DbError(dberr::NotSupported, "Operation is not supported for this type of object: seek needs a table with its index set.");
+    enum { Eq, Lt, Le, Gt, Ge } op;
+    std::string c;
+    for (char ch : comparison)
+        if (ch != ' ') c.push_back(ch);
+    if (c == "=") op = Eq;
+    else if (c == "<") op = Lt;
+    else if (c == "<=") op = Le;
+    else if (c == ">") op = Gt;
+    else if (c == ">=") op = Ge;
+    else throw DbError(dberr::NotSupported, "Seek supports the comparisons =, <, <=, > and >=, not '" + comparison + "'.");
+    cancelEdit();
+    const std::vector<int>& rows = *rows_;
+    const double key[3] = {book, chapter, verse};
+    // -1, 0, 1 as the record's key is less, equal or greater than the sought key.
+    auto order = [this, &key](int row) {
+        const double k[3] = {static_cast<double>(file_->book(row)), static_cast<double>(file_->chapter(row)),
+                             static_cast<double>(file_->verse(row))};
+        for (int i = 0; i < 3; ++i) {
+            if (k[i] < key[i]) return -1;
+            if (k[i] > key[i]) return 1;
+        }
+        return 0;
+    };
+    long long found = -1;
+    if (!std::isnan(book) && !std::isnan(chapter) && !std::isnan(verse)) {
+        // first: the first record not less than the key; after: the first greater than it.
+        size_t lo = 0, hi = rows.size();
+        while (lo < hi) {
+            const size_t mid = lo + (hi - lo) / 2;
+            if (order(rows[mid]) < 0) lo = mid + 1; else hi = mid;
+        }
+        const size_t first = lo;
+        hi = rows.size();
+        while (lo < hi) {
+            const size_t mid = lo + (hi - lo) / 2;
+            if (order(rows[mid]) <= 0) lo = mid + 1; else hi = mid;
+        }
+        const size_t after = lo;
+        switch (op) {
+        case Eq: if (first < after) found = static_cast<long long>(first); break;
+        case Ge: if (first < rows.size()) found = static_cast<long long>(first); break;
+        case Gt: if (after < rows.size()) found = static_cast<long long>(after); break;
+        case Le: if (after > 0) found = static_cast<long long>(after) - 1; break;
+        case Lt: if (first > 0) found = static_cast<long long>(first) - 1; break;
+        }
+    }
+    if (found < 0) {
+        noMatch_ = true;
+        state_ = State::NoCurrent;
+        return;
+    }
+    noMatch_ = false;
+    state_ = State::OnRecord;
+    position_ = found;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Recordset: moves
+
+void Recordset::moveFirst() {
+    requireOpen();
+    cancelEdit();
+    placeFirst();
+}
+
+void Recordset::moveLast() {
+    requireOpen();
+    cancelEdit();
+    if (rows_->empty()) {
+        state_ = State::Eof;
+    } else {
+        state_ = State::OnRecord;
+        position_ = static_cast<long long>(rows_->size()) - 1;
+    }
+}
+
+void Recordset::moveNext() {
+    requireOpen();
+    if (eof() || state_ == State::NoCurrent) noCurrentRecord();
+    cancelEdit();
+    if (state_ == State::Bof) {
+        state_ = State::OnRecord;
+        position_ = 0;
+        return;
+    }
+    if (++position_ >= static_cast<long long>(rows_->size())) state_ = State::Eof;
+}
+
+void Recordset::movePrevious() {
+    requireOpen();
+    if (bof() || state_ == State::NoCurrent) noCurrentRecord();
+    cancelEdit();
+    if (state_ == State::Eof) {
+        state_ = State::OnRecord;
+        position_ = static_cast<long long>(rows_->size()) - 1;
+        return;
+    }
+    if (--position_ < 0) state_ = State::Bof;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Recordset: finds
+
+void Recordset::find(const std::string& criteria, bool forward, long long from) {
+    requireOpen();
+    if (kind_ != Kind::Dynaset)
+        throw DbError(dberr::NotSupported, "Operation is not supported for this type of object: finds need a dynaset.");
+    const std::shared_ptr<const RowSet> matching = file_->matching(criteria);
+    cancelEdit();
+    const std::vector<int>& rows = *rows_;
+    const auto size = static_cast<long long>(rows.size());
+    long long hit = -1;
+    if (forward) {
+        if (from < 0) from = 0;
+        if (identityRows_) {
+            if (from < size) {
+                const size_t k = matching->nextFrom(static_cast<size_t>(from));
+                if (k < rows.size()) hit = static_cast<long long>(k);
+            }
+        } else {
+            for (long long k = from; k < size; ++k)
+                if (matching->test(static_cast<size_t>(rows[static_cast<size_t>(k)]))) {
+                    hit = k;
+                    break;
+                }
+        }
+    } else {
+        if (from >= size) from = size - 1;
+        if (identityRows_) {
+            if (from >= 0) {
+                const size_t k = matching->previousFrom(static_cast<size_t>(from));
+                if (k < rows.size()) hit = static_cast<long long>(k);
+            }
+        } else {
+            for (long long k = from; k >= 0; --k)
+                if (matching->test(static_cast<size_t>(rows[static_cast<size_t>(k)]))) {
+                    hit = k;
+                    break;
+                }
+        }
+    }
+    if (hit < 0) {
+        noMatch_ = true;  // the record set stays where it was
+        return;
+    }
+    noMatch_ = false;
+    state_ = State::OnRecord;
+    position_ = hit;
+}
+
+void Recordset::findFirst(const std::string& criteria) { find(criteria, true, 0); }
+
+void Recordset::findLast(const std::string& criteria) {
+    find(criteria, false, rows_ ? static_cast<long long>(rows_->size()) - 1 : -1);
+}
+
+void Recordset::findNext(const std::string& criteria) {
+    long long from = 0;  // from BOF or without a current record: the first record
+    if (state_ == State::OnRecord) from = position_ + 1;
+    else if (state_ == State::Eof) from = std::numeric_limits<long long>::max();
+    find(criteria, true, from);
+}
+
+void Recordset::findPrevious(const std::string& criteria) {
+    long long from = std::numeric_limits<long long>::max();  // from EOF or no current record: the last
+    if (state_ == State::OnRecord) from = position_ - 1;
+    else if (state_ == State::Bof) from = -1;
+    find(criteria, false, from);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Recordset: fields and the note
+
+FieldValue Recordset::field(int ordinal) const {
+    requireOpen();
+    checkOrdinal(ordinal);
+    const int row = currentRow();
+    switch (ordinal) {
+    case FieldID: return FieldValue(file_->id(row));
+    case FieldBook: return FieldValue(file_->book(row));
+    case FieldChapter: return FieldValue(file_->chapter(row));
+    case FieldVerse: return FieldValue(file_->verse(row));
+    case FieldBody: return FieldValue(std::string(file_->body(row)));
+    default:
+        if (editing_ && noteAssigned_) return FieldValue::fromOptional(pendingNote_);
+        return FieldValue::fromOptional(file_->note(row));
+    }
+}
+
+void Recordset::edit() {
+    currentRow();
+    editing_ = true;
+    noteAssigned_ = false;
+    pendingNote_.reset();
+}
+
+void Recordset::setField(int ordinal, const std::optional<std::string>& value) {
+    requireOpen();
+    checkOrdinal(ordinal);
+    if (ordinal != FieldNote)
+        throw DbError(dberr::FieldNotUpdatable,
+                      std::string("Field '") + FieldNames[ordinal] + "' cannot be updated: only the note (field 5) may be assigned.");
+    if (!editing_) throw DbError(dberr::UpdateWithoutEdit, "Update or CancelUpdate without AddNew or Edit.");
+    pendingNote_ = value;
+    noteAssigned_ = true;
+}
+
+void Recordset::update() {
+    requireOpen();
+    if (!editing_) throw DbError(dberr::UpdateWithoutEdit, "Update or CancelUpdate without AddNew or Edit.");
+    const int row = currentRow();
+    if (noteAssigned_) file_->updateNote(row, pendingNote_);  // on failure the edit stays pending
+    cancelEdit();
+}
+
+void Recordset::cancelUpdate() {
+    requireOpen();
+    if (!editing_) throw DbError(dberr::UpdateWithoutEdit, "Update or CancelUpdate without AddNew or Edit.");
+    cancelEdit();
+}
+
+void Recordset::close() {
+    cancelEdit();
+    file_.reset();
+    rows_.reset();
+    state_ = State::Bof;
+    indexed_ = false;
+    identityRows_ = false;
+    noMatch_ = false;
+}
+
+}  // namespace quillora

@@ -1,0 +1,168 @@
+#pragma once
+// The verse database engine: workspaces, databases and record sets on tblMain, with the cursor
+// rules the windows rely on (BOF/EOF, NoMatch, no current record after a missed seek).
+//
+// A database file is read into memory once per process (see verse_file.h) and shared by every
+// Database and Recordset opened on it, so moves and field reads never touch SQLite; finds and
+// query dynasets are answered from a case-folded copy of the text; a note update is one
+// committed SQLite transaction, on disk when it returns.
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "db_error.h"
+
+namespace quillora {
+
+class VerseFile;  // verse_file.h
+
+// Field positions of a verse record.
+enum FieldOrdinal : int { FieldID = 0, FieldBook = 1, FieldChapter = 2, FieldVerse = 3, FieldBody = 4, FieldNote = 5 };
+constexpr int FieldCount = 6;
+
+// One field's value: a whole number (fields 0..3), a text (field 4), a text or null (field 5).
+class FieldValue {
+public:
+    FieldValue() = default;  // null
+    explicit FieldValue(long long number) : isNumber_(true), number_(number) {}
+    explicit FieldValue(std::string text) : isText_(true), text_(std::move(text)) {}
+    static FieldValue fromOptional(const std::optional<std::string>& text) {
+        return text ? FieldValue(*text) : FieldValue();
+    }
+
+    bool isNull() const { return !isNumber_ && !isText_; }
+    bool isNumber() const { return isNumber_; }
+    // The number; a text gives its leading number, null fails (error 94 style: NotSupported).
+    long long toInteger() const;
+    // The text; a number gives its decimal text, null gives "".
+    std::string toText() const;
+    std::optional<std::string> toOptionalText() const;
+
+private:
+    bool isNumber_ = false;
+    bool isText_ = false;
+    long long number_ = 0;
+    std::string text_;
+};
+
+class Recordset;
+
+class Database {
+public:
+    Database() = default;
+    // Opens the file shared and writable; a file marked read-only (no write bit, or not writable
+    // by this user) is opened for reading. Fails with FileNotFound or NotADatabase.
+    static Database open(const std::string& path);
+
+    bool isOpen() const { return file_ != nullptr; }
+    bool isReadOnly() const;
+    const std::string& path() const;
+
+    // tblMain as a table: no index is current until setIndex("VerseIndex").
+    Recordset openTable() const;
+    // tblMain as a dynaset in ID order.
+    Recordset openDynaset() const;
+    // A dynaset from "SELECT * FROM tblMain WHERE <criteria>", in ID order.
+    Recordset openDynaset(const std::string& sql) const;
+
+    // The IDs meeting a criteria text, evaluated by SQLite itself on the file, row by row, with
+    // every literal bound. The reference the fast path is tested against.
+    std::vector<long long> selectIdsPlain(const std::string& criteria) const;
+
+    void close() {
+        file_.reset();
+        path_.clear();
+    }
+
+private:
+    void requireOpen() const;
+    std::shared_ptr<VerseFile> file_;
+    std::string path_;
+};
+
+// A workspace groups databases under a user; the program opens "Bible" for "Admin".
+class Workspace {
+public:
+    Workspace() = default;
+    Workspace(std::string name, std::string user, std::string password);
+    bool isOpen() const { return open_; }
+    const std::string& name() const { return name_; }
+    Database openDatabase(const std::string& path) const;
+    void close() { open_ = false; }
+
+private:
+    std::string name_, user_, password_;
+    bool open_ = false;
+};
+
+class Recordset {
+public:
+    enum class Kind { Table, Dynaset };
+
+    Recordset() = default;  // closed
+    bool isOpen() const { return file_ != nullptr; }
+    Kind kind() const { return kind_; }
+    long long recordCount() const;
+
+    // Table record sets only; the one index is "VerseIndex" (any letter case).
+    void setIndex(const std::string& indexName);
+    // Seek "=" on VerseIndex (also "<", "<=", ">", ">=": the last / first record on that side).
+    // Chapter and verse may be decimals of whole value. A miss sets noMatch() and leaves no
+    // current record. Only on a table with its index set (else NotSupported).
+    void seek(const std::string& comparison, double book, double chapter, double verse);
+
+    // On a closed record set: bof() and eof() are true, hasCurrent() false, recordCount() 0;
+    // every other operation fails with ObjectClosed. An empty set is at BOF and EOF at once.
+    bool bof() const;
+    bool eof() const;
+    bool noMatch() const { return noMatch_; }
+    bool hasCurrent() const;
+
+    void moveFirst();
+    void moveLast();
+    void moveNext();      // past the last record gives EOF; from EOF or no current record fails
+    void movePrevious();  // before the first gives BOF; from BOF or no current record fails
+
+    // Dynasets only. A miss sets noMatch() and leaves the current record where it was.
+    void findFirst(const std::string& criteria);
+    void findLast(const std::string& criteria);
+    void findNext(const std::string& criteria);
+    void findPrevious(const std::string& criteria);
+
+    // Fails with NoCurrentRecord without a current record.
+    FieldValue field(int ordinal) const;
+
+    // Edit the current record, assign the note (only field 5 may be assigned), update: the note
+    // is committed to the file when update() returns. Moving cancels a pending edit.
+    void edit();
+    void setField(int ordinal, const std::optional<std::string>& value);
+    void update();
+    void cancelUpdate();
+
+    void close();
+
+private:
+    friend class Database;
+    enum class State { Bof, Eof, OnRecord, NoCurrent };
+    void requireOpen() const;
+    void cancelEdit();
+    void placeFirst();
+    void find(const std::string& criteria, bool forward, long long from);
+    int currentRow() const;
+
+    std::shared_ptr<VerseFile> file_;
+    Kind kind_ = Kind::Table;
+    bool indexed_ = false;
+    // Row numbers of the file's rows in this set's order.
+    std::shared_ptr<const std::vector<int>> rows_;
+    bool identityRows_ = false;  // rows_ is 0, 1, 2, ... (every row in ID order)
+    State state_ = State::Bof;
+    long long position_ = 0;     // the current record's position in rows_ while OnRecord
+    bool noMatch_ = false;
+    bool editing_ = false;
+    bool noteAssigned_ = false;
+    std::optional<std::string> pendingNote_;
+};
+
+}  // namespace quillora

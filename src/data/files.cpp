@@ -1,0 +1,187 @@
+#include "files.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <memory>
+
+namespace quillora {
+
+namespace {
+
+constexpr char Separator = '/';
+
+bool isAscii(const std::string& text) {
+    for (unsigned char c : text) {
+        if (c >= 0x80) return false;
+    }
+    return true;
+}
+
+char asciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// The name folded code point by code point (simple folding, as file systems that ignore case
+// do: "Straße" does not become "strasse"), or nothing when the bytes are not valid UTF-8 (such
+// a name then only matches itself, byte for byte).
+std::optional<std::u32string> foldedName(const std::string& name) {
+    icu::UnicodeString text = icu::UnicodeString::fromUTF8(name);
+    std::string roundTrip;
+    text.toUTF8String(roundTrip);
+    if (roundTrip != name) return std::nullopt;
+    std::u32string folded;
+    for (int32_t i = 0; i < text.length(); i = text.moveIndex32(i, 1)) {
+        folded.push_back(static_cast<char32_t>(u_foldCase(text.char32At(i), U_FOLD_CASE_DEFAULT)));
+    }
+    return folded;
+}
+
+bool sameNameIgnoringCase(const std::string& a, const std::string& b) {
+    if (isAscii(a) && isAscii(b)) {
+        if (a.size() != b.size()) return false;
+        for (size_t i = 0; i < a.size(); ++i) {
+            if (asciiLower(a[i]) != asciiLower(b[i])) return false;
+        }
+        return true;
+    }
+    auto fa = foldedName(a);
+    auto fb = foldedName(b);
+    return fa && fb && *fa == *fb;
+}
+
+bool entryExists(const std::string& path) {
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0;
+}
+
+struct DirCloser {
+    void operator()(DIR* dir) const { ::closedir(dir); }
+};
+
+// The real entry of folder whose name matches name without regard to case; among several
+// (possible on this system, not on the original one) the first in byte order, so the choice
+// is stable.
+std::optional<std::string> matchInFolder(const std::string& folder, const std::string& name) {
+    std::unique_ptr<DIR, DirCloser> dir(::opendir(folder.empty() ? "." : folder.c_str()));
+    if (!dir) return std::nullopt;
+    std::optional<std::string> best;
+    while (const dirent* entry = ::readdir(dir.get())) {
+        std::string candidate = entry->d_name;
+        if (sameNameIgnoringCase(candidate, name) && (!best || candidate < *best)) best = candidate;
+    }
+    return best;
+}
+
+// Where the operating system finds a path that may be relative to relativeTo.
+std::string systemPath(const std::string& path, const std::string& relativeTo) {
+    if (path.empty() || path.front() == Separator || relativeTo.empty()) return path;
+    return joinPath(relativeTo, path);
+}
+
+std::string homeFolder() {
+    if (const char* home = std::getenv("HOME"); home && *home) return home;
+    if (const passwd* user = ::getpwuid(::getuid()); user && user->pw_dir) return user->pw_dir;
+    return "/";
+}
+
+}  // namespace
+
+Places Places::fromEnvironment() {
+    Places places;
+    std::string cwd(4096, '\0');
+    while (::getcwd(cwd.data(), cwd.size()) == nullptr) {
+        if (errno != ERANGE) {
+            cwd = ".";
+            break;
+        }
+        cwd.resize(cwd.size() * 2);
+    }
+    places.currentFolder = cwd.c_str();
+
+    // The XDG rules ignore a relative XDG_DATA_HOME.
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    std::string dataFolder = (dataHome && dataHome[0] == Separator) ? std::string(dataHome)
+                                                                     : joinPath(homeFolder(), ".local/share");
+    places.userFolder = joinPath(dataFolder, "quillora");
+    places.systemFolder = "/usr/share/quillora";
+    return places;
+}
+
+std::string joinPath(const std::string& folder, const std::string& name) {
+    if (folder.empty() || folder.back() == Separator) return folder + name;
+    return folder + Separator + name;
+}
+
+std::string withTrailingSeparator(const std::string& folder) {
+    if (!folder.empty() && folder.back() == Separator) return folder;
+    return folder + Separator;
+}
+
+std::optional<std::string> resolvePath(const std::string& path, const std::string& relativeTo) {
+    if (path.empty() || path.find('\0') != std::string::npos) return std::nullopt;
+    // Names as they are written are the usual case.
+    if (entryExists(systemPath(path, relativeTo))) return path;
+
+    const bool absolute = path.front() == Separator;
+    std::string lookIn = absolute ? std::string(1, Separator) : relativeTo;
+    std::string result = absolute ? std::string(1, Separator) : std::string();
+    size_t start = 0;
+    while (start < path.size()) {
+        size_t end = path.find(Separator, start);
+        if (end == std::string::npos) end = path.size();
+        std::string component = path.substr(start, end - start);
+        start = end + 1;
+        if (component.empty()) continue;
+
+        std::string real = component;
+        if (!entryExists(joinPath(lookIn, component))) {
+            auto match = matchInFolder(lookIn, component);
+            if (!match) return std::nullopt;
+            real = *match;
+        }
+        lookIn = joinPath(lookIn, real);
+        result = joinPath(result, real);
+    }
+    if (path.back() == Separator && !result.empty()) result = withTrailingSeparator(result);
+    return result;
+}
+
+bool FileExists(const std::string& path, const std::string& relativeTo) try {
+    auto real = resolvePath(path, relativeTo);
+    if (!real) return false;
+    const std::string where = systemPath(*real, relativeTo);
+    struct stat info {};
+    // A FIFO would block the open, so only regular files are opened.
+    if (::stat(where.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+    const int fd = ::open(where.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) return false;
+    const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    ::close(fd);
+    return regular;
+} catch (...) {
+    return false;
+}
+
+std::optional<std::string> lastExisting(const std::vector<std::string>& candidates, const std::string& relativeTo) {
+    std::optional<std::string> choice;
+    for (const auto& candidate : candidates) {
+        if (FileExists(candidate, relativeTo)) choice = resolvePath(candidate, relativeTo);
+    }
+    return choice;
+}
+
+std::optional<std::string> firstExisting(const std::vector<std::string>& candidates, const std::string& relativeTo) {
+    for (const auto& candidate : candidates) {
+        if (FileExists(candidate, relativeTo)) return resolvePath(candidate, relativeTo);
+    }
+    return std::nullopt;
+}
+
+}  // namespace quillora

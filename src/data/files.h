@@ -1,0 +1,39 @@
+#pragma once
+// File names as the program's design treats them: letter case is ignored, and the fixed
+// places ("c:\quillora\", "d:\quillora\", the current folder) map to folders of this system.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quillora {
+
+struct Places {
+    std::string currentFolder;  // stands for the current folder
+    std::string userFolder;     // stands for "c:\quillora\": $XDG_DATA_HOME/quillora
+    std::string systemFolder;   // stands for "d:\quillora\": /usr/share/quillora
+
+    // The process's working folder and the XDG data folders of this user and system.
+    static Places fromEnvironment();
+};
+
+// folder + the native separator + name; a folder that already ends in a separator gains none.
+std::string joinPath(const std::string& folder, const std::string& name);
+// The folder with one trailing separator.
+std::string withTrailingSeparator(const std::string& folder);
+
+// The real path that names this file, matching every component without regard to letter case
+// ("kjv.mdb" finds "KJV.MDB"); a relative path is taken in relativeTo and stays relative, so a
+// bare name found in the current folder stays a bare name. Nothing when no entry matches.
+std::optional<std::string> resolvePath(const std::string& path, const std::string& relativeTo);
+
+// True when the path names a regular file that can be opened for reading (closed again at
+// once). Folders, empty or malformed names and unreadable files give false; nothing is reported.
+bool FileExists(const std::string& path, const std::string& relativeTo);
+
+// The resolved path of the last candidate that exists, or nothing: the design's searches let
+// each later find replace the earlier one.
+std::optional<std::string> lastExisting(const std::vector<std::string>& candidates, const std::string& relativeTo);
+// The resolved path of the first candidate that exists, or nothing.
+std::optional<std::string> firstExisting(const std::vector<std::string>& candidates, const std::string& relativeTo);
+
+}  // namespace quillora

@@ -1,0 +1,394 @@
+#include "import_sources.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <tuple>
+
+#include "canon.h"
+#include "files.h"
+
+extern char** environ;
+
+namespace quillora {
+
+namespace {
+
+// The book names the `bible` program prints, in canon order.
+constexpr std::array<std::string_view, BookCount> BibleAbbreviations = {
+    "Ge",   "Exo",  "Lev",  "Num",   "Deu",   "Josh", "Jdgs", "Ruth", "1Sm",  "2Sm",   "1Ki",  "2Ki",
+    "1Chr", "2Chr", "Ezra", "Neh",   "Est",   "Job",  "Psa",  "Prv",  "Eccl", "SSol",  "Isa",  "Jer",
+    "Lam",  "Eze",  "Dan",  "Hos",   "Joel",  "Amos", "Obad", "Jonah", "Mic", "Nahum", "Hab",  "Zep",
+    "Hag",  "Zec",  "Mal",  "Mat",   "Mark",  "Luke", "John", "Acts", "Rom",  "1Cor",  "2Cor", "Gal",
+    "Eph",  "Phi",  "Col",  "1Th",   "2Th",   "1Tim", "2Tim", "Titus", "Phmn", "Heb",  "Jas",  "1Pet",
+    "2Pet", "1Jn",  "2Jn",  "3Jn",   "Jude",  "Rev",
+};
+
+using VerseKey = std::tuple<long long, long long, long long>;
+
+VerseKey keyOf(const TranslationVerse& v) { return {v.book, v.chapter, v.verse}; }
+
+std::string reference(long long book, long long chapter, long long verse) {
+    const char* name = bookName(book);
+    return (name ? std::string(name) : "book " + std::to_string(book)) + " " + std::to_string(chapter) + ":" +
+           std::to_string(verse);
+}
+std::string reference(const TranslationVerse& v) { return reference(v.book, v.chapter, v.verse); }
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; }
+
+std::string_view trimmed(std::string_view text) {
+    while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+// A whole number of digits only; more than nine digits is no verse number anyone means.
+std::optional<long long> wholeNumber(std::string_view text) {
+    if (text.empty() || text.size() > 9) return std::nullopt;
+    long long value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+std::string quoted(std::string_view text) {
+    constexpr size_t Longest = 30;
+    std::string shown(text.substr(0, Longest));
+    if (text.size() > Longest) shown += "...";
+    return "\"" + shown + "\"";
+}
+
+bool validUtf8(std::string_view text) {
+    size_t i = 0;
+    while (i < text.size()) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        size_t extra = 0;
+        unsigned long code = 0;
+        if (c < 0x80) {
+            ++i;
+            continue;
+        } else if (c >= 0xC2 && c <= 0xDF) {
+            extra = 1;
+            code = c & 0x1Fu;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            extra = 2;
+            code = c & 0x0Fu;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            extra = 3;
+            code = c & 0x07u;
+        } else {
+            return false;
+        }
+        if (i + extra >= text.size()) return false;
+        for (size_t k = 1; k <= extra; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xC0u) != 0x80u) return false;
+            code = (code << 6) | (next & 0x3Fu);
+        }
+        // Overlong forms, UTF-16 surrogates and values past U+10FFFF.
+        if ((extra == 2 && code < 0x800) || (extra == 3 && code < 0x10000) || (code >= 0xD800 && code <= 0xDFFF) ||
+            code > 0x10FFFF) {
+            return false;
+        }
+        i += extra + 1;
+    }
+    return true;
+}
+
+std::vector<std::string_view> splitLines(std::string_view content) {
+    std::vector<std::string_view> lines;
+    size_t start = 0;
+    while (start < content.size()) {
+        size_t end = content.find('\n', start);
+        if (end == std::string_view::npos) end = content.size();
+        std::string_view line = content.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        lines.push_back(line);
+        start = end + 1;
+    }
+    return lines;
+}
+
+TranslationVerse parseTsvLine(std::string_view line, int number) {
+    std::array<std::string_view, 3> fields;
+    std::string_view rest = line;
+    for (auto& field : fields) {
+        const size_t tab = rest.find('\t');
+        if (tab == std::string_view::npos) {
+            throw ImportError("expected book, chapter, verse and text separated by tabs", number);
+        }
+        field = trimmed(rest.substr(0, tab));
+        rest.remove_prefix(tab + 1);
+    }
+    TranslationVerse v;
+    auto book = wholeNumber(fields[0]);
+    if (!book || *book < 1 || *book > BookCount) {
+        throw ImportError("the book must be a number from 1 to 66, not " + quoted(fields[0]), number);
+    }
+    auto chapter = wholeNumber(fields[1]);
+    if (!chapter || *chapter < 1) {
+        throw ImportError("the chapter must be a whole number from 1, not " + quoted(fields[1]), number);
+    }
+    // The program moves through chapters by the canon's counts; a chapter past them could never be shown.
+    if (*chapter > chapterCount(*book)) {
+        throw ImportError(std::string(bookName(*book)) + " has " + std::to_string(chapterCount(*book)) +
+                              " chapters, not " + std::to_string(*chapter),
+                          number);
+    }
+    auto verse = wholeNumber(fields[2]);
+    if (!verse || *verse < 1) {
+        throw ImportError("the verse must be a whole number from 1, not " + quoted(fields[2]), number);
+    }
+    if (!validUtf8(rest)) throw ImportError("the text is not valid UTF-8", number);
+    if (trimmed(rest).empty()) throw ImportError("the text of " + reference(*book, *chapter, *verse) + " is empty", number);
+    v.book = *book;
+    v.chapter = *chapter;
+    v.verse = *verse;
+    v.body = std::string(rest);
+    return v;
+}
+
+std::string readFile(const std::string& path) {
+    const std::string real = resolvePath(path, "").value_or(path);
+    errno = 0;
+    std::ifstream in(real, std::ios::binary);
+    if (!in) {
+        const int error = errno;
+        throw ImportError("cannot read " + path + (error ? std::string(": ") + std::strerror(error) : std::string()));
+    }
+    std::ostringstream content;
+    content << in.rdbuf();
+    if (in.bad()) throw ImportError("cannot read " + path);
+    return content.str();
+}
+
+void refuseExisting(const std::string& output) {
+    if (auto existing = existingEntry(output)) throw TranslationWriteError(alreadyExistsMessage(*existing));
+}
+
+class Pipe {
+public:
+    Pipe() {
+        if (::pipe2(fds_, O_CLOEXEC) != 0) throw ImportError(std::string("cannot make a pipe: ") + std::strerror(errno));
+    }
+    Pipe(const Pipe&) = delete;
+    Pipe& operator=(const Pipe&) = delete;
+    ~Pipe() {
+        closeRead();
+        closeWrite();
+    }
+    int readEnd() const { return fds_[0]; }
+    int writeEnd() const { return fds_[1]; }
+    void closeRead() { closeOne(fds_[0]); }
+    void closeWrite() { closeOne(fds_[1]); }
+
+private:
+    static void closeOne(int& fd) {
+        if (fd >= 0) ::close(fd);
+        fd = -1;
+    }
+    int fds_[2] = {-1, -1};
+};
+
+class SpawnActions {
+public:
+    SpawnActions() { posix_spawn_file_actions_init(&actions_); }
+    SpawnActions(const SpawnActions&) = delete;
+    SpawnActions& operator=(const SpawnActions&) = delete;
+    ~SpawnActions() { posix_spawn_file_actions_destroy(&actions_); }
+    posix_spawn_file_actions_t* get() { return &actions_; }
+
+private:
+    posix_spawn_file_actions_t actions_{};
+};
+
+}  // namespace
+
+std::vector<TranslationVerse> parseTsv(std::string_view content) {
+    constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+    if (content.substr(0, ByteOrderMark.size()) == ByteOrderMark) content.remove_prefix(ByteOrderMark.size());
+
+    const auto lines = splitLines(content);
+    size_t used = lines.size();
+    while (used > 0 && trimmed(lines[used - 1]).empty()) --used;
+
+    std::vector<TranslationVerse> verses;
+    verses.reserve(used);
+    std::map<VerseKey, int> firstLine;
+    for (size_t i = 0; i < used; ++i) {
+        const int number = static_cast<int>(i + 1);
+        if (trimmed(lines[i]).empty()) throw ImportError("the line is empty", number);
+        TranslationVerse v = parseTsvLine(lines[i], number);
+        auto [at, added] = firstLine.emplace(keyOf(v), number);
+        if (!added) {
+            throw ImportError(reference(v) + " is given twice (first on line " + std::to_string(at->second) + ")", number);
+        }
+        verses.push_back(std::move(v));
+    }
+    if (verses.empty()) throw ImportError("the file holds no verses");
+    std::stable_sort(verses.begin(), verses.end(),
+                     [](const TranslationVerse& a, const TranslationVerse& b) { return keyOf(a) < keyOf(b); });
+    return verses;
+}
+
+TranslationVerse parseBibleLine(std::string_view line) {
+    const size_t space = line.find(' ');
+    const std::string_view ref = line.substr(0, space);
+    const size_t colon = ref.find(':');
+    if (colon == std::string_view::npos) throw ImportError("expected a reference like Ge1:1, not " + quoted(ref));
+    size_t digits = colon;
+    while (digits > 0 && ref[digits - 1] >= '0' && ref[digits - 1] <= '9') --digits;
+    const std::string_view abbreviation = ref.substr(0, digits);
+    const auto chapter = wholeNumber(ref.substr(digits, colon - digits));
+    const auto verse = wholeNumber(ref.substr(colon + 1));
+    if (!chapter || !verse || *chapter < 1 || *verse < 1) {
+        throw ImportError("expected a reference like Ge1:1, not " + quoted(ref));
+    }
+    const auto found = std::find(BibleAbbreviations.begin(), BibleAbbreviations.end(), abbreviation);
+    if (found == BibleAbbreviations.end()) throw ImportError("unknown book " + quoted(abbreviation));
+
+    TranslationVerse v;
+    v.book = found - BibleAbbreviations.begin() + 1;
+    v.chapter = *chapter;
+    v.verse = *verse;
+    const std::string_view text = space == std::string_view::npos ? std::string_view() : trimmed(line.substr(space));
+    if (text.empty()) throw ImportError("no text for " + reference(v));
+    v.body = std::string(text);
+    return v;
+}
+
+std::vector<TranslationVerse> parseBibleOutput(std::string_view output) {
+    std::vector<TranslationVerse> verses;
+    verses.reserve(KjvVerseCount);
+    const auto lines = splitLines(output);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        try {
+            verses.push_back(parseBibleLine(lines[i]));
+        } catch (const ImportError& e) {
+            throw ImportError(e.what(), static_cast<int>(i + 1));
+        }
+    }
+    return verses;
+}
+
+void checkCompleteKjv(const std::vector<TranslationVerse>& verses) {
+    const TranslationVerse* previous = nullptr;
+    auto closeBook = [](const TranslationVerse& last) {
+        if (last.chapter != chapterCount(last.book)) {
+            throw ImportError(std::string(bookName(last.book)) + " ends with chapter " + std::to_string(last.chapter) +
+                              " but has " + std::to_string(chapterCount(last.book)) + " chapters");
+        }
+    };
+    for (const auto& v : verses) {
+        if (v.body.empty()) throw ImportError("the text of " + reference(v) + " is empty");
+        bool inOrder = false;
+        if (!previous) {
+            inOrder = v.book == 1 && v.chapter == 1 && v.verse == 1;
+        } else if (v.book == previous->book && v.chapter == previous->chapter) {
+            inOrder = v.verse == previous->verse + 1;
+        } else if (v.book == previous->book) {
+            inOrder = v.chapter == previous->chapter + 1 && v.verse == 1;
+        } else {
+            if (v.book == previous->book + 1) closeBook(*previous);
+            inOrder = v.book == previous->book + 1 && v.chapter == 1 && v.verse == 1;
+        }
+        if (!inOrder) {
+            throw ImportError(previous ? reference(v) + " follows " + reference(*previous) + "; verses are missing or out of order"
+                                       : "the text starts with " + reference(v) + ", not Genesis 1:1");
+        }
+        previous = &v;
+    }
+    if (!previous || previous->book != BookCount) {
+        throw ImportError(previous ? "the text ends with " + reference(*previous) + ", not with Revelation"
+                                   : "the text holds no verses");
+    }
+    closeBook(*previous);
+    const bool longestChapter = std::any_of(verses.begin(), verses.end(), [](const TranslationVerse& v) {
+        return v.book == 19 && v.chapter == 119 && v.verse == 176;
+    });
+    if (!longestChapter) throw ImportError("Psalms 119:176 is missing");
+    if (verses.size() != KjvVerseCount) {
+        throw ImportError("the text has " + std::to_string(verses.size()) + " verses, not " +
+                          std::to_string(KjvVerseCount));
+    }
+}
+
+std::string runBibleProgram(const std::string& program) {
+    if (::access(program.c_str(), X_OK) != 0) {
+        throw ImportError(program + " was not found; install the bible-kjv package");
+    }
+    Pipe output;
+    SpawnActions actions;
+    posix_spawn_file_actions_addopen(actions.get(), STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_adddup2(actions.get(), output.writeEnd(), STDOUT_FILENO);
+    // The program reads a data file from its current folder before its own; a stray one must not count.
+    posix_spawn_file_actions_addchdir_np(actions.get(), "/");
+
+    std::string programCopy = program;
+    std::string pretty = "-f", width = "-l0", range = BibleWholeText;
+    char* argv[] = {programCopy.data(), pretty.data(), width.data(), range.data(), nullptr};
+    pid_t child = 0;
+    const int spawned = ::posix_spawn(&child, program.c_str(), actions.get(), nullptr, argv, environ);
+    if (spawned != 0) throw ImportError("cannot run " + program + ": " + std::strerror(spawned));
+    output.closeWrite();
+
+    std::string text;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = ::read(output.readEnd(), buffer, sizeof buffer);
+        if (got > 0) {
+            text.append(buffer, static_cast<size_t>(got));
+        } else if (got == 0 || errno != EINTR) {
+            break;
+        }
+    }
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (WIFSIGNALED(status)) {
+        throw ImportError(program + " was stopped by signal " + std::to_string(WTERMSIG(status)));
+    }
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        throw ImportError(program + " failed with exit status " + std::to_string(WEXITSTATUS(status)));
+    }
+    return text;
+}
+
+void importKjv(const std::string& output, const std::string& program) {
+    refuseExisting(output);
+    const std::string text = runBibleProgram(program);
+    std::vector<TranslationVerse> verses;
+    try {
+        verses = parseBibleOutput(text);
+        checkCompleteKjv(verses);
+    } catch (const ImportError& e) {
+        throw ImportError("the text from " + program + " is not the whole King James text: " + e.what());
+    }
+    writeTranslationFile(output, verses);
+}
+
+void importTsv(const std::string& input, const std::string& output) {
+    refuseExisting(output);
+    std::vector<TranslationVerse> verses;
+    try {
+        verses = parseTsv(readFile(input));
+    } catch (const ImportError& e) {
+        throw ImportError(input + ": " + e.what());
+    }
+    writeTranslationFile(output, verses);
+}
+
+}  // namespace quillora

@@ -1,0 +1,53 @@
+#pragma once
+// Reading the texts that quillora-import turns into translation files: a tab-separated file,
+// or the King James text of the `bible` program (Debian's bible-kjv package).
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "translation_writer.h"
+
+namespace quillora {
+
+class ImportError : public std::runtime_error {
+public:
+    // line 0: the error belongs to no one line of the input.
+    explicit ImportError(const std::string& message, int line = 0)
+        : std::runtime_error(line > 0 ? "line " + std::to_string(line) + ": " + message : message), line_(line) {}
+    int line() const noexcept { return line_; }
+
+private:
+    int line_;
+};
+
+// Lines "book<TAB>chapter<TAB>verse<TAB>text" in UTF-8; CR LF line ends and blank lines at the
+// end are accepted. Every line needs a book 1..66, a chapter of that book, a verse from 1 and a
+// non-empty text, and no verse may be given twice. The verses come back in reading order.
+std::vector<TranslationVerse> parseTsv(std::string_view content);
+
+constexpr const char* BibleProgram = "/usr/bin/bible";
+// The range that asks the `bible` program for its whole text, one verse per line.
+constexpr const char* BibleWholeText = "Gen1:1-Rev22:21";
+constexpr size_t KjvVerseCount = 31102;
+
+// One line of `bible -f -l0` output, "Ge1:1 In the beginning ...". Throws ImportError (line 0).
+TranslationVerse parseBibleLine(std::string_view line);
+// Every line of that output, in the order given; errors name the line.
+std::vector<TranslationVerse> parseBibleOutput(std::string_view output);
+
+// Stops with ImportError unless verses are the whole King James text in reading order: 31,102
+// verses, each book with the chapters of CanonTable, every chapter's verses numbered from 1
+// without gaps, Psalms 119:176 present, no empty text.
+void checkCompleteKjv(const std::vector<TranslationVerse>& verses);
+
+// Runs program (the `bible` program) for the whole text and gives its output. Nothing the
+// user typed reaches it; no shell is involved.
+std::string runBibleProgram(const std::string& program);
+
+// The two imports as the command line offers them; both refuse an existing output before doing
+// any work and leave no file behind when they fail. Throw ImportError or TranslationWriteError.
+void importKjv(const std::string& output, const std::string& program = BibleProgram);
+void importTsv(const std::string& input, const std::string& output);
+
+}  // namespace quillora

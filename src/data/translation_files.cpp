@@ -1,0 +1,32 @@
+#include "translation_files.h"
+
+#include <vector>
+
+namespace quillora {
+
+std::optional<std::string> locateAtStartup(const TranslationEntry& entry, const std::string& Path, const Places& places) {
+    const std::string& name = entry.FileName;
+    // Path is appended to as it stands: stored settings hold a folder with its separator.
+    return firstExisting({name, Path + name, joinPath(places.currentFolder, name), joinPath(places.userFolder, name),
+                          joinPath(places.systemFolder, name)},
+                         places.currentFolder);
+}
+
+namespace {
+
+std::optional<std::string> searchFixedPlaces(const std::string& name, const Places& places) {
+    const std::string user = joinPath(places.userFolder, name);
+    const std::string system = joinPath(places.systemFolder, name);
+    return lastExisting({name, joinPath(places.currentFolder, name), user, system, user, system}, places.currentFolder);
+}
+
+}  // namespace
+
+std::optional<std::string> FindTranslationFile(const TranslationTableType& table, int entry, const Places& places) {
+    if (entry < 0 || entry >= TranslationEntries) return std::nullopt;
+    auto found = searchFixedPlaces(table[static_cast<size_t>(entry)].FileName, places);
+    if (!found && entry == 0) found = searchFixedPlaces("niv.mdb", places);
+    return found;
+}
+
+}  // namespace quillora

@@ -1,0 +1,40 @@
+#pragma once
+// Making a new translation database file: tblMain with its six fields and VerseIndex.
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace quillora {
+
+struct TranslationVerse {
+    long long book = 0;
+    long long chapter = 0;
+    long long verse = 0;
+    std::string body;
+    std::optional<std::string> note;  // null unless given
+};
+
+// The program keeps record numbers in a signed 16-bit whole number.
+constexpr size_t MaxTranslationVerses = 32767;
+
+class TranslationWriteError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The message given when path (or a name differing only in letter case) is already taken.
+std::string alreadyExistsMessage(const std::string& existing);
+
+// The existing entry that a new file at path would clash with, compared without regard to
+// letter case, or nothing.
+std::optional<std::string> existingEntry(const std::string& path);
+
+// Writes verses to a new file at path, ID 1, 2, ... in the order given. The file is built under a
+// temporary name in the same folder and put in place only once complete and checked, so a
+// failure leaves nothing behind. An existing file is never replaced: it holds the user's notes.
+// Two verses with the same book, chapter and verse are refused, as is more than
+// MaxTranslationVerses. Throws TranslationWriteError.
+void writeTranslationFile(const std::string& path, const std::vector<TranslationVerse>& verses);
+
+}  // namespace quillora

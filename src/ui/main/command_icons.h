@@ -1,0 +1,10 @@
+#pragma once
+#include <QIcon>
+
+namespace quillora {
+
+// The picture of command-bar button n: the desktop's icon theme where it has one, otherwise
+// one of our own, so that no button is ever blank.
+QIcon commandIcon(int button);
+
+}  // namespace quillora

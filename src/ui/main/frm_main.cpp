@@ -1,0 +1,272 @@
+#include "frm_main.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTextEdit>
+#include <QToolButton>
+#include <cstdio>
+
+#include "command_bar.h"
+#include "finder.h"
+#include "frm_working.h"
+#include "keyboard.h"
+#include "main_layout.h"
+#include "navigation.h"
+#include "note_pane.h"
+#include "page_view.h"
+#include "program.h"
+#include "settings.h"
+#include "spin_button.h"
+#include "startup.h"
+#include "text_styles.h"
+
+namespace quillora {
+
+namespace {
+template <typename T>
+T* named(T* widget, const QString& name, const QString& accessibleName) {
+    widget->setObjectName(name);
+    widget->setAccessibleName(accessibleName);
+    return widget;
+}
+}  // namespace
+
+frmMain::frmMain(Program& program) : program_(program) {
+    setObjectName("frmMain");
+    createControls();
+    createMenus();
+    pageView = std::make_unique<PageView>(program_, *this);
+    navigation = new Navigation(program_, *this, *pageView);
+    layout = std::make_unique<MainLayout>(program_, *this);
+    keyboard = new Keyboard(program_, *this);
+    notePane = new NotePane(program_, *this);
+    finder = new Finder(program_, *this);
+    commandBar = new CommandBar(program_, *this);
+    FormatText = [this] { quillora::FormatText(program_.prefs, *this); };
+    HighlightFindButton = [this] { finder->HighlightFindButton(); };
+    program_.currentPlacement = [this] {
+        const Screen& screen = program_.screen;
+        return WindowPlacement{toTwipsY(screen, y()), toTwipsX(screen, x()), toTwipsX(screen, width()),
+                               toTwipsY(screen, height())};
+    };
+}
+
+frmMain::~frmMain() {
+    program_.currentPlacement = [this] { return program_.window; };
+}
+
+void frmMain::createControls() {
+    client = new QWidget(this);
+    client->setObjectName("client");
+    client->setMouseTracking(true);
+    client->installEventFilter(this);
+    setCentralWidget(client);
+
+    pnlMain = named(new QFrame(client), "pnlMain", "Tool panel");
+    pnlMain->setFrameShape(QFrame::StyledPanel);
+    pnlMain->setFrameShadow(QFrame::Raised);
+
+    const std::array<std::pair<int, const char*>, 9> buttons{{{0, "Print"},
+                                                              {3, "Search study notes"},
+                                                              {4, "Advanced search"},
+                                                              {5, "Query pages"},
+                                                              {6, "UnQuery pages"},
+                                                              {9, "Options"},
+                                                              {7, "Find previous"},
+                                                              {8, "Find next"},
+                                                              {10, "Help"}}};
+    for (const auto& [index, hint] : buttons) {
+        auto* button = named(new QToolButton(pnlMain), QString("cmdMain(%1)").arg(index), hint);
+        button->setToolTip(hint);
+        button->setProperty("tag", QString(hint));
+        button->setAutoRaise(false);
+        cmdMain[static_cast<size_t>(index)] = button;
+    }
+    txtFind = named(new QLineEdit(pnlMain), "txtFind", "Find text");
+    txtFind->setPlaceholderText("Find");
+    cmbTestament = named(new QComboBox(pnlMain), "cmbTestament", "View Testament");
+    cmbTestament->addItems({"Both", "Old", "New"});
+    cmbTestament->setCurrentIndex(-1);
+    cboBook = named(new QComboBox(pnlMain), "cboBook", "Go to Book");
+    cboChapter = named(new QComboBox(pnlMain), "cboChapter", "Go to Chapter");
+    cboVerse = named(new QComboBox(pnlMain), "cboVerse", "Go to Verse");
+    for (QComboBox* box : {cmbTestament, cboBook, cboChapter, cboVerse}) box->setMaxVisibleItems(20);
+
+    txtMain = named(new QTextEdit(client), "txtMain", "Page text");
+    txtMain->setReadOnly(true);
+    txtMain->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    txtMain->setLineWrapMode(QTextEdit::FixedPixelWidth);
+    txtMain->viewport()->setMouseTracking(true);
+    txtMain->viewport()->installEventFilter(this);
+
+    cmdSplitterBar = named(new QPushButton(client), "cmdSplitterBar", "Splitter between page and note");
+    cmdSplitterBar->setFocusPolicy(Qt::NoFocus);
+    lblCurrentNote = named(new QLabel(client), "lblCurrentNote", "Your note for");
+    QFont labelFont("MS Sans Serif");
+    labelFont.setPointSizeF(8.25);
+    labelFont.setBold(true);
+    lblCurrentNote->setFont(labelFont);
+    txtNote = named(new QPlainTextEdit(client), "txtNote", "Study note");
+    txtNote->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    lblCurrentNote->setBuddy(txtNote);
+
+    SpinQuery = named(new SpinButton(client), "SpinQuery", "Next or previous verse");
+    scrMain = named(new QScrollBar(Qt::Vertical, client), "scrMain", "Book scroll bar");
+    scrMain->setRange(1, BookCount);
+    scrMain->setSingleStep(1);
+    scrMain->setPageStep(5);
+    cmdFlyOut = named(new QPushButton(client), "cmdFlyOut", "Book under the thumb");
+    cmdFlyOut->setFocusPolicy(Qt::NoFocus);
+    cmdFlyOut->setVisible(false);
+
+    // Tab order follows the panel from left to right, then the panes.
+    QWidget* order[] = {txtFind, cmbTestament, cboBook, cboChapter, cboVerse, txtMain, txtNote};
+    for (size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
+}
+
+void frmMain::createMenus() {
+    mnuFileMenu = menuBar()->addMenu("&File");
+    mnuFileMenu->setObjectName("mnuFile");
+    mnuFile[0] = mnuFileMenu->addAction("&Print...");
+    mnuFile[0]->setShortcut(QKeySequence("Ctrl+P"));
+    mnuFile[1] = mnuFileMenu->addSeparator();
+    mnuFile[2] = mnuFileMenu->addAction("&Export to Text File...");
+    mnuFile[3] = mnuFileMenu->addSeparator();
+    mnuFile[4] = mnuFileMenu->addAction("E&xit");
+    mnuFile[4]->setShortcut(QKeySequence("Ctrl+X"));
+    connect(mnuFile[4], &QAction::triggered, this, &QWidget::close);
+    // Printing and export come with their own window.
+    mnuFile[0]->setEnabled(false);
+    mnuFile[2]->setEnabled(false);
+
+    mnuSearchMenu = menuBar()->addMenu("&Search");
+    mnuSearchMenu->setObjectName("mnuSearch");
+    mnuToolMenu = menuBar()->addMenu("&Tools");
+    mnuToolMenu->setObjectName("mnuTool");
+
+    mnuBibleMenu = menuBar()->addMenu("&Change Bible");
+    mnuBibleMenu->setObjectName("mnuBible");
+    const std::array<std::pair<const char*, const char*>, 9> bibles{{{"&NIV", "Ctrl+F1"},
+                                                                    {"&King James (Classic)", "Ctrl+F2"},
+                                                                    {"&RSV", "Ctrl+F3"},
+                                                                    {"&Darby", "Ctrl+F4"},
+                                                                    {"&ASV", "Ctrl+F5"},
+                                                                    {"NAS&V", "Ctrl+F6"},
+                                                                    {"King &James (Modern)", "Ctrl+F7"},
+                                                                    {"&Greek", ""},
+                                                                    {"S&trong's Concordance", ""}}};
+    for (size_t entry = 0; entry < bibles.size(); ++entry) {
+        QAction* action = mnuBibleMenu->addAction(bibles[entry].first);
+        action->setObjectName(QString("mnuBible(%1)").arg(entry));
+        if (*bibles[entry].second) action->setShortcut(QKeySequence(bibles[entry].second));
+        action->setCheckable(entry < 4);
+        // Choosing a translation comes with the translation switch.
+        action->setEnabled(false);
+        mnuBible[entry] = action;
+    }
+    mnuBible[0]->setChecked(true);
+
+    // Opening a menu of the bar clears a hint from the caption and turns key preview on.
+    for (QMenu* menu : {mnuFileMenu, mnuSearchMenu, mnuToolMenu, mnuBibleMenu}) {
+        connect(menu, &QMenu::aboutToShow, this, [this] {
+            setWindowTitle(pageView->captionBase());
+            KeyPreview = true;
+        });
+    }
+}
+
+void frmMain::UpDateBibleText() { pageView->UpDateBibleText(); }
+void frmMain::SyncNavigationBoxes() { navigation->SyncNavigationBoxes(); }
+
+void frmMain::ApplyWindowPlacement() {
+    const Screen& screen = program_.screen;
+    const WindowPlacement& placement = program_.window;
+    move(x(), toPixelsY(screen, placement.top));
+    move(toPixelsX(screen, placement.left), y());
+    resize(toPixelsX(screen, placement.width), height());
+    resize(width(), toPixelsY(screen, placement.height));
+}
+
+bool frmMain::load() {
+    auto ignoringErrors = [](auto step) {
+        try {
+            step();
+        } catch (const std::exception&) {
+        }
+    };
+    program_.StartingUp = true;
+    InitTables(program_);
+    program_.SuppressScrollChange = true;
+    auto* working = new frmWorking(program_.screen);
+    working->show();
+    QCoreApplication::processEvents();
+    ShowProgress(*working, "Assigning Settings", 30);
+    ignoringErrors([&] { ApplyWindowPlacement(); });
+    ShowProgress(*working, "Loading Databases", 65);
+    if (!LoadDatabases(program_, [this] { pageView->UpdateMenu(); })) {
+        closeWorking(working);
+        return false;
+    }
+    ShowProgress(*working, "Assigning Values", 70);
+    ShowProgress(*working, "Creating Screen", 80);
+    ignoringErrors([&] { UpDateBibleText(); });
+    program_.StartingUp = false;
+    ignoringErrors([&] { pageView->Screensetup(); });
+    ignoringErrors([&] { FormatText(); });
+    closeWorking(working);
+    program_.SuppressScrollChange = false;
+    return true;
+}
+
+void frmMain::closeEvent(QCloseEvent* event) {
+    if (closed_) {
+        event->accept();
+        return;
+    }
+    closed_ = true;
+    auto ignoringErrors = [](auto step) {
+        try {
+            step();
+        } catch (const std::exception&) {
+        }
+    };
+    ignoringErrors([&] { program_.help.quit(program_.AppHelpFile); });
+    ignoringErrors([&] {
+        const std::string leftover = program_.Path + "holytext.MDB";
+        if (const auto real = resolvePath(leftover, program_.places.currentFolder);
+            real && FileExists(*real, program_.places.currentFolder))
+            std::remove(real->c_str());
+    });
+    ignoringErrors([&] { SaveSettings(program_); });
+    event->accept();
+    // The other windows close without their own closing steps.
+    QCoreApplication::quit();
+}
+
+void frmMain::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    if (layout) layout->windowResized();
+}
+
+void frmMain::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) KeyPreview = true;
+}
+
+bool frmMain::eventFilter(QObject* watched, QEvent* event) {
+    // The fly-out goes away when the mouse moves over the background or the page.
+    if (event->type() == QEvent::MouseMove && (watched == client || watched == txtMain->viewport()))
+        navigation->hideFlyOut();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+}  // namespace quillora

@@ -1,0 +1,48 @@
+#pragma once
+// The reading window's geometry in twips, computed without widgets.
+
+namespace quillora {
+
+struct TwipRect {
+    double left = 0;
+    double top = 0;
+    double width = 0;
+    double height = 0;
+};
+
+struct MainLayoutInput {
+    double windowWidth = 0;   // outer width and height of the window
+    double windowHeight = 0;
+    double twipsPerPixelX = 15;
+    double twipsPerPixelY = 15;
+    double noteHeight = 73;   // splitter top as a percentage of the usable height
+    TwipRect panel{0, 0, 0, 435};
+    double textLeft = 60;
+    double splitterHeight = 135;
+    double spinWidth = 330;
+    double spinHeight = 750;
+    double scrollWidth = 330;
+    double noteLabelHeight = 195;
+    double flyOutWidth = 1590;
+};
+
+struct MainLayoutResult {
+    TwipRect panel, text, splitter, spin, scroll, noteLabel, note, flyOut;
+    double textRightMargin = 0;  // where the page's lines wrap
+};
+
+MainLayoutResult computeMainLayout(const MainLayoutInput& in);
+
+// One mouse move over the splitter with the left button held: the bar's new top and NoteHeight.
+// The bar stops 200 twips above the bottom of the scroll bar; NoteHeight keeps the unclamped value.
+struct SplitterMove {
+    double barTop;
+    double noteHeight;
+};
+SplitterMove dragSplitter(double barTop, double pointerY, double windowHeight, double twipsPerPixelY,
+                          double scrollBottom);
+
+// On release NoteHeight is kept within 10..90.
+double clampNoteHeight(double noteHeight);
+
+}  // namespace quillora

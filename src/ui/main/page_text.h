@@ -1,0 +1,24 @@
+#pragma once
+// The page drawn from the shared record set, without any widget.
+#include <optional>
+#include <string>
+
+namespace quillora {
+
+class Recordset;
+
+struct PageText {
+    std::string text;             // one line per verse, each ending in a line feed
+    bool reachedFirstRecord = false;  // the whole record set is on this page: the scroll bar goes to 1
+};
+
+// Builds the page of versesPerPage + 1 verses from the current record and leaves the record set
+// on the page's first verse again. Every step ignores its own failure, as the page must always
+// draw.
+PageText buildPageText(Recordset& records, long long versesPerPage);
+
+// The note as the pane shows it: a null note is one blank, a note shorter than two characters
+// gains a blank.
+std::string noteDisplayText(const std::optional<std::string>& note);
+
+}  // namespace quillora

@@ -1,0 +1,35 @@
+#include "run_program.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFont>
+#include <QLineEdit>
+
+#include "frm_main.h"
+#include "navigation.h"
+#include "program.h"
+#include "qt_seams.h"
+#include "startup.h"
+
+namespace quillora {
+
+int runProgram(QApplication& app) {
+    // The stored styles name the classic desktop font; let it stand for this desktop's own.
+    QFont::insertSubstitution("MS Sans Serif", QApplication::font().family());
+
+    QtMessages messages;
+    QtScreen screen;
+    QtHelpViewer help;
+    SettingsStore settings(SettingsStore::defaultFile());
+    Program program(Seams{messages, screen, help, settings, Places::fromEnvironment()});
+
+    StartProgram(program);
+    frmMain window(program);
+    if (!window.load()) return 1;
+    window.show();
+    window.txtFind->setFocus();
+    window.navigation->selectTestament(0);
+    return app.exec();
+}
+
+}  // namespace quillora

@@ -1,0 +1,72 @@
+#include "text_styles.h"
+
+#include <QPlainTextEdit>
+#include <QTextCursor>
+#include <QTextEdit>
+
+#include "frm_main.h"
+#include "preferences.h"
+
+namespace quillora {
+
+QColor colorFromValue(long long value) {
+    const auto v = static_cast<unsigned long long>(value) & 0xFFFFFFu;
+    return QColor(static_cast<int>(v & 0xFF), static_cast<int>((v >> 8) & 0xFF), static_cast<int>((v >> 16) & 0xFF));
+}
+
+long long valueFromColor(const QColor& color) {
+    return static_cast<long long>(color.red()) | (static_cast<long long>(color.green()) << 8) |
+           (static_cast<long long>(color.blue()) << 16);
+}
+
+QFont styleFont(const QString& name, double pointSize, bool bold, bool italic, bool underline, bool strikeOut) {
+    QFont font(name);
+    if (pointSize > 0) font.setPointSizeF(pointSize);
+    font.setBold(bold);
+    font.setItalic(italic);
+    font.setUnderline(underline);
+    font.setStrikeOut(strikeOut);
+    return font;
+}
+
+namespace {
+void setBackground(QWidget* widget, const QColor& color) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Base, color);
+    widget->setPalette(palette);
+}
+}  // namespace
+
+void FormatText(const Preferences& prefs, frmMain& window) {
+    QTextEdit* page = window.txtMain;
+    page->setUpdatesEnabled(false);
+    const QFont mainFont =
+        styleFont(prefs.MainFontName, prefs.MainFontSize, prefs.MainBold, prefs.MainItalic, prefs.MainUnderline);
+    page->setFont(mainFont);
+    page->document()->setDefaultFont(mainFont);
+    setBackground(page, colorFromValue(prefs.BackColor));
+
+    QTextCursor cursor(page->document());
+    cursor.select(QTextCursor::Document);
+    QTextCharFormat format;
+    format.setFont(mainFont);
+    format.setForeground(colorFromValue(prefs.MainColor));
+    cursor.setCharFormat(format);
+    cursor.clearSelection();
+    cursor.movePosition(QTextCursor::Start);
+    page->setTextCursor(cursor);
+    // New text set by the next redraw keeps this format.
+    page->setCurrentCharFormat(format);
+    page->setUpdatesEnabled(true);
+
+    QPlainTextEdit* note = window.txtNote;
+    note->setUpdatesEnabled(false);
+    note->setFont(styleFont(prefs.NoteFontName, prefs.NoteFontSize, prefs.NoteBold, prefs.NoteItalic, prefs.NoteUnderline));
+    QPalette palette = note->palette();
+    palette.setColor(QPalette::Text, colorFromValue(prefs.NoteColor));
+    note->setPalette(palette);
+    note->setUpdatesEnabled(true);
+    setBackground(note, colorFromValue(prefs.NoteBackColor));
+}
+
+}  // namespace quillora

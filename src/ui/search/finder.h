@@ -1,0 +1,41 @@
+#pragma once
+// The find box: the next or previous verse whose text contains the typed text.
+#include <QObject>
+#include <QString>
+#include <string>
+
+namespace quillora {
+
+class Program;
+class frmMain;
+
+// The criterion for a verse text containing the find text: the text enters as a literal with
+// its quote characters doubled; the engine's pattern characters keep their meaning.
+std::string containsCriterion(const QString& findText);
+// The 0-based position of the first exact occurrence of the find text in the page, or -1.
+int findInPage(const QString& pageText, const QString& findText);
+
+class Finder : public QObject {
+    Q_OBJECT
+public:
+    Finder(Program& program, frmMain& window);
+
+    void FindNextButton();
+    void FindPreviousButton();
+    void HighlightFindButton();
+
+    // The commands of the Find next and Find previous buttons.
+    void findNextCommand();
+    void findPreviousCommand();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void find(bool forward);
+
+    Program& program_;
+    frmMain& window_;
+};
+
+}  // namespace quillora

@@ -1,0 +1,162 @@
+// The LIKE of the criteria dialect and the case folding under it.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "case_fold.h"
+#include "like_pattern.h"
+#include "text_search.h"
+
+using quillora::folded;
+using quillora::LikePattern;
+
+namespace {
+
+struct LikeCase {
+    const char* pattern;
+    const char* text;
+    bool matches;
+};
+
+void PrintTo(const LikeCase& c, std::ostream* os) { *os << "'" << c.text << "' like '" << c.pattern << "'"; }
+
+class LikeCases : public ::testing::TestWithParam<LikeCase> {};
+
+TEST_P(LikeCases, MatchAsDefined) {
+    const LikeCase& c = GetParam();
+    EXPECT_EQ(LikePattern(c.pattern).matches(c.text), c.matches) << "'" << c.text << "' like '" << c.pattern << "'";
+}
+
+const LikeCase Cases[] = {
+    // whole value
+    {"love", "love", true},
+    {"love", "loves", false},
+    {"love", "glove", false},
+    {"", "", true},
+    {"", "a", false},
+    // any run
+    {"*", "", true},
+    {"*", "anything at all", true},
+    {"**", "", true},
+    {"*love*", "God is love.", true},
+    {"*love*", "beloved", true},
+    {"*love*", "lov e", false},
+    {"love*", "lovely", true},
+    {"love*", "glove", false},
+    {"*love", "glove", true},
+    {"*love", "lovely", false},
+    {"*a*b*c*", "xaxbxcx", true},
+    {"*a*b*c*", "xaxcxbx", false},
+    {"a*a", "a", false},
+    {"a*a", "aa", true},
+    {"*aab", "aaaab", true},
+    // one character, one digit
+    {"?", "a", true},
+    {"?", "", false},
+    {"?", "ab", false},
+    {"l?ve", "love", true},
+    {"l?ve", "lve", false},
+    {"??", "\xC3\xA9t", true},           // "ét": two code points, three bytes
+    {"?", "\xCE\xBB", true},             // "λ" is one character
+    {"#", "7", true},
+    {"#", "x", false},
+    {"*##*", "chapter 12", true},
+    {"*##*", "chapter 1", false},
+    {"#", "\xD9\xA3", true},             // ARABIC-INDIC DIGIT THREE
+    // character lists
+    {"[abc]", "b", true},
+    {"[abc]", "d", false},
+    {"[a-c]x", "bx", true},
+    {"[a-c]x", "dx", false},
+    {"[!abc]", "d", true},
+    {"[!abc]", "a", false},
+    {"[!a-c]*", "zebra", true},
+    {"[*]", "*", true},
+    {"[*]", "x", false},
+    {"[?]", "?", true},
+    {"[#]", "#", true},
+    {"[#]", "1", false},
+    {"a[-]b", "a-b", true},
+    {"[a-]", "-", true},
+    {"[]x", "x", true},                  // an empty list matches nothing-long
+    {"[!]", "q", true},                  // any one character
+    {"[abc", "[abc", true},              // no closing bracket: plain text
+    {"*[abc*", "x[abcy", true},
+    {"*[*]*", "a*b", true},
+    {"*[*]*", "ab", false},
+    // letter case, every script
+    {"LOVE", "love", true},
+    {"*LoVe*", "God is LOVE", true},
+    {"[A-C]", "b", true},
+    {"[a-c]", "B", true},
+    {"[!a]", "A", false},
+    {"*\xC3\x89" "crit*", "il est \xC3\xA9" "crit", true},           // "*Écrit*" / "écrit"
+    {"*\xC3\xA9" "crit*", "IL EST \xC3\x89" "CRIT", true},           // "*écrit*" / "ÉCRIT"
+    {"*ecrit*", "\xC3\xA9" "crit", false},                           // accents are not case
+    {"*\xCE\xBB\xCF\x8C\xCE\xB3\xCE\xBF\xCF\x82*", "\xCE\x9B\xCE\x8C\xCE\x93\xCE\x9F\xCE\xA3", true},  // λόγος / ΛΌΓΟΣ
+    {"*\xCE\xBB\xCF\x8C\xCE\xB3\xCE\xBF\xCF\x82*", "\xCE\x9B\xCE\x9F\xCE\x93\xCE\x9F\xCE\xA3", false}, // λόγος / ΛΟΓΟΣ
+    {"\xD0\xBC\xD0\xB8\xD1\x80", "\xD0\x9C\xD0\x98\xD0\xA0", true},  // мир / МИР
+    {"?", "\xF0\x9F\x98\x80", true},                                // a code point outside the BMP
+    // malformed UTF-8 is matched as U+FFFD, never a crash
+    {"*", "\xFF\xFE", true},
+    {"??", "\xFF\xFE", true},
+    {"a?b", "a\xC3" "b", true},
+    {"*\xC3*", "a\xC3" "b", true},
+    {"*x*", "\xE2\x82", false},
+};
+
+INSTANTIATE_TEST_SUITE_P(All, LikeCases, ::testing::ValuesIn(Cases));
+
+TEST(Like, Properties) {
+    EXPECT_TRUE(LikePattern("*").matchesAnything());
+    EXPECT_TRUE(LikePattern("***").matchesAnything());
+    EXPECT_TRUE(LikePattern("*Love*").isContains());
+    EXPECT_EQ(LikePattern("*Love*").requiredLiteral(), "love");
+    EXPECT_FALSE(LikePattern("*lo?e*").isContains());
+    EXPECT_EQ(LikePattern("*lo?ely*").requiredLiteral(), "ely");
+    EXPECT_FALSE(LikePattern("love*").isContains());
+    EXPECT_FALSE(LikePattern("*[*]*").isContains());
+    EXPECT_TRUE(LikePattern("?#[a]").requiredLiteral().empty());
+}
+
+TEST(Like, LongTextsWithManyStarsStayFast) {
+    std::string text(20000, 'a');
+    LikePattern p("*a*a*a*a*a*a*a*a*b");
+    EXPECT_FALSE(p.matches(text));
+    EXPECT_TRUE(p.matches(text + "b"));
+}
+
+TEST(CaseFold, FoldsCaseOnlyAndRepairsMalformedText) {
+    EXPECT_EQ(folded("ABC xyz 123"), "abc xyz 123");
+    EXPECT_EQ(folded("\xC3\x89"), "\xC3\xA9");                    // É → é
+    EXPECT_EQ(folded("\xCE\xA3"), "\xCF\x83");                    // Σ → σ
+    EXPECT_EQ(folded("\xCF\x82"), "\xCF\x83");                    // final ς → σ (simple folding)
+    EXPECT_EQ(folded("\xC3\xA9"), "\xC3\xA9");                    // é stays
+    EXPECT_EQ(folded("a\xFF" "b"), "a\xEF\xBF\xBD" "b");          // a bad byte → U+FFFD
+    EXPECT_EQ(folded("\xE2\x82"), "\xEF\xBF\xBD");                // truncated sequence
+    EXPECT_EQ(folded(std::string("a\0B", 3)), std::string("a\0b", 3));
+    // ASCII in long runs (the fast path) and mixed with other scripts
+    std::string longAscii(1000, 'Q');
+    EXPECT_EQ(folded(longAscii), std::string(1000, 'q'));
+    EXPECT_EQ(folded("ABCDEFGHIJ\xC3\x89KLMNOPQRSTUV"), "abcdefghij\xC3\xA9klmnopqrstuv");
+}
+
+TEST(TextSearch, MarksRowsWithoutJoiningNeighbours) {
+    // rows: "abc", "", "dab", "cab", "x"
+    const std::string buffer = "abcdabcabx";
+    const std::vector<size_t> starts = {0, 3, 3, 6, 9, 10};
+    std::vector<size_t> marked;
+    quillora::markRowsContaining(buffer, starts, "ab", [&](size_t r) { marked.push_back(r); });
+    EXPECT_EQ(marked, (std::vector<size_t>{0, 2, 3}));
+    marked.clear();
+    quillora::markRowsContaining(buffer, starts, "cd", [&](size_t r) { marked.push_back(r); });  // spans rows 0 and 2
+    EXPECT_TRUE(marked.empty());
+    marked.clear();
+    quillora::markRowsContaining(buffer, starts, "bx", [&](size_t r) { marked.push_back(r); });  // spans rows 3 and 4
+    EXPECT_TRUE(marked.empty());
+    marked.clear();
+    quillora::markRowsContaining(buffer, starts, "x", [&](size_t r) { marked.push_back(r); });
+    EXPECT_EQ(marked, (std::vector<size_t>{4}));
+}
+
+}  // namespace

@@ -1,0 +1,202 @@
+// The spine in time: from start-up to the first page, and the main window's close.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextEdit>
+#include <filesystem>
+#include <fstream>
+#include <sqlite3.h>
+
+#include "fake_program.h"
+#include "frm_main.h"
+#include "frm_working.h"
+#include "page_view.h"
+#include "startup.h"
+
+namespace quillora::test {
+namespace {
+
+const char* FirstPage =
+    "Genesis 1:1 In the beginning God created the heaven and the earth.\n"
+    "Genesis 1:2 And the earth was without form, and void; and darkness was upon the face of the deep. And the "
+    "Spirit of God moved upon the face of the waters.\n"
+    "Genesis 1:3 And God said, Let there be light: and there was light.\n";
+
+TEST(Startup, OpensTheFirstTranslationFoundAndDrawsTheFirstPage) {
+    TestProgram t;
+    t.addTranslation(t.userFolder, "KJV.MDB");
+    StartProgram(*t.program);
+    frmMain window(*t.program);
+    ASSERT_TRUE(window.load());
+
+    EXPECT_EQ(window.windowTitle(), "Quillora King James [Genesis 1:1] ");
+    EXPECT_EQ(window.lblCurrentNote->text(), "Your note for: Genesis 1:1");
+    EXPECT_EQ(window.txtNote->toPlainText(), " ");
+    const QString page = window.txtMain->toPlainText();
+    EXPECT_TRUE(page.startsWith(FirstPage)) << page.toStdString();
+    EXPECT_EQ(page.count('\n'), 11);
+    EXPECT_TRUE(page.endsWith("Genesis 1:11 And God said, Let the earth bring forth grass, the herb yielding seed, "
+                              "and the fruit tree yielding fruit after his kind, whose seed is in itself, upon the "
+                              "earth: and it was so.\n"));
+    EXPECT_EQ(t.program->CurrentTranslation, 1);
+    EXPECT_TRUE(t.messages.shown.empty());
+    // The located folder is kept, and the settings were saved right after the search.
+    EXPECT_EQ(t.program->Path, t.userFolder + "/");
+    EXPECT_EQ(t.settings->read("path").value_or(""), QString::fromStdString(t.userFolder + "/"));
+    EXPECT_EQ(t.program->TranslationTable[1].FileName, t.userFolder + "/KJV.MDB");
+
+    EXPECT_EQ(window.cboBook->count(), 66);
+    EXPECT_EQ(window.cboVerse->count(), 175);
+    EXPECT_EQ(window.cboChapter->count(), 50);
+    EXPECT_EQ(window.cmbTestament->currentText(), "Both");
+    EXPECT_EQ(window.scrMain->value(), 1);
+    EXPECT_TRUE(window.mnuBible[1]->isChecked());
+    EXPECT_FALSE(window.mnuBible[0]->isChecked());
+    EXPECT_EQ(window.findChildren<frmWorking*>().size(), 0);
+}
+
+TEST(Startup, OnlyNivMdbOpensAsEntryZero) {
+    TestProgram t;
+    t.addTranslation(t.userFolder, "niv.mdb");
+    StartProgram(*t.program);
+    frmMain window(*t.program);
+    ASSERT_TRUE(window.load());
+    EXPECT_EQ(t.program->CurrentTranslation, 0);
+    EXPECT_EQ(window.windowTitle(), "Quillora NIV [Genesis 1:1] ");
+    EXPECT_EQ(t.program->TranslationTable[0].FileName, t.userFolder + "/niv.mdb");
+    EXPECT_TRUE(window.mnuBible[0]->isChecked());
+}
+
+TEST(Startup, NoTranslationAnywhereShowsBothMessagesAndEnds) {
+    TestProgram t;
+    StartProgram(*t.program);
+    frmMain window(*t.program);
+    EXPECT_FALSE(window.load());
+    ASSERT_EQ(t.messages.shown.size(), 2u);
+    EXPECT_TRUE(t.messages.shown[0].first.startsWith(
+        "Unable to load any Quillora Database [modern.mdb, niv.mdb, kjv.mdb, darby.mdb, rsv.mdb]. Download your "
+        "copy from "));
+    EXPECT_TRUE(t.messages.shown[0].first.endsWith(
+        "\n\r\n\rAfter you get it, unzip it into the same directory as quillora.exe"));
+    EXPECT_EQ(t.messages.shown[1].first,
+              "Make sure that there is at least one .MDB file in the same directory as quillora.EXE");
+    EXPECT_EQ(t.messages.shown[0].second, MessageIcon::Critical);
+    EXPECT_EQ(t.messages.shown[1].second, MessageIcon::Critical);
+    EXPECT_EQ(t.settings->read("Path").value_or("unset"), "");
+}
+
+void makeOtherShape(const std::string& path) {
+    sqlite3* db = nullptr;
+    sqlite3_open(path.c_str(), &db);
+    sqlite3_exec(db, "CREATE TABLE other(x); INSERT INTO other VALUES (1);", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+}
+
+void makeTruncated(const std::string& path) {
+    const std::string seed = path + ".seed";
+    writeFixtureTranslation(seed, sampleVerses());
+    const std::string bytes = readWholeFile(seed).value();
+    std::ofstream(path, std::ios::binary) << bytes.substr(0, bytes.size() / 3);
+    std::filesystem::remove(seed);
+}
+
+// A file that will not open is told in the program's words, and the window still stands.
+TEST(Startup, BadTranslationFilesAreReportedAndTheProgramGoesOn) {
+    struct Case {
+        const char* what;
+        void (*make)(const std::string&);
+    };
+    const Case cases[] = {
+        {"garbage", makeGarbageFile},
+        {"empty", [](const std::string& path) { std::ofstream{path}; }},
+        {"another shape", makeOtherShape},
+        {"truncated", makeTruncated},
+    };
+    for (const auto& c : cases) {
+        TestProgram t;
+        c.make(t.userFolder + "/KJV.MDB");
+        StartProgram(*t.program);
+        frmMain window(*t.program);
+        EXPECT_TRUE(window.load()) << c.what;
+        ASSERT_FALSE(t.messages.shown.empty()) << c.what;
+        EXPECT_TRUE(t.messages.shown[0].first.startsWith("Database Assign Error: ")) << c.what;
+        EXPECT_GT(t.messages.shown[0].first.size(), 30) << c.what << ": says what is wrong";
+        EXPECT_TRUE(window.windowTitle().startsWith("Quillora King James [")) << c.what;
+    }
+}
+
+TEST(Startup, AFolderNamedLikeATranslationIsNoTranslation) {
+    TestProgram t;
+    std::filesystem::create_directory(t.userFolder + "/KJV.MDB");
+    StartProgram(*t.program);
+    frmMain window(*t.program);
+    EXPECT_FALSE(window.load());
+    EXPECT_EQ(t.messages.shown.size(), 2u);
+}
+
+TEST(Startup, HelpFileSearchPrefersTheFixedFolders) {
+    struct Case {
+        std::vector<std::string> folders;  // where quillora.hlp is, by role
+        std::string expected;              // the role that wins, or "" for the bare name
+    };
+    const std::vector<Case> cases = {
+        {{"current", "user"}, "user"},
+        {{"current", "user", "system"}, "system"},
+        {{"current"}, "current"},
+        {{}, ""},
+    };
+    for (const auto& c : cases) {
+        TestProgram t;
+        auto folderOf = [&](const std::string& role) {
+            return role == "current" ? t.currentFolder : role == "user" ? t.userFolder : t.systemFolder;
+        };
+        // Other letter case on disk than the name searched for.
+        for (const auto& role : c.folders) std::ofstream{folderOf(role) + "/QUILLORA.hlp"} << "help";
+        const QString found = LocateHelpFile(t.program->places);
+        if (c.expected.empty()) EXPECT_EQ(found, "quillora.HLP");
+        else EXPECT_EQ(found.toStdString(), folderOf(c.expected) + "/QUILLORA.hlp");
+    }
+}
+
+TEST(Shutdown, SavesSettingsTellsTheHelpViewerAndRemovesALeftoverFile) {
+    for (const bool leftover : {false, true}) {
+        TestProgram t;
+        t.addTranslation(t.currentFolder, "KJV.MDB");
+        if (leftover) std::ofstream{t.currentFolder + "/holytext.MDB"} << "x";
+        StartProgram(*t.program);
+        {
+            frmMain window(*t.program);
+            ASSERT_TRUE(window.load());
+            window.close();
+        }
+        EXPECT_FALSE(std::filesystem::exists(t.currentFolder + "/holytext.MDB"));
+        EXPECT_TRUE(std::filesystem::exists(t.currentFolder + "/KJV.MDB"));
+        ASSERT_EQ(t.help.calls.size(), 1u);
+        EXPECT_EQ(t.help.calls[0].what, "quit");
+        EXPECT_EQ(t.help.calls[0].helpFile, "quillora.HLP");
+        EXPECT_TRUE(t.messages.shown.empty());
+        SettingsStore reread(t.settings->fileName());
+        EXPECT_EQ(reread.read("VersesPerPage").value_or(""), "10");
+        EXPECT_TRUE(reread.read("WindowWidth").has_value());
+    }
+}
+
+TEST(CenterForm, CentresUnlessMaximised) {
+    ensureApplication();
+    FakeScreen screen;
+    QWidget window;
+    window.resize(200, 100);
+    CenterForm(window, screen);
+    EXPECT_EQ(window.frameGeometry().topLeft(), QPoint(540, 462));
+    window.showMaximized();
+    const QPoint before = window.pos();
+    CenterForm(window, screen);
+    EXPECT_EQ(window.pos(), before);
+}
+
+}  // namespace
+}  // namespace quillora::test

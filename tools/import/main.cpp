@@ -1,0 +1,73 @@
+// quillora-import: makes a translation database file for Quillora.
+#include <cstdio>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "import_sources.h"
+
+namespace {
+
+constexpr int ExitFailure = 1;
+constexpr int ExitUsage = 2;
+
+const char* const Usage =
+    "usage: quillora-import kjv OUTPUT\n"
+    "       quillora-import tsv INPUT OUTPUT\n";
+
+const char* const Help =
+    "\n"
+    "Makes a translation file for Quillora: a database of every verse, which also keeps\n"
+    "your study notes.\n"
+    "\n"
+    "  kjv OUTPUT        the King James text of the bible-kjv package, read through its\n"
+    "                    bible program (/usr/bin/bible); it must give all 31,102 verses.\n"
+    "  tsv INPUT OUTPUT  a text file in UTF-8 with one verse a line:\n"
+    "                        book<TAB>chapter<TAB>verse<TAB>text\n"
+    "                    book is 1 (Genesis) to 66 (Revelation), chapter one of that\n"
+    "                    book's chapters (Genesis has 50), verse a whole number from 1;\n"
+    "                    the text may not be empty and no verse may come twice. The lines\n"
+    "                    may come in any order; CR LF line ends are fine.\n"
+    "\n"
+    "OUTPUT is never overwritten: a translation file holds your notes. On any error\n"
+    "nothing is written.\n"
+    "\n"
+    "Quillora looks for its translation files, by these names in any letter case,\n"
+    "    MODERN.MDB or NIV.MDB (NIV), KJV.MDB (King James), RSV.MDB, DARBY.MDB\n"
+    "in the current folder, in ~/.local/share/quillora/ (or $XDG_DATA_HOME/quillora/)\n"
+    "and in /usr/share/quillora/. For example:\n"
+    "    mkdir -p ~/.local/share/quillora\n"
+    "    quillora-import kjv ~/.local/share/quillora/KJV.MDB\n";
+
+int usageError(const char* problem) {
+    std::fprintf(stderr, "quillora-import: %s\n%sTry 'quillora-import --help' for more.\n", problem, Usage);
+    return ExitUsage;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
+        std::printf("%s%s", Usage, Help);
+        return 0;
+    }
+    if (args.empty()) return usageError("say what to import");
+    try {
+        if (args[0] == "kjv") {
+            if (args.size() != 2) return usageError("kjv takes one argument, the OUTPUT file");
+            quillora::importKjv(args[1]);
+            std::printf("wrote %s\n", args[1].c_str());
+        } else if (args[0] == "tsv") {
+            if (args.size() != 3) return usageError("tsv takes two arguments, the INPUT and OUTPUT files");
+            quillora::importTsv(args[1], args[2]);
+            std::printf("wrote %s\n", args[2].c_str());
+        } else {
+            return usageError(("unknown source '" + args[0] + "'; use kjv or tsv").c_str());
+        }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "quillora-import: %s\n", e.what());
+        return ExitFailure;
+    }
+    return 0;
+}
