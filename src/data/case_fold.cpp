@@ -33,7 +33,13 @@ void appendFolded(std::string& out, std::string_view utf8) {
             uint64_t w;
             std::memcpy(&w, s + i, 8);
             if ((w & 0x8080808080808080ULL) == 0) {
-                for (int k = 0; k < 8; ++k) o[i + k] = asciiFold(s[i + k]);
+                // Eight ASCII bytes at once: the high bit of each byte tells >= 'A' and > 'Z'
+                // (no byte carries into the next, all being below 0x80); 'A'..'Z' gain 0x20.
+                constexpr uint64_t ones = 0x0101010101010101ULL;
+                const uint64_t atLeastA = w + (0x80 - 'A') * ones;
+                const uint64_t aboveZ = w + (0x80 - 'Z' - 1) * ones;
+                w |= ((atLeastA & ~aboveZ) & 0x8080808080808080ULL) >> 2;
+                std::memcpy(o + i, &w, 8);
                 i += 8;
                 continue;
             }
@@ -76,8 +82,8 @@ char32_t nextCodePoint(std::string_view s, size_t& i) {
         return c;
     }
     if (b < 0xF0) {
-        const char32_t c = (static_cast<char32_t>(b & 0x0F) << 12) | (static_cast<char32_t>(p[i + 1] & 0x3F) << 6) |
-                           (p[i + 2] & 0x3F);
+        const char32_t c =
+            (static_cast<char32_t>(b & 0x0F) << 12) | (static_cast<char32_t>(p[i + 1] & 0x3F) << 6) | (p[i + 2] & 0x3F);
         i += 3;
         return c;
     }
@@ -85,6 +91,19 @@ char32_t nextCodePoint(std::string_view s, size_t& i) {
                        (static_cast<char32_t>(p[i + 2] & 0x3F) << 6) | (p[i + 3] & 0x3F);
     i += 4;
     return c;
+}
+
+std::string asciiLower(std::string_view s) {
+    std::string out(s);
+    for (char& c : out) c = asciiFold(c);
+    return out;
+}
+
+bool equalsIgnoringAsciiCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (asciiFold(a[i]) != asciiFold(b[i])) return false;
+    return true;
 }
 
 }  // namespace quillora

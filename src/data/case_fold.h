@@ -22,11 +22,13 @@ inline std::string folded(std::string_view utf8) {
 
 // The length in bytes of the well-formed UTF-8 sequence that begins at s[0] (1 for ASCII);
 // s must be non-empty and well-formed (folded text is).
-inline size_t utf8Length(unsigned char lead) {
-    return lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-}
+inline size_t utf8Length(unsigned char lead) { return lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4; }
 
 // Decodes the well-formed code point at s[i] and advances i.
 char32_t nextCodePoint(std::string_view s, size_t& i);
+
+// For names (keywords, fields, tables, indexes), which are ASCII: A-Z as a-z.
+std::string asciiLower(std::string_view s);
+bool equalsIgnoringAsciiCase(std::string_view a, std::string_view b);
 
 }  // namespace quillora

@@ -6,6 +6,7 @@
 
 #include <sqlite3.h>
 
+#include "case_fold.h"
 #include "db_error.h"
 
 namespace quillora::criteria {
@@ -28,17 +29,6 @@ bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' ||
 bool isLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-bool equalsNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        char x = a[i], y = b[i];
-        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x + 32);
-        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y + 32);
-        if (x != y) return false;
-    }
-    return true;
-}
-
 class Parser {
 public:
     Parser(std::string_view source, const char* what) : source_(source), what_(what) { tokenize(); }
@@ -53,7 +43,9 @@ public:
 
     const Token& peek() const { return tokens_[at_]; }
     const Token& take() { return tokens_[at_ < tokens_.size() - 1 ? at_++ : at_]; }
-    bool isWord(const Token& t, std::string_view w) const { return t.kind == T::Word && equalsNoCase(t.text, w); }
+    bool isWord(const Token& t, std::string_view w) const {
+        return t.kind == T::Word && equalsIgnoringAsciiCase(t.text, w);
+    }
 
     std::string shown(const Token& t) const {
         if (t.kind == T::End) return "the end";
@@ -89,7 +81,8 @@ public:
 
     void expectStar() {
         const Token& t = peek();
-        if (t.kind != T::Star) error("expected '*' after SELECT (only SELECT * is supported), found " + shown(t), t.pos);
+        if (t.kind != T::Star)
+            error("expected '*' after SELECT (only SELECT * is supported), found " + shown(t), t.pos);
         take();
     }
 
@@ -123,7 +116,8 @@ private:
             auto inner = condition(depth + 1);
             const Token& close = peek();
             if (close.kind != T::RParen) {
-                if (close.kind == T::End) error("the '(' at character " + std::to_string(open + 1) + " is not closed", close.pos);
+                if (close.kind == T::End)
+                    error("the '(' at character " + std::to_string(open + 1) + " is not closed", close.pos);
                 error("expected ')', AND or OR, found " + shown(close), close.pos);
             }
             take();
@@ -134,16 +128,18 @@ private:
 
     std::unique_ptr<Node> comparison() {
         if (++comparisons_ > MaxComparisons)
-            error("the condition has too many parts (at most " + std::to_string(MaxComparisons) + " comparisons)", peek().pos);
+            error("the condition has too many parts (at most " + std::to_string(MaxComparisons) + " comparisons)",
+                  peek().pos);
         const Token fieldToken = take();
         if (fieldToken.kind != T::Word) error("expected a field name, found " + shown(fieldToken), fieldToken.pos);
         static constexpr const char* names[] = {"ID", "book", "chapter", "verse", "body", "note"};
         int field = -1;
         for (int i = 0; i < 6; ++i)
-            if (equalsNoCase(fieldToken.text, names[i])) field = i;
+            if (equalsIgnoringAsciiCase(fieldToken.text, names[i])) field = i;
         if (field < 0) {
             for (const char* kw : {"and", "or", "like"})
-                if (equalsNoCase(fieldToken.text, kw)) error("expected a field name, found " + shown(fieldToken), fieldToken.pos);
+                if (equalsIgnoringAsciiCase(fieldToken.text, kw))
+                    error("expected a field name, found " + shown(fieldToken), fieldToken.pos);
             error("unknown field " + shown(fieldToken) + " (the fields are ID, book, chapter, verse, body and note)",
                   fieldToken.pos);
         }
@@ -161,7 +157,8 @@ private:
             const Token& like = peek();
             if (!isWord(like, "like")) {
                 if (like.kind == T::Op)
-                    error("the text field '" + fieldName + "' can only be matched with LIKE or NOT LIKE and a quoted pattern, found " + shown(like),
+                    error("the text field '" + fieldName +
+                              "' can only be matched with LIKE or NOT LIKE and a quoted pattern, found " + shown(like),
                           like.pos);
                 error("expected LIKE after '" + fieldName + "', found " + shown(like), like.pos);
             }
@@ -169,7 +166,8 @@ private:
             const Token pattern = take();
             if (pattern.kind != T::Text) {
                 if (pattern.kind == T::Number || pattern.kind == T::Sign)
-                    error("the text field '" + fieldName + "' cannot be compared with a number; expected a quoted pattern, found " + shown(pattern),
+                    error("the text field '" + fieldName +
+                              "' cannot be compared with a number; expected a quoted pattern, found " + shown(pattern),
                           pattern.pos);
                 error("expected a quoted pattern after LIKE, found " + shown(pattern), pattern.pos);
             }
@@ -187,15 +185,23 @@ private:
         const Token op = take();
         if (op.kind != T::Op) {
             if (isWord(op, "like") || isWord(op, "not"))
-                error("the number field '" + fieldName + "' is compared with =, <, >, <=, >= or <> and a number, not with LIKE", op.pos);
+                error("the number field '" + fieldName +
+                          "' is compared with =, <, >, <=, >= or <> and a number, not with LIKE",
+                      op.pos);
             error("expected =, <, >, <=, >= or <> after '" + fieldName + "', found " + shown(op), op.pos);
         }
-        if (op.text == "=") n->op = Compare::Equal;
-        else if (op.text == "<") n->op = Compare::Less;
-        else if (op.text == ">") n->op = Compare::Greater;
-        else if (op.text == "<=") n->op = Compare::LessEqual;
-        else if (op.text == ">=") n->op = Compare::GreaterEqual;
-        else n->op = Compare::NotEqual;
+        if (op.text == "=")
+            n->op = Compare::Equal;
+        else if (op.text == "<")
+            n->op = Compare::Less;
+        else if (op.text == ">")
+            n->op = Compare::Greater;
+        else if (op.text == "<=")
+            n->op = Compare::LessEqual;
+        else if (op.text == ">=")
+            n->op = Compare::GreaterEqual;
+        else
+            n->op = Compare::NotEqual;
         bool negative = false;
         Token value = take();
         if (value.kind == T::Sign) {
@@ -204,7 +210,9 @@ private:
         }
         if (value.kind != T::Number) {
             if (value.kind == T::Text)
-                error("the number field '" + fieldName + "' cannot be compared with a text; expected a number, found " + shown(value), value.pos);
+                error("the number field '" + fieldName + "' cannot be compared with a text; expected a number, found " +
+                          shown(value),
+                      value.pos);
             error("expected a number after " + shown(op) + ", found " + shown(value), value.pos);
         }
         double number = 0;
@@ -255,7 +263,7 @@ private:
                 }
                 if (!closed) error(std::string("the text beginning with ") + c + " is not closed", start);
                 push(T::Text, std::move(text), start, i);
-            } else if (c == '=' ) {
+            } else if (c == '=') {
                 push(T::Op, "=", start, ++i);
             } else if (c == '<') {
                 ++i;
@@ -288,7 +296,9 @@ private:
         tokens_.push_back({T::End, "", n, 0});
     }
 
-    void push(T kind, std::string text, size_t start, size_t end) { tokens_.push_back({kind, std::move(text), start, end - start}); }
+    void push(T kind, std::string text, size_t start, size_t end) {
+        tokens_.push_back({kind, std::move(text), start, end - start});
+    }
 
     std::string_view source_;
     const char* what_;
@@ -299,48 +309,48 @@ private:
 
 const char* sqlName(Field f) {
     switch (f) {
-    case Field::ID: return "\"ID\"";
-    case Field::book: return "\"book\"";
-    case Field::chapter: return "\"chapter\"";
-    case Field::verse: return "\"verse\"";
-    case Field::body: return "\"body\"";
-    case Field::note: return "\"note\"";
+        case Field::ID: return "\"ID\"";
+        case Field::book: return "\"book\"";
+        case Field::chapter: return "\"chapter\"";
+        case Field::verse: return "\"verse\"";
+        case Field::body: return "\"body\"";
+        case Field::note: return "\"note\"";
     }
     return "";
 }
 
 void appendSql(const Node& n, Sql& out) {
     switch (n.kind) {
-    case Node::Kind::Comparison: {
-        static constexpr const char* ops[] = {"=", "<", ">", "<=", ">=", "<>"};
-        // The value as the in-memory copy reads it (sqlite3_column_int64): a whole number, 0 for null.
-        out.where += "(ifnull(CAST(";
-        out.where += sqlName(n.field);
-        out.where += " AS INTEGER),0) ";
-        out.where += ops[static_cast<int>(n.op)];
-        out.where += " ?)";
-        out.params.emplace_back(n.number);
-        break;
-    }
-    case Node::Kind::Like:
-        out.where += "quillora_like(";
-        out.where += n.field == Field::body ? "ifnull(\"body\",'')" : sqlName(n.field);
-        out.where += ", ?)";
-        out.params.emplace_back(n.patternText);
-        break;
-    case Node::Kind::And:
-    case Node::Kind::Or:
-        out.where += "(";
-        appendSql(*n.left, out);
-        out.where += n.kind == Node::Kind::And ? " AND " : " OR ";
-        appendSql(*n.right, out);
-        out.where += ")";
-        break;
-    case Node::Kind::Not:
-        out.where += "(NOT ";
-        appendSql(*n.left, out);
-        out.where += ")";
-        break;
+        case Node::Kind::Comparison: {
+            static constexpr const char* ops[] = {"=", "<", ">", "<=", ">=", "<>"};
+            // The value as the in-memory copy reads it (sqlite3_column_int64): a whole number, 0 for null.
+            out.where += "(ifnull(CAST(";
+            out.where += sqlName(n.field);
+            out.where += " AS INTEGER),0) ";
+            out.where += ops[static_cast<int>(n.op)];
+            out.where += " ?)";
+            out.params.emplace_back(n.number);
+            break;
+        }
+        case Node::Kind::Like:
+            out.where += "quillora_like(";
+            out.where += n.field == Field::body ? "ifnull(\"body\",'')" : sqlName(n.field);
+            out.where += ", ?)";
+            out.params.emplace_back(n.patternText);
+            break;
+        case Node::Kind::And:
+        case Node::Kind::Or:
+            out.where += "(";
+            appendSql(*n.left, out);
+            out.where += n.kind == Node::Kind::And ? " AND " : " OR ";
+            appendSql(*n.right, out);
+            out.where += ")";
+            break;
+        case Node::Kind::Not:
+            out.where += "(NOT ";
+            appendSql(*n.left, out);
+            out.where += ")";
+            break;
     }
 }
 
@@ -403,12 +413,12 @@ Tree parseSelect(std::string_view sqlText) {
 bool compare(long long value, Compare op, double number) {
     const auto v = static_cast<double>(value);
     switch (op) {
-    case Compare::Equal: return v == number;
-    case Compare::Less: return v < number;
-    case Compare::Greater: return v > number;
-    case Compare::LessEqual: return v <= number;
-    case Compare::GreaterEqual: return v >= number;
-    case Compare::NotEqual: return v != number;
+        case Compare::Equal: return v == number;
+        case Compare::Less: return v < number;
+        case Compare::Greater: return v > number;
+        case Compare::LessEqual: return v <= number;
+        case Compare::GreaterEqual: return v >= number;
+        case Compare::NotEqual: return v != number;
     }
     return false;
 }

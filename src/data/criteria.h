@@ -39,11 +39,11 @@ struct Node {
     enum class Kind { Comparison, Like, And, Or, Not };
     Kind kind = Kind::Comparison;
     Field field = Field::ID;
-    Compare op = Compare::Equal;           // Comparison
-    double number = 0;                     // Comparison
-    std::string patternText;               // Like: the pattern as written, quotes undone
+    Compare op = Compare::Equal;                 // Comparison
+    double number = 0;                           // Comparison
+    std::string patternText;                     // Like: the pattern as written, quotes undone
     std::shared_ptr<const LikePattern> pattern;  // Like
-    std::unique_ptr<Node> left, right;     // And, Or; Not uses left
+    std::unique_ptr<Node> left, right;           // And, Or; Not uses left
 
     // The tree refers to the note field somewhere.
     bool usesNote() const;

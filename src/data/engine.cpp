@@ -3,22 +3,12 @@
 #include <cmath>
 #include <limits>
 
+#include "case_fold.h"
 #include "verse_file.h"
 
 namespace quillora {
 
 namespace {
-
-bool equalsNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        char x = a[i], y = b[i];
-        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x + 32);
-        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y + 32);
-        if (x != y) return false;
-    }
-    return true;
-}
 
 [[noreturn]] void noCurrentRecord() { throw DbError(dberr::NoCurrentRecord, "No current record."); }
 
@@ -26,8 +16,8 @@ const char* const FieldNames[FieldCount] = {"ID", "book", "chapter", "verse", "b
 
 void checkOrdinal(int ordinal) {
     if (ordinal < 0 || ordinal >= FieldCount)
-        throw DbError(dberr::NoSuchField, "Item not found in this collection: there is no field " + std::to_string(ordinal) +
-                                              " (the fields are 0 to 5).");
+        throw DbError(dberr::NoSuchField, "Item not found in this collection: there is no field " +
+                                              std::to_string(ordinal) + " (the fields are 0 to 5).");
 }
 
 }  // namespace
@@ -161,8 +151,10 @@ int Recordset::currentRow() const {
 
 void Recordset::setIndex(const std::string& indexName) {
     requireOpen();
-    if (kind_ != Kind::Table) throw DbError(dberr::NotSupported, "Operation is not supported for this type of object: a dynaset has no index.");
-    if (!equalsNoCase(indexName, "VerseIndex") || !file_->hasIndex(indexName))
+    if (kind_ != Kind::Table)
+        throw DbError(dberr::NotSupported,
+                      "Operation is not supported for this type of object: a dynaset has no index.");
+    if (!equalsIgnoringAsciiCase(indexName, "VerseIndex") || !file_->hasIndex(indexName))
         throw DbError(dberr::NoSuchIndex, "'" + indexName + "' is not an index of tblMain in '" + file_->path() + "'.");
     cancelEdit();
     rows_ = file_->verseOrder();
@@ -174,17 +166,25 @@ void Recordset::setIndex(const std::string& indexName) {
 void Recordset::seek(const std::string& comparison, double book, double chapter, double verse) {
     requireOpen();
     if (kind_ != Kind::Table || !indexed_)
-        throw DbError(dberr::NotSupported, "Operation is not supported for this type of object: seek needs a table with its index set.");
+        throw DbError(dberr::NotSupported,
+                      "Operation is not supported for this type of object: seek needs a table with its index set.");
     enum { Eq, Lt, Le, Gt, Ge } op;
     std::string c;
     for (char ch : comparison)
         if (ch != ' ') c.push_back(ch);
-    if (c == "=") op = Eq;
-    else if (c == "<") op = Lt;
-    else if (c == "<=") op = Le;
-    else if (c == ">") op = Gt;
-    else if (c == ">=") op = Ge;
-    else throw DbError(dberr::NotSupported, "Seek supports the comparisons =, <, <=, > and >=, not '" + comparison + "'.");
+    if (c == "=")
+        op = Eq;
+    else if (c == "<")
+        op = Lt;
+    else if (c == "<=")
+        op = Le;
+    else if (c == ">")
+        op = Gt;
+    else if (c == ">=")
+        op = Ge;
+    else
+        throw DbError(dberr::NotSupported,
+                      "Seek supports the comparisons =, <, <=, > and >=, not '" + comparison + "'.");
     cancelEdit();
     const std::vector<int>& rows = *rows_;
     const double key[3] = {book, chapter, verse};
@@ -204,21 +204,37 @@ void Recordset::seek(const std::string& comparison, double book, double chapter,
         size_t lo = 0, hi = rows.size();
         while (lo < hi) {
             const size_t mid = lo + (hi - lo) / 2;
-            if (order(rows[mid]) < 0) lo = mid + 1; else hi = mid;
+            if (order(rows[mid]) < 0)
+                lo = mid + 1;
+            else
+                hi = mid;
         }
         const size_t first = lo;
         hi = rows.size();
         while (lo < hi) {
             const size_t mid = lo + (hi - lo) / 2;
-            if (order(rows[mid]) <= 0) lo = mid + 1; else hi = mid;
+            if (order(rows[mid]) <= 0)
+                lo = mid + 1;
+            else
+                hi = mid;
         }
         const size_t after = lo;
         switch (op) {
-        case Eq: if (first < after) found = static_cast<long long>(first); break;
-        case Ge: if (first < rows.size()) found = static_cast<long long>(first); break;
-        case Gt: if (after < rows.size()) found = static_cast<long long>(after); break;
-        case Le: if (after > 0) found = static_cast<long long>(after) - 1; break;
-        case Lt: if (first > 0) found = static_cast<long long>(first) - 1; break;
+            case Eq:
+                if (first < after) found = static_cast<long long>(first);
+                break;
+            case Ge:
+                if (first < rows.size()) found = static_cast<long long>(first);
+                break;
+            case Gt:
+                if (after < rows.size()) found = static_cast<long long>(after);
+                break;
+            case Le:
+                if (after > 0) found = static_cast<long long>(after) - 1;
+                break;
+            case Lt:
+                if (first > 0) found = static_cast<long long>(first) - 1;
+                break;
         }
     }
     if (found < 0) {
@@ -333,15 +349,19 @@ void Recordset::findLast(const std::string& criteria) {
 
 void Recordset::findNext(const std::string& criteria) {
     long long from = 0;  // from BOF or without a current record: the first record
-    if (state_ == State::OnRecord) from = position_ + 1;
-    else if (state_ == State::Eof) from = std::numeric_limits<long long>::max();
+    if (state_ == State::OnRecord)
+        from = position_ + 1;
+    else if (state_ == State::Eof)
+        from = std::numeric_limits<long long>::max();
     find(criteria, true, from);
 }
 
 void Recordset::findPrevious(const std::string& criteria) {
     long long from = std::numeric_limits<long long>::max();  // from EOF or no current record: the last
-    if (state_ == State::OnRecord) from = position_ - 1;
-    else if (state_ == State::Bof) from = -1;
+    if (state_ == State::OnRecord)
+        from = position_ - 1;
+    else if (state_ == State::Bof)
+        from = -1;
     find(criteria, false, from);
 }
 
@@ -353,14 +373,14 @@ FieldValue Recordset::field(int ordinal) const {
     checkOrdinal(ordinal);
     const int row = currentRow();
     switch (ordinal) {
-    case FieldID: return FieldValue(file_->id(row));
-    case FieldBook: return FieldValue(file_->book(row));
-    case FieldChapter: return FieldValue(file_->chapter(row));
-    case FieldVerse: return FieldValue(file_->verse(row));
-    case FieldBody: return FieldValue(std::string(file_->body(row)));
-    default:
-        if (editing_ && noteAssigned_) return FieldValue::fromOptional(pendingNote_);
-        return FieldValue::fromOptional(file_->note(row));
+        case FieldID: return FieldValue(file_->id(row));
+        case FieldBook: return FieldValue(file_->book(row));
+        case FieldChapter: return FieldValue(file_->chapter(row));
+        case FieldVerse: return FieldValue(file_->verse(row));
+        case FieldBody: return FieldValue(std::string(file_->body(row)));
+        default:
+            if (editing_ && noteAssigned_) return FieldValue::fromOptional(pendingNote_);
+            return FieldValue::fromOptional(file_->note(row));
     }
 }
 
@@ -375,8 +395,8 @@ void Recordset::setField(int ordinal, const std::optional<std::string>& value) {
     requireOpen();
     checkOrdinal(ordinal);
     if (ordinal != FieldNote)
-        throw DbError(dberr::FieldNotUpdatable,
-                      std::string("Field '") + FieldNames[ordinal] + "' cannot be updated: only the note (field 5) may be assigned.");
+        throw DbError(dberr::FieldNotUpdatable, std::string("Field '") + FieldNames[ordinal] +
+                                                    "' cannot be updated: only the note (field 5) may be assigned.");
     if (!editing_) throw DbError(dberr::UpdateWithoutEdit, "Update or CancelUpdate without AddNew or Edit.");
     pendingNote_ = value;
     noteAssigned_ = true;

@@ -5,6 +5,7 @@
 #include <unicode/uchar.h>
 
 #include "case_fold.h"
+#include "text_search.h"
 
 namespace quillora {
 
@@ -20,7 +21,8 @@ LikePattern::LikePattern(std::string_view pattern) {
     while (i < p.size()) {
         const char c = p[i];
         if (c == '*') {
-            if (elements_.empty() || elements_.back().kind != Kind::Star) elements_.push_back({Kind::Star, {}, false, {}});
+            if (elements_.empty() || elements_.back().kind != Kind::Star)
+                elements_.push_back({Kind::Star, {}, false, {}});
             ++i;
         } else if (c == '?') {
             elements_.push_back({Kind::One, {}, false, {}});
@@ -77,36 +79,34 @@ LikePattern::LikePattern(std::string_view pattern) {
 bool LikePattern::step(const Element& e, std::string_view text, size_t& pos) const {
     if (pos >= text.size()) return false;
     switch (e.kind) {
-    case Kind::Literal:
-        if (text.size() - pos < e.literal.size() || std::memcmp(text.data() + pos, e.literal.data(), e.literal.size()) != 0)
-            return false;
-        pos += e.literal.size();
-        return true;
-    case Kind::One:
-        pos += utf8Length(static_cast<unsigned char>(text[pos]));
-        return true;
-    case Kind::Digit: {
-        size_t k = pos;
-        const char32_t c = nextCodePoint(text, k);
-        if (!(c >= U'0' && c <= U'9') && !(c >= 0x80 && u_isdigit(static_cast<UChar32>(c)))) return false;
-        pos = k;
-        return true;
-    }
-    case Kind::List: {
-        size_t k = pos;
-        const char32_t c = nextCodePoint(text, k);
-        bool in = false;
-        for (const auto& [lo, hi] : e.ranges)
-            if (c >= lo && c <= hi) {
-                in = true;
-                break;
-            }
-        if (in == e.negated) return false;
-        pos = k;
-        return true;
-    }
-    case Kind::Star:
-        break;
+        case Kind::Literal:
+            if (text.size() - pos < e.literal.size() ||
+                std::memcmp(text.data() + pos, e.literal.data(), e.literal.size()) != 0)
+                return false;
+            pos += e.literal.size();
+            return true;
+        case Kind::One: pos += utf8Length(static_cast<unsigned char>(text[pos])); return true;
+        case Kind::Digit: {
+            size_t k = pos;
+            const char32_t c = nextCodePoint(text, k);
+            if (!(c >= U'0' && c <= U'9') && !(c >= 0x80 && u_isdigit(static_cast<UChar32>(c)))) return false;
+            pos = k;
+            return true;
+        }
+        case Kind::List: {
+            size_t k = pos;
+            const char32_t c = nextCodePoint(text, k);
+            bool in = false;
+            for (const auto& [lo, hi] : e.ranges)
+                if (c >= lo && c <= hi) {
+                    in = true;
+                    break;
+                }
+            if (in == e.negated) return false;
+            pos = k;
+            return true;
+        }
+        case Kind::Star: break;
     }
     return false;
 }
@@ -114,15 +114,29 @@ bool LikePattern::step(const Element& e, std::string_view text, size_t& pos) con
 bool LikePattern::matchesFolded(std::string_view text) const {
     if (anything_) return true;
     // Greedy with one back-tracking point: the last star absorbs one more character each time
-    // what follows it fails. Correct because every other element has a fixed length.
+    // what follows it fails. Correct because every other element has a fixed length. A star
+    // followed by plain text jumps straight to that text's next occurrence.
     const size_t n = elements_.size();
     size_t i = 0, pos = 0;
     size_t starElement = n;  // none yet
     size_t starPos = 0;
+    // Moves starPos to the next place (at or after it) where the text after the star begins;
+    // false when there is none, and then nothing can match.
+    auto nextStart = [&]() {
+        if (starElement + 1 < n && elements_[starElement + 1].kind == Kind::Literal) {
+            const size_t f = findBytes(text.substr(starPos), elements_[starElement + 1].literal);
+            if (f == std::string_view::npos) return false;
+            starPos += f;
+        }
+        return true;
+    };
     while (true) {
         if (i < n && elements_[i].kind == Kind::Star) {
             starElement = i++;
             starPos = pos;
+            if (i == n) return true;  // a final star takes the rest
+            if (!nextStart()) return false;
+            pos = starPos;
             continue;
         }
         if (i < n) {
@@ -132,11 +146,12 @@ bool LikePattern::matchesFolded(std::string_view text) const {
                 pos = next;
                 continue;
             }
-        } else if (pos == text.size() || starElement == n - 1) {
-            return true;  // all matched, or a final star takes the rest
+        } else if (pos == text.size()) {
+            return true;
         }
         if (starElement == n || starPos >= text.size()) return false;
         starPos += utf8Length(static_cast<unsigned char>(text[starPos]));
+        if (!nextStart()) return false;
         pos = starPos;
         i = starElement + 1;
     }

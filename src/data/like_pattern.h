@@ -42,8 +42,8 @@ private:
     enum class Kind { Star, Literal, One, Digit, List };
     struct Element {
         Kind kind;
-        std::string literal;                                 // Literal
-        bool negated = false;                                // List
+        std::string literal;                                // Literal
+        bool negated = false;                               // List
         std::vector<std::pair<char32_t, char32_t>> ranges;  // List
     };
     bool step(const Element& e, std::string_view text, size_t& pos) const;

@@ -7,13 +7,13 @@ void fail(sqlite3* db, int rc, const std::string& what) {
     std::string message = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
     if (message.empty() || message == "not an error") message = sqlite3_errstr(rc);
     switch (primary) {
-    case SQLITE_READONLY:
-        throw DbError(dberr::ReadOnly, "Cannot update. Database or object is read-only. (" + what + ": " + message + ")");
-    case SQLITE_NOTADB:
-    case SQLITE_CORRUPT:
-        throw DbError(dberr::NotADatabase, what + ": the file is not a database or is damaged (" + message + ")");
-    default:
-        throw DbError(dberr::Engine, what + ": " + message);
+        case SQLITE_READONLY:
+            throw DbError(dberr::ReadOnly,
+                          "Cannot update. Database or object is read-only. (" + what + ": " + message + ")");
+        case SQLITE_NOTADB:
+        case SQLITE_CORRUPT:
+            throw DbError(dberr::NotADatabase, what + ": the file is not a database or is damaged (" + message + ")");
+        default: throw DbError(dberr::Engine, what + ": " + message);
     }
 }
 

@@ -16,7 +16,8 @@ inline bool containsBytes(std::string_view hay, std::string_view needle) {
 // buffer holds rows one after another, row r being [starts[r], starts[r+1]). Calls mark(r),
 // in increasing r and once each, for every row that contains needle (non-empty) within it.
 template <class Mark>
-void markRowsContaining(std::string_view buffer, const std::vector<size_t>& starts, std::string_view needle, Mark mark) {
+void markRowsContaining(std::string_view buffer, const std::vector<size_t>& starts, std::string_view needle,
+                        Mark mark) {
     size_t pos = 0;
     size_t row = 0;
     const size_t rows = starts.size() - 1;

@@ -20,9 +20,7 @@ namespace quillora {
 // ---------------------------------------------------------------------------------------------
 // RowSet
 
-RowSet::RowSet(size_t rows, bool all) : rows_(rows), words_((rows + 63) / 64, all ? ~uint64_t{0} : 0) {
-    clearTail();
-}
+RowSet::RowSet(size_t rows, bool all) : rows_(rows), words_((rows + 63) / 64, all ? ~uint64_t{0} : 0) { clearTail(); }
 
 void RowSet::clearTail() {
     if (rows_ % 64 != 0 && !words_.empty()) words_.back() &= (uint64_t{1} << (rows_ % 64)) - 1;
@@ -106,12 +104,6 @@ Registry& registry() {
     return r;
 }
 
-std::string lowerAscii(std::string s) {
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
-    return s;
-}
-
 // Rethrows a failure while reading the file with a text that names it.
 [[noreturn]] void rethrowForFile(const DbError& e, const std::string& path) {
     if (e.number() == dberr::NotADatabase)
@@ -126,15 +118,18 @@ std::shared_ptr<VerseFile> VerseFile::open(const std::string& path) {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) {
         const int err = errno;
-        throw DbError(dberr::FileNotFound, "Could not find the database file '" + path + "' (" + std::strerror(err) + ").");
+        throw DbError(dberr::FileNotFound,
+                      "Could not find the database file '" + path + "' (" + std::strerror(err) + ").");
     }
     if (S_ISDIR(st.st_mode))
-        throw DbError(dberr::FileNotFound, "Could not find the database file '" + path + "': it is a folder, not a file.");
+        throw DbError(dberr::FileNotFound,
+                      "Could not find the database file '" + path + "': it is a folder, not a file.");
     if (!S_ISREG(st.st_mode))
         throw DbError(dberr::NotADatabase, "The file '" + path + "' is not a database: it is not a regular file.");
     if (::access(path.c_str(), R_OK) != 0) {
         const int err = errno;
-        throw DbError(dberr::FileNotFound, "Could not open the database file '" + path + "' (" + std::strerror(err) + ").");
+        throw DbError(dberr::FileNotFound,
+                      "Could not open the database file '" + path + "' (" + std::strerror(err) + ").");
     }
     std::string canonical = path;
     if (char* real = ::realpath(path.c_str(), nullptr)) {
@@ -152,8 +147,7 @@ std::shared_ptr<VerseFile> VerseFile::open(const std::string& path) {
 
     Registry& r = registry();
     std::lock_guard lock(r.mutex);
-    for (auto it = r.files.begin(); it != r.files.end();)
-        it = it->second.expired() ? r.files.erase(it) : std::next(it);
+    for (auto it = r.files.begin(); it != r.files.end();) it = it->second.expired() ? r.files.erase(it) : std::next(it);
 
     std::shared_ptr<VerseFile> file;
     if (auto found = r.files.find(canonical); found != r.files.end()) {
@@ -166,7 +160,10 @@ std::shared_ptr<VerseFile> VerseFile::open(const std::string& path) {
         file->identity_ = now;
         file->readOnly_ = now.readOnly;
         try {
-            file->db_ = sql::Connection::open(canonical, now.readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE);
+            // One VerseFile is used by one thread at a time (it is not thread-safe itself), so
+            // the connection needs no mutex of its own.
+            file->db_ = sql::Connection::open(
+                canonical, (now.readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX);
         } catch (const DbError& e) {
             throw DbError(dberr::FileNotFound, "Could not open the database file '" + path + "': " + e.what());
         }
@@ -221,23 +218,26 @@ void VerseFile::load() {
     if (loaded_) return;
     try {
         {
-            sql::Statement t = db_.prepare("SELECT name FROM sqlite_master WHERE type='table' AND name='tblMain' COLLATE NOCASE");
+            sql::Statement t =
+                db_.prepare("SELECT name FROM sqlite_master WHERE type='table' AND name='tblMain' COLLATE NOCASE");
             if (!t.step())
                 throw DbError(dberr::NoSuchTable, "The table 'tblMain' is not in the database file '" + path_ + "'.");
         }
         {
             std::vector<std::string> columns;
             sql::Statement info = db_.prepare("PRAGMA table_info(\"tblMain\")");
-            while (info.step()) columns.push_back(lowerAscii(std::string(info.text(1))));
+            while (info.step()) columns.push_back(asciiLower(info.text(1)));
             for (const char* needed : {"ID", "book", "chapter", "verse", "body", "note"})
-                if (std::find(columns.begin(), columns.end(), lowerAscii(needed)) == columns.end())
+                if (std::find(columns.begin(), columns.end(), asciiLower(needed)) == columns.end())
                     throw DbError(dberr::NoSuchField, std::string("The field '") + needed +
-                                                          "' is not in the table tblMain of the database file '" + path_ + "'.");
+                                                          "' is not in the table tblMain of the database file '" +
+                                                          path_ + "'.");
         }
         {
             indexNames_.clear();
-            sql::Statement ix = db_.prepare("SELECT name FROM sqlite_master WHERE type='index' AND tbl_name='tblMain' COLLATE NOCASE");
-            while (ix.step()) indexNames_.push_back(lowerAscii(std::string(ix.text(0))));
+            sql::Statement ix =
+                db_.prepare("SELECT name FROM sqlite_master WHERE type='index' AND tbl_name='tblMain' COLLATE NOCASE");
+            while (ix.step()) indexNames_.push_back(asciiLower(ix.text(0)));
         }
         ids_.clear();
         books_.clear();
@@ -246,6 +246,8 @@ void VerseFile::load() {
         bodies_.clear();
         bodyStart_.assign(1, 0);
         notes_.clear();
+        // The texts are stored as they are, so the file's size bounds them.
+        bodies_.reserve(static_cast<size_t>(std::max<off_t>(identity_.size, 0)));
         sql::Statement rows = db_.prepare("SELECT ID, book, chapter, verse, body, note FROM tblMain ORDER BY ID");
         while (rows.step()) {
             ids_.push_back(rows.integer(0));
@@ -300,7 +302,7 @@ std::shared_ptr<const std::vector<int>> VerseFile::verseOrder() {
 
 bool VerseFile::hasIndex(const std::string& name) {
     load();
-    return std::find(indexNames_.begin(), indexNames_.end(), lowerAscii(name)) != indexNames_.end();
+    return std::find(indexNames_.begin(), indexNames_.end(), asciiLower(name)) != indexNames_.end();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -363,40 +365,40 @@ RowSet VerseFile::evaluate(const criteria::Node& n) {
     using K = criteria::Node::Kind;
     load();
     switch (n.kind) {
-    case K::Comparison: {
-        RowSet out(rowCount());
-        const std::vector<long long>* column = nullptr;
-        switch (n.field) {
-        case criteria::Field::ID: column = &ids_; break;
-        case criteria::Field::book: column = &books_; break;
-        case criteria::Field::chapter: column = &chapters_; break;
-        default: column = &verses_; break;
+        case K::Comparison: {
+            RowSet out(rowCount());
+            const std::vector<long long>* column = nullptr;
+            switch (n.field) {
+                case criteria::Field::ID: column = &ids_; break;
+                case criteria::Field::book: column = &books_; break;
+                case criteria::Field::chapter: column = &chapters_; break;
+                default: column = &verses_; break;
+            }
+            for (size_t row = 0; row < rowCount(); ++row)
+                if (criteria::compare((*column)[row], n.op, n.number)) out.set(row);
+            return out;
         }
-        for (size_t row = 0; row < rowCount(); ++row)
-            if (criteria::compare((*column)[row], n.op, n.number)) out.set(row);
-        return out;
-    }
-    case K::Like: {
-        RowSet out(rowCount());
-        likeRows(n, out);
-        return out;
-    }
-    case K::And: {
-        RowSet left = evaluate(*n.left);
-        if (left.none()) return left;
-        left.andWith(evaluate(*n.right));
-        return left;
-    }
-    case K::Or: {
-        RowSet left = evaluate(*n.left);
-        left.orWith(evaluate(*n.right));
-        return left;
-    }
-    case K::Not: {
-        RowSet inner = evaluate(*n.left);
-        inner.invert();
-        return inner;
-    }
+        case K::Like: {
+            RowSet out(rowCount());
+            likeRows(n, out);
+            return out;
+        }
+        case K::And: {
+            RowSet left = evaluate(*n.left);
+            if (left.none()) return left;
+            left.andWith(evaluate(*n.right));
+            return left;
+        }
+        case K::Or: {
+            RowSet left = evaluate(*n.left);
+            left.orWith(evaluate(*n.right));
+            return left;
+        }
+        case K::Not: {
+            RowSet inner = evaluate(*n.left);
+            inner.invert();
+            return inner;
+        }
     }
     return RowSet(rowCount());
 }
@@ -457,7 +459,8 @@ void VerseFile::updateNote(int row, const std::optional<std::string>& note) {
         }
         update_.reset();
         if (sqlite3_changes(db_.get()) == 0)
-            throw DbError(dberr::Engine, "The verse record with ID " + std::to_string(ids_[row]) + " is no longer in '" + path_ + "'.");
+            throw DbError(dberr::Engine, "The verse record with ID " + std::to_string(ids_[row]) +
+                                             " is no longer in '" + path_ + "'.");
         transaction.commit();
     }
     notes_[row] = note;

@@ -12,6 +12,9 @@
 // size and modification time) and no other connection has written to it (PRAGMA data_version);
 // otherwise it is read again. Our own note updates go through the kept connection and update
 // the copy in memory.
+//
+// The registry may be used from any thread; one VerseFile (and the objects sharing it) from one
+// thread at a time: the program runs everything on its one UI thread.
 #include <cstdint>
 #include <memory>
 #include <optional>

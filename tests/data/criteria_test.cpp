@@ -16,16 +16,16 @@ std::string show(const c::Node& n) {
     static const char* fields[] = {"ID", "book", "chapter", "verse", "body", "note"};
     static const char* ops[] = {"=", "<", ">", "<=", ">=", "<>"};
     switch (n.kind) {
-    case c::Node::Kind::Comparison: {
-        std::string number = std::to_string(n.number);
-        number.erase(number.find_last_not_of('0') + 1);
-        if (number.back() == '.') number.pop_back();
-        return std::string(fields[static_cast<int>(n.field)]) + ops[static_cast<int>(n.op)] + number;
-    }
-    case c::Node::Kind::Like: return std::string(fields[static_cast<int>(n.field)]) + "~[" + n.patternText + "]";
-    case c::Node::Kind::And: return "(" + show(*n.left) + " & " + show(*n.right) + ")";
-    case c::Node::Kind::Or: return "(" + show(*n.left) + " | " + show(*n.right) + ")";
-    case c::Node::Kind::Not: return "!" + show(*n.left);
+        case c::Node::Kind::Comparison: {
+            std::string number = std::to_string(n.number);
+            number.erase(number.find_last_not_of('0') + 1);
+            if (number.back() == '.') number.pop_back();
+            return std::string(fields[static_cast<int>(n.field)]) + ops[static_cast<int>(n.op)] + number;
+        }
+        case c::Node::Kind::Like: return std::string(fields[static_cast<int>(n.field)]) + "~[" + n.patternText + "]";
+        case c::Node::Kind::And: return "(" + show(*n.left) + " & " + show(*n.right) + ")";
+        case c::Node::Kind::Or: return "(" + show(*n.left) + " | " + show(*n.right) + ")";
+        case c::Node::Kind::Not: return "!" + show(*n.left);
     }
     return "?";
 }
@@ -172,10 +172,11 @@ TEST(Criteria, SelectStatements) {
     EXPECT_EQ(show(*c::parseSelect("SELECT * FROM tblMain WHERE body like '*love*'")), "body~[*love*]");
     EXPECT_EQ(show(*c::parseSelect("select * from TBLMAIN where ID = 3;")), "ID=3");
     EXPECT_EQ(show(*c::parseSelect("  Select*From tblMain Where(ID=3)  ")), "ID=3");
-    for (const char* bad : {"SELECT ID FROM tblMain WHERE ID = 1", "SELECT * FROM other WHERE ID = 1",
-                            "SELECT * FROM tblMain", "SELECT * FROM tblMain WHERE", "DELETE FROM tblMain WHERE ID = 1",
-                            "SELECT * FROM tblMain WHERE ID = 1; DELETE FROM tblMain", "SELECT * FROM tblMain ORDER BY ID",
-                            "SELECT * FROM tblMain WHERE ID = 1 ORDER BY ID", ""}) {
+    for (const char* bad :
+         {"SELECT ID FROM tblMain WHERE ID = 1", "SELECT * FROM other WHERE ID = 1", "SELECT * FROM tblMain",
+          "SELECT * FROM tblMain WHERE", "DELETE FROM tblMain WHERE ID = 1",
+          "SELECT * FROM tblMain WHERE ID = 1; DELETE FROM tblMain", "SELECT * FROM tblMain ORDER BY ID",
+          "SELECT * FROM tblMain WHERE ID = 1 ORDER BY ID", ""}) {
         try {
             c::parseSelect(bad);
             ADD_FAILURE() << "accepted: " << bad;

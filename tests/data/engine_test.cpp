@@ -15,6 +15,7 @@
 
 #include "engine.h"
 #include "fixture_translation.h"
+#include "verse_file.h"
 
 using namespace quillora;
 using quillora::test::FixtureVerse;
@@ -53,8 +54,8 @@ std::string errorText(const std::function<void()>& f) {
 }
 
 std::string ref(const Recordset& rs) {
-    return std::to_string(rs.field(FieldBook).toInteger()) + ":" + std::to_string(rs.field(FieldChapter).toInteger()) + ":" +
-           std::to_string(rs.field(FieldVerse).toInteger());
+    return std::to_string(rs.field(FieldBook).toInteger()) + ":" + std::to_string(rs.field(FieldChapter).toInteger()) +
+           ":" + std::to_string(rs.field(FieldVerse).toInteger());
 }
 
 // The IDs of a record set, first to last.
@@ -159,8 +160,22 @@ TEST_F(Engine, AnEmptyFileIsAnEmptyDatabaseWithoutTblMain) {
 TEST_F(Engine, TruncatedCopiesFailCleanly) {
     const auto whole = test::readWholeFile(path);
     ASSERT_TRUE(whole);
-    const std::vector<size_t> sizes = {1, 15, 16, 50, 99, 100, 101, 512, 1024, 4095, 4096, 4097, 8192,
-                                       whole->size() / 2, whole->size() - 4096, whole->size() - 1};
+    const std::vector<size_t> sizes = {1,
+                                       15,
+                                       16,
+                                       50,
+                                       99,
+                                       100,
+                                       101,
+                                       512,
+                                       1024,
+                                       4095,
+                                       4096,
+                                       4097,
+                                       8192,
+                                       whole->size() / 2,
+                                       whole->size() - 4096,
+                                       whole->size() - 1};
     int refused = 0;
     for (size_t size : sizes) {
         if (size >= whole->size()) continue;
@@ -207,7 +222,8 @@ TEST_F(Engine, OtherTablesFieldsAndIndexes) {
     // Names in other letter case are the same fields; without VerseIndex setIndex fails.
     const std::string noIndex = folder.file("NOINDEX.MDB");
     execFile(noIndex,
-             "CREATE TABLE TBLMAIN (id INTEGER PRIMARY KEY, BOOK INTEGER, Chapter INTEGER, VERSE INTEGER, Body TEXT, NOTE TEXT);"
+             "CREATE TABLE TBLMAIN (id INTEGER PRIMARY KEY, BOOK INTEGER, Chapter INTEGER, VERSE INTEGER, Body TEXT, "
+             "NOTE TEXT);"
              "INSERT INTO TBLMAIN VALUES (1, 1, 1, 1, 'x', NULL);"
              "CREATE INDEX OtherIndex ON TBLMAIN (body);");
     Recordset rs = Database::open(noIndex).openTable();
@@ -226,7 +242,8 @@ TEST_F(Engine, OtherTablesFieldsAndIndexes) {
 TEST_F(Engine, ReadsOddValuesAsStored) {
     const std::string odd = folder.file("ODD.MDB");
     execFile(odd,
-             "CREATE TABLE tblMain (ID INTEGER PRIMARY KEY, book INTEGER, chapter INTEGER, verse INTEGER, body TEXT, note TEXT);"
+             "CREATE TABLE tblMain (ID INTEGER PRIMARY KEY, book INTEGER, chapter INTEGER, verse INTEGER, body TEXT, "
+             "note TEXT);"
              "CREATE INDEX VerseIndex ON tblMain (book, chapter, verse);"
              "INSERT INTO tblMain VALUES (1, 0, 1, 1, NULL, NULL);"
              "INSERT INTO tblMain VALUES (2, 67, 1, 1, 'last', '');"
@@ -275,22 +292,32 @@ void runSteps(Recordset& rs, Database& db, const CursorCase& c) {
         SCOPED_TRACE(std::string(c.name) + " step " + std::to_string(n) + ": " + op + " -> " + expect);
         int error = 0;
         try {
-            if (op == "first") rs.moveFirst();
-            else if (op == "last") rs.moveLast();
-            else if (op == "next") rs.moveNext();
-            else if (op == "prev") rs.movePrevious();
+            if (op == "first")
+                rs.moveFirst();
+            else if (op == "last")
+                rs.moveLast();
+            else if (op == "next")
+                rs.moveNext();
+            else if (op == "prev")
+                rs.movePrevious();
             else if (op.rfind("seek ", 0) == 0) {
                 double b, ch, v;
                 std::sscanf(op.c_str() + 5, "%lf %lf %lf", &b, &ch, &v);
                 rs.seek("=", b, ch, v);
             } else if (op.rfind("dyn ", 0) == 0) {
                 rs = db.openDynaset("SELECT * FROM tblMain WHERE " + op.substr(4));
-            } else if (op.rfind("ffirst ", 0) == 0) rs.findFirst(op.substr(7));
-            else if (op.rfind("fnext ", 0) == 0) rs.findNext(op.substr(6));
-            else if (op.rfind("fprev ", 0) == 0) rs.findPrevious(op.substr(6));
-            else if (op.rfind("flast ", 0) == 0) rs.findLast(op.substr(6));
-            else if (op == "read") rs.field(FieldID);
-            else FAIL() << "unknown op " << op;
+            } else if (op.rfind("ffirst ", 0) == 0)
+                rs.findFirst(op.substr(7));
+            else if (op.rfind("fnext ", 0) == 0)
+                rs.findNext(op.substr(6));
+            else if (op.rfind("fprev ", 0) == 0)
+                rs.findPrevious(op.substr(6));
+            else if (op.rfind("flast ", 0) == 0)
+                rs.findLast(op.substr(6));
+            else if (op == "read")
+                rs.field(FieldID);
+            else
+                FAIL() << "unknown op " << op;
         } catch (const DbError& e) {
             error = e.number();
         }
@@ -349,26 +376,53 @@ TEST_P(Cursor, Steps) {
 
 const CursorCase CursorCases[] = {
     {"opens on the first", false, {{"read", "1:1:1"}}},
-    {"previous from the first gives BOF", false, {{"prev", "BOF"}, {"prev", "err 3021"}, {"next", "1:1:1"}, {"next", "1:1:2"}}},
-    {"next from the last gives EOF", false,
+    {"previous from the first gives BOF",
+     false,
+     {{"prev", "BOF"}, {"prev", "err 3021"}, {"next", "1:1:1"}, {"next", "1:1:2"}}},
+    {"next from the last gives EOF",
+     false,
      {{"last", "66:22:21"}, {"next", "EOF"}, {"next", "err 3021"}, {"prev", "66:22:21"}, {"prev", "66:22:20"}}},
-    {"first and last always work", false, {{"last", "66:22:21"}, {"first", "1:1:1"}, {"prev", "BOF"}, {"last", "66:22:21"}, {"next", "EOF"}, {"first", "1:1:1"}}},
-    {"seek hits", false, {{"seek 19 150 6", "19:150:6+hit"}, {"next", "20:1:1"}, {"seek 1 1 1", "1:1:1+hit"}, {"prev", "BOF"}}},
-    {"seek at both ends", false, {{"seek 66 22 21", "66:22:21+hit"}, {"next", "EOF"}, {"seek 1 1 1", "1:1:1"}, {"prev", "BOF"}}},
-    {"seek decimals of whole value", false, {{"seek 2 3.0 4.0", "2:3:4+hit"}, {"seek 2 2.5 1", "none+miss"}, {"seek 1.5 1 1", "none+miss"}}},
-    {"a missed seek leaves no record", false,
-     {{"seek 1 3 1", "none+miss"}, {"next", "err 3021"}, {"prev", "err 3021"}, {"read", "err 3021"}, {"first", "1:1:1+miss"}}},
-    {"a miss after a hit", false, {{"seek 1 2 3", "1:2:3+hit"}, {"seek 1 2 26", "none+miss"}, {"last", "66:22:21"}, {"seek 1 2 25", "1:2:25+hit"}}},
-    {"seek past the ends", false, {{"seek 0 1 1", "none+miss"}, {"seek 67 1 1", "none+miss"}, {"seek 66 22 22", "none+miss"}, {"last", "66:22:21"}}},
+    {"first and last always work",
+     false,
+     {{"last", "66:22:21"},
+      {"first", "1:1:1"},
+      {"prev", "BOF"},
+      {"last", "66:22:21"},
+      {"next", "EOF"},
+      {"first", "1:1:1"}}},
+    {"seek hits",
+     false,
+     {{"seek 19 150 6", "19:150:6+hit"}, {"next", "20:1:1"}, {"seek 1 1 1", "1:1:1+hit"}, {"prev", "BOF"}}},
+    {"seek at both ends",
+     false,
+     {{"seek 66 22 21", "66:22:21+hit"}, {"next", "EOF"}, {"seek 1 1 1", "1:1:1"}, {"prev", "BOF"}}},
+    {"seek decimals of whole value",
+     false,
+     {{"seek 2 3.0 4.0", "2:3:4+hit"}, {"seek 2 2.5 1", "none+miss"}, {"seek 1.5 1 1", "none+miss"}}},
+    {"a missed seek leaves no record",
+     false,
+     {{"seek 1 3 1", "none+miss"},
+      {"next", "err 3021"},
+      {"prev", "err 3021"},
+      {"read", "err 3021"},
+      {"first", "1:1:1+miss"}}},
+    {"a miss after a hit",
+     false,
+     {{"seek 1 2 3", "1:2:3+hit"}, {"seek 1 2 26", "none+miss"}, {"last", "66:22:21"}, {"seek 1 2 25", "1:2:25+hit"}}},
+    {"seek past the ends",
+     false,
+     {{"seek 0 1 1", "none+miss"}, {"seek 67 1 1", "none+miss"}, {"seek 66 22 22", "none+miss"}, {"last", "66:22:21"}}},
     {"finds are for dynasets", false, {{"ffirst ID = 1", "err 3251"}, {"read", "1:1:1"}}},
-    {"dynaset: ID order and ends", true,
+    {"dynaset: ID order and ends",
+     true,
      {{"read", "1:1:1"}, {"prev", "BOF"}, {"last", "66:22:21"}, {"next", "EOF"}, {"next", "err 3021"}}},
     {"dynaset: no seek", true, {{"seek 1 1 1", "err 3251"}, {"read", "1:1:1"}}},
 };
 
 std::vector<CursorCase> cursorCases() {
     std::vector<CursorCase> cases(std::begin(CursorCases), std::end(CursorCases));
-    cases.push_back({"finds move and misses stay", true,
+    cases.push_back({"finds move and misses stay",
+                     true,
                      {{"ffirst body like '*light*'", "1:1:3+hit"},
                       {"fnext body like '*light*'", "1:1:4+hit"},
                       {"fnext BODY LIKE '*LIGHT*'", "1:1:5+hit"},
@@ -380,7 +434,8 @@ std::vector<CursorCase> cursorCases() {
                       {"fprev body like '*light*'", "1:1:3+miss"},
                       {"flast body like '*light*'", "1:1:5+hit"},
                       {"ffirst body like '*nothing like this*'", "1:1:5+miss"}}});
-    cases.push_back({"finds from BOF and EOF", true,
+    cases.push_back({"finds from BOF and EOF",
+                     true,
                      {{"prev", "BOF"},
                       {"fnext ID = 1", "1:1:1+hit"},
                       {"prev", "BOF"},
@@ -391,16 +446,19 @@ std::vector<CursorCase> cursorCases() {
                       {"fprev ID = 249", "66:22:21+hit"},
                       {"next", "EOF"},
                       {"fprev book = 1", "1:50:26+hit"}}});
-    cases.push_back({"finds by ID, as after a mode switch", true,
+    cases.push_back({"finds by ID, as after a mode switch",
+                     true,
                      {{"ffirst ID = 57", "1:5:1+hit"},
                       {"ffirst ID=57", "1:5:1+hit"},
                       {"ffirst ID =1", "1:1:1+hit"},
                       {"fnext ID = 57", "1:5:1+hit"},
                       {"fnext ID = 57", "1:5:1+miss"},
                       {"fprev ID = 0", "1:5:1+miss"}}});
-    cases.push_back({"a bad criteria keeps the record", true,
+    cases.push_back({"a bad criteria keeps the record",
+                     true,
                      {{"ffirst ID = 57", "1:5:1+hit"}, {"fnext title like 'x'", "err 3075"}, {"read", "1:5:1"}}});
-    cases.push_back({"an empty query dynaset is at BOF and EOF", true,
+    cases.push_back({"an empty query dynaset is at BOF and EOF",
+                     true,
                      {{"dyn ID < 0", "BOF+EOF"},
                       {"first", "BOF+EOF"},
                       {"last", "BOF+EOF"},
@@ -408,7 +466,8 @@ std::vector<CursorCase> cursorCases() {
                       {"prev", "err 3021"},
                       {"read", "err 3021"},
                       {"ffirst ID = 1", "BOF+EOF+miss"}}});
-    cases.push_back({"a query dynaset runs over the matches", true,
+    cases.push_back({"a query dynaset runs over the matches",
+                     true,
                      {{"dyn book = 19 and verse > 4", "19:1:5"},
                       {"next", "19:1:6"},
                       {"next", "19:150:5"},
@@ -423,16 +482,19 @@ std::vector<CursorCase> cursorCases() {
     return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Cursor, ::testing::ValuesIn(cursorCases()), [](const ::testing::TestParamInfo<CursorCase>& param) {
-    std::string name = param.param.name;
-    for (char& ch : name)
-        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Cases, Cursor, ::testing::ValuesIn(cursorCases()),
+                         [](const ::testing::TestParamInfo<CursorCase>& param) {
+                             std::string name = param.param.name;
+                             for (char& ch : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                             return name;
+                         });
 
 TEST_F(Engine, TableRunsInVerseOrderAndDynasetInIdOrder) {
     const std::string shuffled = folder.file("SHUFFLED.MDB");
-    std::vector<FixtureVerse> verses = {{2, 1, 1, "Exodus one", {}}, {1, 2, 1, "Genesis two", {}}, {1, 1, 2, "Genesis 1:2", {}},
+    std::vector<FixtureVerse> verses = {{2, 1, 1, "Exodus one", {}},
+                                        {1, 2, 1, "Genesis two", {}},
+                                        {1, 1, 2, "Genesis 1:2", {}},
                                         {1, 1, 1, "Genesis 1:1", {}}};
     test::writeFixtureTranslation(shuffled, verses);
     Database db = Database::open(shuffled);
@@ -650,16 +712,18 @@ const CriteriaCase CriteriaTable[] = {
 INSTANTIATE_TEST_SUITE_P(All, CriteriaCases, ::testing::ValuesIn(CriteriaTable));
 
 TEST_F(Query, SyntaxErrorsFromEveryEntry) {
-    for (const std::string bad : {"title like 'x'", "body like 'x", "ID = 1 junk", "ID = 1; DROP TABLE tblMain", "body = 1",
-                                  "ID like '1'", "body like '*'' or 1=1 --"}) {
-        EXPECT_EQ(errorNumber([&] { db.openDynaset("SELECT * FROM tblMain WHERE " + bad); }), dberr::SyntaxError) << bad;
+    for (const std::string bad : {"title like 'x'", "body like 'x", "ID = 1 junk", "ID = 1; DROP TABLE tblMain",
+                                  "body = 1", "ID like '1'", "body like '*'' or 1=1 --"}) {
+        EXPECT_EQ(errorNumber([&] { db.openDynaset("SELECT * FROM tblMain WHERE " + bad); }), dberr::SyntaxError)
+            << bad;
         EXPECT_EQ(errorNumber([&] { db.selectIdsPlain(bad); }), dberr::SyntaxError) << bad;
         Recordset rs = db.openDynaset();
         rs.moveNext();
         EXPECT_EQ(errorNumber([&] { rs.findNext(bad); }), dberr::SyntaxError) << bad;
         EXPECT_EQ(rs.field(FieldID).toInteger(), 2);
     }
-    EXPECT_EQ(errorNumber([&] { db.openDynaset("SELECT * FROM tblMain WHERE ID = 1; DELETE FROM tblMain"); }), dberr::SyntaxError);
+    EXPECT_EQ(errorNumber([&] { db.openDynaset("SELECT * FROM tblMain WHERE ID = 1; DELETE FROM tblMain"); }),
+              dberr::SyntaxError);
     EXPECT_EQ(errorNumber([&] { db.openDynaset("DELETE FROM tblMain WHERE ID = 1"); }), dberr::SyntaxError);
     EXPECT_EQ(rowCount(path), 15);
     // keywords in any case, a trailing ';'
@@ -721,7 +785,8 @@ TEST_F(Engine, EditRules) {
     EXPECT_EQ(errorNumber([&] { rs.setField(FieldNote, std::string("x")); }), dberr::UpdateWithoutEdit);
     EXPECT_EQ(errorNumber([&] { rs.cancelUpdate(); }), dberr::UpdateWithoutEdit);
     rs.edit();
-    for (int f = 0; f < 5; ++f) EXPECT_EQ(errorNumber([&] { rs.setField(f, std::string("x")); }), dberr::FieldNotUpdatable) << f;
+    for (int f = 0; f < 5; ++f)
+        EXPECT_EQ(errorNumber([&] { rs.setField(f, std::string("x")); }), dberr::FieldNotUpdatable) << f;
     EXPECT_EQ(errorNumber([&] { rs.setField(6, std::string("x")); }), dberr::NoSuchField);
     // a move cancels the edit
     rs.setField(FieldNote, std::string("lost"));
@@ -819,6 +884,54 @@ TEST_F(Engine, SeesWritesOfOtherConnectionsAndReplacedFiles) {
     EXPECT_EQ(copied.field(FieldBody).toText(), "copied in");
 }
 
+TEST_F(Engine, AKeptFileIsReusedUntilSomethingElseChangesIt) {
+    std::shared_ptr<VerseFile> first = VerseFile::open(path);
+    EXPECT_EQ(VerseFile::open(path), first);
+    const VerseFile* kept = first.get();
+    first.reset();
+    {
+        // our own update goes through the kept file and keeps it current
+        Recordset rs = table();
+        rs.edit();
+        rs.setField(FieldNote, std::string("ours"));
+        rs.update();
+    }
+    EXPECT_EQ(VerseFile::open(path).get(), kept);  // closed, but one of the last two opened
+    EXPECT_EQ(Database::open(path).openTable().field(FieldNote).toText(), "ours");
+    // one other file opened in between does not push it out
+    const std::string b = folder.file("B.MDB"), c = folder.file("C.MDB");
+    test::writeFixtureTranslation(b, {{1, 1, 1, "b", {}}});
+    test::writeFixtureTranslation(c, {{1, 1, 1, "c", {}}});
+    Database::open(b);
+    EXPECT_EQ(VerseFile::open(path).get(), kept);
+    // another connection's write makes it read again
+    execFile(path, "UPDATE tblMain SET note = 'theirs' WHERE ID = 2");
+    std::shared_ptr<VerseFile> again = VerseFile::open(path);
+    EXPECT_NE(again.get(), kept);
+    {
+        Recordset rs = Database::open(path).openTable();
+        EXPECT_EQ(rs.field(FieldNote).toText(), "ours");
+        rs.moveNext();
+        EXPECT_EQ(rs.field(FieldNote).toText(), "theirs");
+    }
+    // so does a change of the write bits
+    ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+    EXPECT_NE(VerseFile::open(path), again);
+    EXPECT_TRUE(Database::open(path).isReadOnly());
+    ASSERT_EQ(::chmod(path.c_str(), 0644), 0);
+    again.reset();
+    // only the last two opened stay after their last close
+    std::weak_ptr<VerseFile> weak = VerseFile::open(path);
+    Database::open(b);
+    EXPECT_FALSE(weak.expired());
+    Database::open(c);
+    EXPECT_TRUE(weak.expired());
+    weak = VerseFile::open(path);
+    VerseFile::dropKeptFiles();
+    EXPECT_TRUE(weak.expired());
+    EXPECT_EQ(Database::open(path).openTable().field(FieldNote).toText(), "ours");
+}
+
 TEST_F(Engine, ANamedCaseOfTheSameFileIsShared) {
     Database a = open();
     Database b = Database::open(folder.path() + "/./KJV.MDB");
@@ -827,6 +940,51 @@ TEST_F(Engine, ANamedCaseOfTheSameFileIsShared) {
     ra.setField(FieldNote, std::string("shared"));
     ra.update();
     EXPECT_EQ(rb.field(FieldNote).toText(), "shared");
+}
+
+}  // namespace
+
+namespace {
+
+// The whole King James text: the fast path and SQLite agree on every criteria here.
+TEST(FullText, FastEqualsPlain) {
+    const std::string kjv = test::kjvPath();
+    Database db = Database::open(kjv);
+    EXPECT_TRUE(db.openTable().recordCount() > 31000);
+    const struct {
+        const char* criteria;
+        long long count;  // -1: not checked
+    } cases[] = {
+        {"body like '*love*'", 546},
+        {"body like '*love*' or body like '*faith*' or body like '*hope*' or body like '*grace*' or "
+         "body like '*mercy*' or body like '*peace*' or body like '*joy*'",
+         1896},
+        {"body like '*LORD*' and book < 40", -1},
+        {"body like 'and*'", -1},
+        {"body like '*l?ve*th*'", -1},
+        {"body like '*[!a-z ,.;:]*'", -1},
+        {"not body like '*the*' and book = 19", -1},
+        {"body like '*#*'", -1},
+        {"chapter = 119 and verse > 170", -1},
+        {"body like '*' and ID < 10", 9},
+        {"note like '*'", 0},
+        {"not note like '*'", -1},
+        {"body like '*Jesus wept*'", 1},
+    };
+    for (const auto& c : cases) {
+        const auto plain = db.selectIdsPlain(c.criteria);
+        Recordset rs = db.openDynaset(std::string("SELECT * FROM tblMain WHERE ") + c.criteria);
+        EXPECT_EQ(ids(rs), plain) << c.criteria;
+        if (c.count >= 0) {
+            EXPECT_EQ(static_cast<long long>(plain.size()), c.count) << c.criteria;
+        }
+    }
+    // and finds walk the same verses
+    Recordset rs = db.openDynaset();
+    std::vector<long long> found;
+    for (rs.findFirst("body like '*love*'"); !rs.noMatch(); rs.findNext("body like '*love*'"))
+        found.push_back(rs.field(FieldID).toInteger());
+    EXPECT_EQ(found, db.selectIdsPlain("body like '*love*'"));
 }
 
 }  // namespace

@@ -56,13 +56,13 @@ const LikeCase Cases[] = {
     {"?", "ab", false},
     {"l?ve", "love", true},
     {"l?ve", "lve", false},
-    {"??", "\xC3\xA9t", true},           // "ét": two code points, three bytes
-    {"?", "\xCE\xBB", true},             // "λ" is one character
+    {"??", "\xC3\xA9t", true},  // "ét": two code points, three bytes
+    {"?", "\xCE\xBB", true},    // "λ" is one character
     {"#", "7", true},
     {"#", "x", false},
     {"*##*", "chapter 12", true},
     {"*##*", "chapter 1", false},
-    {"#", "\xD9\xA3", true},             // ARABIC-INDIC DIGIT THREE
+    {"#", "\xD9\xA3", true},  // ARABIC-INDIC DIGIT THREE
     // character lists
     {"[abc]", "b", true},
     {"[abc]", "d", false},
@@ -78,9 +78,9 @@ const LikeCase Cases[] = {
     {"[#]", "1", false},
     {"a[-]b", "a-b", true},
     {"[a-]", "-", true},
-    {"[]x", "x", true},                  // an empty list matches nothing-long
-    {"[!]", "q", true},                  // any one character
-    {"[abc", "[abc", true},              // no closing bracket: plain text
+    {"[]x", "x", true},      // an empty list matches nothing-long
+    {"[!]", "q", true},      // any one character
+    {"[abc", "[abc", true},  // no closing bracket: plain text
     {"*[abc*", "x[abcy", true},
     {"*[*]*", "a*b", true},
     {"*[*]*", "ab", false},
@@ -90,18 +90,35 @@ const LikeCase Cases[] = {
     {"[A-C]", "b", true},
     {"[a-c]", "B", true},
     {"[!a]", "A", false},
-    {"*\xC3\x89" "crit*", "il est \xC3\xA9" "crit", true},           // "*Écrit*" / "écrit"
-    {"*\xC3\xA9" "crit*", "IL EST \xC3\x89" "CRIT", true},           // "*écrit*" / "ÉCRIT"
-    {"*ecrit*", "\xC3\xA9" "crit", false},                           // accents are not case
+    {"*\xC3\x89"
+     "crit*",
+     "il est \xC3\xA9"
+     "crit",
+     true},  // "*Écrit*" / "écrit"
+    {"*\xC3\xA9"
+     "crit*",
+     "IL EST \xC3\x89"
+     "CRIT",
+     true},  // "*écrit*" / "ÉCRIT"
+    {"*ecrit*",
+     "\xC3\xA9"
+     "crit",
+     false},  // accents are not case
     {"*\xCE\xBB\xCF\x8C\xCE\xB3\xCE\xBF\xCF\x82*", "\xCE\x9B\xCE\x8C\xCE\x93\xCE\x9F\xCE\xA3", true},  // λόγος / ΛΌΓΟΣ
-    {"*\xCE\xBB\xCF\x8C\xCE\xB3\xCE\xBF\xCF\x82*", "\xCE\x9B\xCE\x9F\xCE\x93\xCE\x9F\xCE\xA3", false}, // λόγος / ΛΟΓΟΣ
+    {"*\xCE\xBB\xCF\x8C\xCE\xB3\xCE\xBF\xCF\x82*", "\xCE\x9B\xCE\x9F\xCE\x93\xCE\x9F\xCE\xA3", false},  // λόγος / ΛΟΓΟΣ
     {"\xD0\xBC\xD0\xB8\xD1\x80", "\xD0\x9C\xD0\x98\xD0\xA0", true},  // мир / МИР
-    {"?", "\xF0\x9F\x98\x80", true},                                // a code point outside the BMP
+    {"?", "\xF0\x9F\x98\x80", true},                                 // a code point outside the BMP
     // malformed UTF-8 is matched as U+FFFD, never a crash
     {"*", "\xFF\xFE", true},
     {"??", "\xFF\xFE", true},
-    {"a?b", "a\xC3" "b", true},
-    {"*\xC3*", "a\xC3" "b", true},
+    {"a?b",
+     "a\xC3"
+     "b",
+     true},
+    {"*\xC3*",
+     "a\xC3"
+     "b",
+     true},
     {"*x*", "\xE2\x82", false},
 };
 
@@ -126,14 +143,52 @@ TEST(Like, LongTextsWithManyStarsStayFast) {
     EXPECT_TRUE(p.matches(text + "b"));
 }
 
+// A plain recursive matcher on ASCII (no case) as the reference for random patterns.
+bool reference(const std::string& p, size_t i, const std::string& t, size_t j) {
+    if (i == p.size()) return j == t.size();
+    if (p[i] == '*') return reference(p, i + 1, t, j) || (j < t.size() && reference(p, i, t, j + 1));
+    if (j == t.size()) return false;
+    if (p[i] == '?') return reference(p, i + 1, t, j + 1);
+    if (p[i] == '#') return t[j] >= '0' && t[j] <= '9' && reference(p, i + 1, t, j + 1);
+    if (p[i] == '[') {
+        const size_t close = p.find(']', i + 1);
+        bool negated = p[i + 1] == '!';
+        const std::string list = p.substr(i + 1 + (negated ? 1 : 0), close - i - 1 - (negated ? 1 : 0));
+        const bool in = list.find(t[j]) != std::string::npos;
+        return in != negated && reference(p, close + 1, t, j + 1);
+    }
+    return p[i] == t[j] && reference(p, i + 1, t, j + 1);
+}
+
+TEST(Like, AgreesWithAReferenceOnRandomPatterns) {
+    unsigned seed = 7;
+    auto next = [&seed](unsigned n) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) % n;
+    };
+    const char* pieces[] = {"a", "b", "ab", "ba", "1", "*", "*", "?", "#", "[ab]", "[!a]", "[1b]"};
+    for (int round = 0; round < 20000; ++round) {
+        std::string pattern, text;
+        const unsigned parts = next(6);
+        for (unsigned k = 0; k < parts; ++k) pattern += pieces[next(12)];
+        const unsigned length = next(9);
+        for (unsigned k = 0; k < length; ++k) text += "ab1"[next(3)];
+        ASSERT_EQ(LikePattern(pattern).matches(text), reference(pattern, 0, text, 0))
+            << "'" << text << "' like '" << pattern << "'";
+    }
+}
+
 TEST(CaseFold, FoldsCaseOnlyAndRepairsMalformedText) {
     EXPECT_EQ(folded("ABC xyz 123"), "abc xyz 123");
-    EXPECT_EQ(folded("\xC3\x89"), "\xC3\xA9");                    // É → é
-    EXPECT_EQ(folded("\xCE\xA3"), "\xCF\x83");                    // Σ → σ
-    EXPECT_EQ(folded("\xCF\x82"), "\xCF\x83");                    // final ς → σ (simple folding)
-    EXPECT_EQ(folded("\xC3\xA9"), "\xC3\xA9");                    // é stays
-    EXPECT_EQ(folded("a\xFF" "b"), "a\xEF\xBF\xBD" "b");          // a bad byte → U+FFFD
-    EXPECT_EQ(folded("\xE2\x82"), "\xEF\xBF\xBD");                // truncated sequence
+    EXPECT_EQ(folded("\xC3\x89"), "\xC3\xA9");  // É → é
+    EXPECT_EQ(folded("\xCE\xA3"), "\xCF\x83");  // Σ → σ
+    EXPECT_EQ(folded("\xCF\x82"), "\xCF\x83");  // final ς → σ (simple folding)
+    EXPECT_EQ(folded("\xC3\xA9"), "\xC3\xA9");  // é stays
+    EXPECT_EQ(folded("a\xFF"
+                     "b"),
+              "a\xEF\xBF\xBD"
+              "b");                                 // a bad byte → U+FFFD
+    EXPECT_EQ(folded("\xE2\x82"), "\xEF\xBF\xBD");  // truncated sequence
     EXPECT_EQ(folded(std::string("a\0B", 3)), std::string("a\0b", 3));
     // ASCII in long runs (the fast path) and mixed with other scripts
     std::string longAscii(1000, 'Q');

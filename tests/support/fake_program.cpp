@@ -5,11 +5,13 @@
 namespace quillora::test {
 
 void ensureApplication() {
+    // The test runner's main makes it; a test linked without that runner gets one that lives
+    // until the process ends.
     if (QApplication::instance()) return;
     static int argc = 1;
     static char name[] = "quillora-tests";
     static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
+    new QApplication(argc, argv);
 }
 
 TestProgram::TestProgram() {

@@ -7,39 +7,23 @@
 #include <QTest>
 #include <QTextEdit>
 
-#include "fake_program.h"
-#include "frm_main.h"
 #include "keyboard.h"
 #include "navigation.h"
 #include "page_view.h"
+#include "reading_window.h"
 #include "reference.h"
-#include "startup.h"
 
 namespace quillora::test {
 namespace {
 
-class KeyboardTest : public ::testing::Test {
+class KeyboardTest : public ReadingWindowTest {
 protected:
-    void SetUp() override {
-        t.addTranslation(t.userFolder, "KJV.MDB");
-        StartProgram(*t.program);
-        window = std::make_unique<frmMain>(*t.program);
-        ASSERT_TRUE(window->load());
-        window->show();
-        QApplication::setActiveWindow(window.get());
-    }
-    void startAt(double book, double chapter, double verse) {
-        t.program->MainRecordset.seek("=", book, chapter, verse);
-        window->UpDateBibleText();
-        window->SyncNavigationBoxes();
-    }
+    void SetUp() override { open(); }
     std::string pageStart() {
         const QString title = window->windowTitle();
-        const auto open = title.indexOf('['), close = title.indexOf(']');
-        return title.mid(open + 1, close - open - 1).toStdString();
+        const auto from = title.indexOf('['), to = title.indexOf(']');
+        return title.mid(from + 1, to - from - 1).toStdString();
     }
-    TestProgram t;
-    std::unique_ptr<frmMain> window;
 };
 
 TEST_F(KeyboardTest, KeysMoveFromTheirStartingVerse) {
@@ -74,6 +58,105 @@ TEST_F(KeyboardTest, KeysMoveFromTheirStartingVerse) {
         QTest::keyClick(window->txtFind, c.key, c.modifiers);
         EXPECT_EQ(pageStart(), c.expected) << c.book << " " << c.chapter << ":" << c.verse << " key " << c.key;
     }
+}
+
+// Page keys in the two panes move the page once and send the focus to the find box; in the
+// note pane the window had not seen the key, and the note shown is not written by it.
+TEST_F(KeyboardTest, PageKeysInThePanesMoveOnePageAndGoToTheFindBox) {
+    struct Case {
+        bool inNote;
+        Qt::Key key;
+        double book, chapter, verse;
+        std::string expected;
+        bool previewAfter;
+        std::string afterSecondPageDown;  // a further Page Down, now in the find box
+    };
+    const Case cases[] = {
+        {false, Qt::Key_PageDown, 1, 1, 1, "Genesis 1:12", true, "Genesis 1:23"},
+        {false, Qt::Key_PageUp, 1, 1, 23, "Genesis 1:12", true, "Genesis 1:23"},
+        {true, Qt::Key_PageDown, 1, 1, 1, "Genesis 1:12", false, "Genesis 1:12"},
+        {true, Qt::Key_PageUp, 1, 1, 23, "Genesis 1:12", false, "Genesis 1:12"},
+    };
+    for (const auto& c : cases) {
+        QWidget* pane = c.inNote ? static_cast<QWidget*>(window->txtNote) : window->txtMain;
+        startAt(c.book, c.chapter, c.verse);
+        giveFocus(pane);
+        const std::string what = pane->objectName().toStdString() + " " + std::to_string(c.key);
+        pressKey(c.key);
+        EXPECT_EQ(shownVerse(), c.expected) << what;
+        EXPECT_EQ(QApplication::focusWidget(), window->txtFind) << what;
+        EXPECT_EQ(window->KeyPreview, c.previewAfter) << what;
+        for (const int id : {1, 12, 23}) EXPECT_EQ(storedNote(id), std::nullopt) << what << " note " << id;
+        pressKey(Qt::Key_PageDown);
+        EXPECT_EQ(shownVerse(), c.afterSecondPageDown) << what;
+    }
+}
+
+TEST_F(KeyboardTest, ArrowsInTheNotePaneMoveTheCaretNotThePage) {
+    startAt(1, 1, 5);
+    window->txtNote->setPlainText("first line\nsecond line");
+    giveFocus(window->txtNote);
+    window->txtNote->moveCursor(QTextCursor::Start);
+    pressKey(Qt::Key_Down);
+    EXPECT_EQ(window->txtNote->textCursor().blockNumber(), 1);
+    pressKey(Qt::Key_Up, Qt::ShiftModifier);
+    EXPECT_EQ(window->txtNote->textCursor().blockNumber(), 0);
+    EXPECT_EQ(shownVerse(), "Genesis 1:5");
+    EXPECT_EQ(QApplication::focusWidget(), window->txtNote);
+    EXPECT_FALSE(window->KeyPreview);
+}
+
+TEST_F(KeyboardTest, InAQueryOnlyPlainAndShiftPageKeysStepThroughTheMatches) {
+    Program& p = *t.program;
+    // Verse 1 of every chapter but Genesis 1: ten matching verses.
+    p.MainRecordset = p.MainDatabase.openDynaset("SELECT * FROM tblMain WHERE body like '*:1 text*'");
+    p.QueryActive = true;
+    p.VersesPerPage = 2;
+    struct Case {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        std::string expected;  // empty: the key is ignored, the page is not even drawn again
+    };
+    const Case cases[] = {
+        {Qt::Key_PageDown, Qt::ControlModifier, ""},
+        {Qt::Key_PageUp, Qt::ControlModifier, ""},
+        {Qt::Key_PageDown, Qt::AltModifier, ""},
+        {Qt::Key_PageUp, Qt::AltModifier, ""},
+        {Qt::Key_Down, Qt::AltModifier, ""},
+        {Qt::Key_PageDown, Qt::NoModifier, "Exodus 1:1"},
+        {Qt::Key_PageDown, Qt::ShiftModifier, "Psalms 1:1"},
+        {Qt::Key_Down, Qt::NoModifier, "Genesis 5:1"},
+    };
+    for (const auto& c : cases) {
+        p.MainRecordset.moveFirst();
+        window->UpDateBibleText();
+        ASSERT_EQ(shownVerse(), "Genesis 2:1");
+        giveFocus(window->txtFind);
+        window->setWindowTitle("untouched");
+        pressKey(c.key, c.modifiers);
+        if (c.expected.empty()) {
+            EXPECT_EQ(window->windowTitle(), "untouched") << c.key << " " << c.modifiers;
+            EXPECT_EQ(shownVerse(), "Genesis 2:1");
+        } else {
+            EXPECT_EQ(shownVerse(), c.expected) << c.key << " " << c.modifiers;
+        }
+    }
+    p.QueryActive = false;
+}
+
+TEST_F(KeyboardTest, PagingFromPsalmsIntoProverbsRefillsTheChapterBox) {
+    startAt(19, 150, 1);
+    ASSERT_EQ(window->cboChapter->count(), 150);
+    giveFocus(window->txtFind);
+    pressKey(Qt::Key_PageDown);
+    EXPECT_EQ(shownVerse(), "Proverbs 1:6");
+    EXPECT_EQ(window->cboBook->currentText(), "Proverbs");
+    EXPECT_EQ(window->cboChapter->count(), 31);
+    EXPECT_EQ(window->cboChapter->currentText(), "1");
+    EXPECT_EQ(window->cboVerse->currentText(), "6");
+    pressKey(Qt::Key_PageUp);
+    EXPECT_EQ(shownVerse(), "Psalms 150:1");
+    EXPECT_EQ(window->cboChapter->count(), 150);
 }
 
 }  // namespace

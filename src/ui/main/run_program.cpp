@@ -13,7 +13,7 @@
 
 namespace quillora {
 
-int runProgram(QApplication& app) {
+int runProgram(QApplication& app, const std::function<void(frmMain&)>& afterShow) {
     // The stored styles name the classic desktop font; let it stand for this desktop's own.
     QFont::insertSubstitution("MS Sans Serif", QApplication::font().family());
 
@@ -29,6 +29,7 @@ int runProgram(QApplication& app) {
     window.show();
     window.txtFind->setFocus();
     window.navigation->selectTestament(0);
+    if (afterShow) afterShow(window);
     return app.exec();
 }
 

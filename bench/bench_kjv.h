@@ -1,0 +1,18 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace quillora::bench {
+
+// The full KJV file: $QUILLORA_KJV when set, else KJV.MDB next to the benchmark program, made by
+// quillora-import when missing. Shared: benchmarks that write notes work on a copy.
+const std::string& kjvPath();
+
+// A fresh temporary folder for one benchmark's files (left for the system to clean).
+std::string scratchFolder();
+
+// Runs a program with its arguments and environment additions; gives its standard output.
+std::string runCapturing(const std::string& program, const std::vector<std::string>& args,
+                         const std::vector<std::string>& environment);
+
+}  // namespace quillora::bench

@@ -1,0 +1,185 @@
+// The reading window's layout in twips, the splitter between page and note, and the real window.
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QToolButton>
+
+#include "frm_working.h"
+#include "layout_math.h"
+#include "main_layout.h"
+#include "reading_window.h"
+#include "spin_button.h"
+
+namespace quillora::test {
+namespace {
+
+void expectRect(const TwipRect& got, const TwipRect& want, const std::string& what) {
+    EXPECT_DOUBLE_EQ(got.left, want.left) << what << " left";
+    EXPECT_DOUBLE_EQ(got.top, want.top) << what << " top";
+    EXPECT_DOUBLE_EQ(got.width, want.width) << what << " width";
+    EXPECT_DOUBLE_EQ(got.height, want.height) << what << " height";
+}
+
+TEST(MainLayoutMath, RectanglesFollowTheWindowSizeAndNoteHeight) {
+    struct Case {
+        double twipsPerPixel, width, height, noteHeight;
+        TwipRect panel, text, splitter, spin, scroll, noteLabel, note, flyOut;
+        double rightMargin;
+    };
+    const Case cases[] = {
+        {15, 9000, 6000, 73,
+         {0, 0, 8880, 435}, {60, 495, 8487, 3492}, {60, 3942, 8487, 135}, {8547, 495, 330, 750},
+         {8547, 1245, 330, 4035}, {60, 4077, 0, 195}, {60, 4272, 8487, 1043}, {6957, 0, 1590, 435},
+         0.95 * 8487},
+        {12, 12000, 9000, 50,
+         {0, 0, 11904, 435}, {60, 483, 11517, 3900}, {60, 4260, 11517, 135}, {11577, 483, 330, 750},
+         {11577, 1233, 330, 7191}, {60, 4395, 0, 195}, {60, 4590, 11517, 3881}, {9987, 0, 1590, 435},
+         0.95 * 11517},
+    };
+    for (const auto& c : cases) {
+        MainLayoutInput in;
+        in.twipsPerPixelX = in.twipsPerPixelY = c.twipsPerPixel;
+        in.windowWidth = c.width;
+        in.windowHeight = c.height;
+        in.noteHeight = c.noteHeight;
+        const MainLayoutResult out = computeMainLayout(in);
+        const std::string at = std::to_string(c.twipsPerPixel) + " twips per pixel: ";
+        expectRect(out.panel, c.panel, at + "panel");
+        expectRect(out.text, c.text, at + "text");
+        expectRect(out.splitter, c.splitter, at + "splitter");
+        expectRect(out.spin, c.spin, at + "spin");
+        expectRect(out.scroll, c.scroll, at + "scroll");
+        expectRect(out.noteLabel, c.noteLabel, at + "note label");
+        expectRect(out.note, c.note, at + "note");
+        expectRect(out.flyOut, c.flyOut, at + "fly-out");
+        EXPECT_DOUBLE_EQ(out.textRightMargin, c.rightMargin) << at;
+    }
+}
+
+TEST(MainLayoutMath, TheSplitterStopsAboveTheScrollBarsBottomAndNoteHeightIsKeptInRange) {
+    struct Case {
+        double barTop, pointerY;
+        double barAfter, noteHeightDuring, noteHeightAfter;
+    };
+    // A window 6000 twips high at 15 twips per pixel; the scroll bar ends at 5280.
+    const Case cases[] = {
+        {3942, -5000, -1058, -1058.0 / 5280 * 100, 10},  // to the very top
+        {3942, 3000, 5080, 6942.0 / 5280 * 100, 90},     // far down: the bar stops, the number not
+        {3942, 60, 4002, 4002.0 / 5280 * 100, 4002.0 / 5280 * 100},
+        {600, -100, 500, 500.0 / 5280 * 100, 10},
+    };
+    for (const auto& c : cases) {
+        const SplitterMove move = dragSplitter(c.barTop, c.pointerY, 6000, 15, 5280);
+        EXPECT_DOUBLE_EQ(move.barTop, c.barAfter) << c.pointerY;
+        EXPECT_DOUBLE_EQ(move.noteHeight, c.noteHeightDuring) << c.pointerY;
+        EXPECT_DOUBLE_EQ(clampNoteHeight(move.noteHeight), c.noteHeightAfter) << c.pointerY;
+    }
+}
+
+class LayoutWindowTest : public ReadingWindowTest {
+protected:
+    void SetUp() override { open(); }
+
+    // Resizes the window so that its outer size is width x height twips.
+    void setOuterSize(double width, double height) {
+        const QSize frame = window->frameGeometry().size() - window->size();
+        window->resize(toPixelsX(t.screen, width) - frame.width(), toPixelsY(t.screen, height) - frame.height());
+        QCoreApplication::processEvents();
+        ASSERT_EQ(window->frameGeometry().height(), toPixelsY(t.screen, height));
+    }
+    std::vector<QWidget*> placed() const {
+        return {window->pnlMain,    window->txtMain, window->cmdSplitterBar, window->lblCurrentNote,
+                window->txtNote,    window->SpinQuery, window->scrMain,      window->cmdFlyOut};
+    }
+    std::vector<QRect> geometries() const {
+        std::vector<QRect> rects;
+        for (QWidget* widget : placed()) rects.push_back(widget->geometry());
+        return rects;
+    }
+    void sendMouse(QEvent::Type type, int y, Qt::MouseButton button, Qt::MouseButtons buttons) {
+        const QPointF at(10, y);
+        QMouseEvent event(type, at, window->cmdSplitterBar->mapToGlobal(at), button, buttons, Qt::NoModifier);
+        QApplication::sendEvent(window->cmdSplitterBar, &event);
+    }
+    int pixelsY(double twips) const { return toPixelsY(t.screen, twips); }
+};
+
+TEST_F(LayoutWindowTest, TheWindowIsLaidOutFromItsOuterSize) {
+    setOuterSize(9000, 6000);
+    EXPECT_EQ(window->txtMain->y(), pixelsY(495));
+    EXPECT_EQ(window->txtMain->height(), pixelsY(3492));
+    EXPECT_EQ(window->cmdSplitterBar->y(), pixelsY(3942));
+    EXPECT_EQ(window->cmdSplitterBar->width(), window->txtMain->width());
+    EXPECT_EQ(window->scrMain->x(), window->txtMain->geometry().right() + 1);
+    EXPECT_EQ(window->lblCurrentNote->y(), window->cmdSplitterBar->geometry().bottom() + 1);
+    EXPECT_EQ(window->txtNote->y(), window->lblCurrentNote->geometry().bottom() + 1);
+    EXPECT_EQ(window->txtMain->lineWrapColumnOrWidth(), toPixelsX(t.screen, 0.95 * 8487));
+}
+
+TEST_F(LayoutWindowTest, MinimisingMovesNothing) {
+    setOuterSize(9000, 6000);
+    const auto before = geometries();
+    t.program->prefs.NoteHeight = 40;  // a layout now would move the bar
+    window->showMinimized();
+    QCoreApplication::processEvents();
+    window->layout->MainFormResize();
+    EXPECT_EQ(geometries(), before);
+}
+
+TEST_F(LayoutWindowTest, TheWindowIsNeverSmallerThan1000Twips) {
+    window->resize(10, 10);
+    QCoreApplication::processEvents();
+    for (const double twips : {toTwipsX(t.screen, window->width()), toTwipsY(t.screen, window->height())}) {
+        EXPECT_GE(twips, 1000);
+        EXPECT_LT(twips, 1000 + t.screen.twipsPerPixel);
+    }
+    // The panes were laid out at that size without a negative extent.
+    for (QWidget* widget : placed()) EXPECT_GE(widget->height(), 0) << widget->objectName().toStdString();
+}
+
+TEST_F(LayoutWindowTest, AMouseMoveWithoutAButtonOnlyChangesTheSplitterPointer) {
+    setOuterSize(9000, 6000);
+    const auto before = geometries();
+    ASSERT_NE(window->cmdSplitterBar->cursor().shape(), Qt::SplitVCursor);
+    sendMouse(QEvent::MouseMove, 40, Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(window->cmdSplitterBar->cursor().shape(), Qt::SplitVCursor);
+    EXPECT_EQ(geometries(), before);
+    EXPECT_EQ(t.program->prefs.NoteHeight, 73);
+    // The right button alone does not drag either.
+    sendMouse(QEvent::MouseMove, 40, Qt::NoButton, Qt::RightButton);
+    EXPECT_EQ(geometries(), before);
+}
+
+TEST_F(LayoutWindowTest, DraggingTheSplitterMovesTheBarAndReleasingLaysOutThePanes) {
+    setOuterSize(9000, 6000);
+    QPushButton* bar = window->cmdSplitterBar;
+    const QRect page = window->txtMain->geometry();
+
+    // To the very top.
+    sendMouse(QEvent::MouseButtonPress, 5, Qt::LeftButton, Qt::LeftButton);
+    sendMouse(QEvent::MouseMove, -bar->y() - 50, Qt::NoButton, Qt::LeftButton);
+    EXPECT_LT(bar->y(), 0);
+    EXPECT_EQ(window->txtMain->geometry(), page) << "the panes wait for the release";
+    sendMouse(QEvent::MouseButtonRelease, 0, Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(t.program->prefs.NoteHeight, 10);
+    EXPECT_EQ(bar->y(), pixelsY((6000 - 600) * 0.10));
+    EXPECT_EQ(window->txtMain->height(), std::max(0, pixelsY((6000 - 600) * 0.10 - 450)));
+    EXPECT_NE(bar->cursor().shape(), Qt::SplitVCursor);
+    EXPECT_FALSE(bar->isDown());
+
+    // Far down: the bar stops 200 twips above the bottom of the scroll bar.
+    const int scrollBottom = window->scrMain->geometry().bottom() + 1;
+    sendMouse(QEvent::MouseButtonPress, 5, Qt::LeftButton, Qt::LeftButton);
+    sendMouse(QEvent::MouseMove, 2000, Qt::NoButton, Qt::LeftButton);
+    EXPECT_EQ(bar->y(), scrollBottom - pixelsY(200));
+    EXPECT_GT(t.program->prefs.NoteHeight, 90);
+    sendMouse(QEvent::MouseButtonRelease, 0, Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(t.program->prefs.NoteHeight, 90);
+    EXPECT_EQ(bar->y(), pixelsY((6000 - 600) * 0.90));
+    EXPECT_EQ(window->txtNote->y(), window->lblCurrentNote->geometry().bottom() + 1);
+}
+
+}  // namespace
+}  // namespace quillora::test

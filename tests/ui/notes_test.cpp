@@ -1,0 +1,148 @@
+// The study note of the page's first verse: shown in the note pane, stored at every key release.
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+#include <QToolButton>
+#include <filesystem>
+
+#include "note_pane.h"
+#include "reading_window.h"
+#include "spin_button.h"
+
+namespace quillora::test {
+namespace {
+
+class NotesTest : public ReadingWindowTest {
+protected:
+    void SetUp() override { open(); }
+    // The user puts the caret into the pane and replaces what it shows.
+    void typeNote(const QString& text) {
+        giveFocus(window->txtNote);
+        window->txtNote->selectAll();
+        if (text.isEmpty()) QTest::keyClick(window->txtNote, Qt::Key_Backspace);
+        else QTest::keyClicks(window->txtNote, text);
+    }
+    void spin(bool down) { QTest::mouseClick(down ? window->SpinQuery->downArrow : window->SpinQuery->upArrow, Qt::LeftButton); }
+    QString pane() const { return window->txtNote->toPlainText(); }
+};
+
+TEST_F(NotesTest, ATypedNoteIsStoredAndShownAgainOnReturn) {
+    ASSERT_EQ(pane(), " ");
+    typeNote("Creation");
+    EXPECT_EQ(storedNote(1), "Creation");
+    EXPECT_EQ(pane(), "Creation");
+    spin(true);
+    EXPECT_EQ(window->lblCurrentNote->text(), "Your note for: Genesis 1:2");
+    EXPECT_EQ(pane(), " ");
+    EXPECT_EQ(storedNote(2), std::nullopt) << "moving writes nothing";
+    spin(false);
+    EXPECT_EQ(window->lblCurrentNote->text(), "Your note for: Genesis 1:1");
+    EXPECT_EQ(pane(), "Creation");
+}
+
+TEST_F(NotesTest, WhatIsStoredAndShownForShortAndBlankNotes) {
+    struct Case {
+        const char* what;
+        QString typed;
+        std::string stored;
+        QString paneAfterTyping;
+        QString paneAfterRedraw;
+    };
+    const Case cases[] = {
+        {"every character deleted", "", " ", " ", "  "},
+        {"blanks only", "   ", " ", " ", "  "},
+        {"one letter", "x", "x", "x", "x "},
+        {"blanks kept around words", "  in the beginning ", "  in the beginning ", "  in the beginning ",
+         "  in the beginning "},
+        {"two lines", "first\nsecond", "first\nsecond", "first\nsecond", "first\nsecond"},
+    };
+    for (const auto& c : cases) {
+        startAt(1, 1, 3);
+        window->txtNote->setPlainText("an earlier note");
+        typeNote(c.typed);
+        EXPECT_EQ(storedNote(3), c.stored) << c.what;
+        EXPECT_EQ(pane(), c.paneAfterTyping) << c.what;
+        window->UpDateBibleText();
+        EXPECT_EQ(pane(), c.paneAfterRedraw) << c.what;
+    }
+}
+
+TEST_F(NotesTest, AKeyReleasedOnAShownOneLetterNoteStoresItWithItsBlank) {
+    typeNote("x");
+    window->UpDateBibleText();
+    ASSERT_EQ(pane(), "x ");
+    giveFocus(window->txtNote);
+    QTest::keyClick(window->txtNote, Qt::Key_End);
+    EXPECT_EQ(storedNote(1), "x ");
+}
+
+TEST_F(NotesTest, AHugeNoteIsStoredAndReadBackWhole) {
+    QString huge;
+    for (int line = 0; huge.size() < 1'000'000; ++line) huge += QString("line %1 of a long study note\n").arg(line);
+    giveFocus(window->txtNote);
+    window->txtNote->setPlainText(huge);
+    QTest::keyClick(window->txtNote, Qt::Key_End);
+    EXPECT_EQ(storedNote(1), huge.toStdString());
+    spin(true);
+    spin(false);
+    EXPECT_EQ(pane(), huge);
+}
+
+TEST_F(NotesTest, TheNoteOfEveryVerseIsItsOwn) {
+    const std::pair<double, QString> notes[] = {{1, "one"}, {2, "two"}, {12, "twelve"}};
+    for (const auto& [verse, text] : notes) {
+        startAt(1, 1, verse);
+        typeNote(text);
+    }
+    EXPECT_EQ(storedNote(1), "one");
+    EXPECT_EQ(storedNote(2), "two");
+    EXPECT_EQ(storedNote(12), "twelve");
+    EXPECT_EQ(storedNote(3), std::nullopt);
+}
+
+TEST(NoteStorage, BlanksOnlyAreStoredAsOneBlank) {
+    EXPECT_EQ(storedNoteText(""), " ");
+    EXPECT_EQ(storedNoteText("   "), " ");
+    EXPECT_EQ(storedNoteText("\n\t "), " ");
+    EXPECT_EQ(storedNoteText(" a "), " a ");
+    EXPECT_EQ(storedNoteText("Ézéchiel"), "Ézéchiel");
+}
+
+// A translation file nobody may write to.
+class ReadOnlyNotesTest : public ReadingWindowTest {
+protected:
+    void SetUp() override {
+        const std::string path = t.userFolder + "/KJV.MDB";
+        writeFixtureTranslation(path, sampleVerses());
+        std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                                               std::filesystem::perms::others_read);
+        file = path;
+        StartProgram(*t.program);
+        window = std::make_unique<frmMain>(*t.program);
+        ASSERT_TRUE(window->load());
+        window->show();
+        QApplication::setActiveWindow(window.get());
+    }
+};
+
+TEST_F(ReadOnlyNotesTest, AFailedWriteIsToldAndTheTypedTextStays) {
+    giveFocus(window->txtNote);
+    window->txtNote->selectAll();
+    QTest::keyClicks(window->txtNote, "ab");
+    EXPECT_EQ(window->txtNote->toPlainText(), "ab");
+    ASSERT_EQ(t.messages.shown.size(), 2u) << "one message for each key released";
+    for (const auto& [text, icon] : t.messages.shown) {
+        EXPECT_TRUE(text.startsWith("Error in Saving Note: ")) << text.toStdString();
+        EXPECT_GT(text.size(), 30) << "says what went wrong";
+        EXPECT_EQ(icon, MessageIcon::Exclamation);
+    }
+    EXPECT_EQ(storedNote(1), std::nullopt);
+    // Nothing of the failed edit lingers: moving away and back shows the stored note.
+    QTest::mouseClick(window->SpinQuery->downArrow, Qt::LeftButton);
+    QTest::mouseClick(window->SpinQuery->upArrow, Qt::LeftButton);
+    EXPECT_EQ(window->txtNote->toPlainText(), " ");
+    EXPECT_EQ(window->lblCurrentNote->text(), "Your note for: Genesis 1:1");
+}
+
+}  // namespace
+}  // namespace quillora::test

@@ -1,0 +1,82 @@
+#pragma once
+// The reading window on a small translation, shown and active, driven as a user drives it.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QTest>
+#include <QTextEdit>
+#include <QWindow>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "fake_program.h"
+#include "frm_main.h"
+#include "startup.h"
+
+namespace quillora::test {
+
+class ReadingWindowTest : public ::testing::Test {
+protected:
+    // Opens KJV.MDB made of these verses in the user folder.
+    void open(const std::vector<FixtureVerse>& verses = sampleVerses()) {
+        file = t.addTranslation(t.userFolder, "KJV.MDB", verses);
+        StartProgram(*t.program);
+        window = std::make_unique<frmMain>(*t.program);
+        ASSERT_TRUE(window->load());
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    }
+
+    // The page starts at this verse, with the boxes in line, as after any move of the window.
+    void startAt(double book, double chapter, double verse) {
+        t.program->MainRecordset.seek("=", book, chapter, verse);
+        ASSERT_FALSE(t.program->MainRecordset.noMatch()) << book << " " << chapter << ":" << verse;
+        window->UpDateBibleText();
+        window->SyncNavigationBoxes();
+    }
+
+    // The reference that begins the page's first line: "Genesis 1:12".
+    std::string shownVerse() const {
+        const QString page = window->txtMain->toPlainText();
+        const auto colon = page.indexOf(':');
+        if (colon < 0) return {};
+        auto end = colon + 1;
+        while (end < page.size() && page[end].isDigit()) ++end;
+        return page.left(end).toStdString();
+    }
+
+    // A user's choice in a box: the box changes, then tells that it was chosen.
+    static void choose(QComboBox* box, const QString& text) {
+        const int index = box->findText(text);
+        ASSERT_GE(index, 0) << text.toStdString();
+        box->setCurrentIndex(index);
+        emit box->activated(index);
+    }
+
+    void giveFocus(QWidget* widget) {
+        widget->setFocus();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), widget) << widget->objectName().toStdString();
+    }
+
+    // A key pressed and released on the keyboard: each event goes to the control that has the
+    // focus at that moment, so a press that moves the focus is released elsewhere.
+    void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(window->windowHandle(), key, modifiers);
+    }
+
+    std::optional<std::string> storedNote(int id) const {
+        const auto rows = queryFile(file, "SELECT note FROM tblMain WHERE ID = " + std::to_string(id));
+        if (rows.empty()) return std::string("no such row");
+        return rows[0][0];
+    }
+
+    TestProgram t;
+    std::string file;
+    std::unique_ptr<frmMain> window;
+};
+
+}  // namespace quillora::test
