@@ -445,6 +445,12 @@ std::vector<long long> VerseFile::selectIdsPlain(const std::string& criteriaText
 
 void VerseFile::updateNote(int row, const std::optional<std::string>& note) {
     load();
+    // A file deleted or replaced while open would take the note into an unlinked copy: it would
+    // be lost when the program ends, so it is refused here where the user still sees it.
+    struct stat where {};
+    if (::stat(path_.c_str(), &where) != 0 || where.st_dev != identity_.dev || where.st_ino != identity_.ino)
+        throw DbError(dberr::FileNotFound, "The database file '" + path_ +
+                                               "' is no longer there, so the note could not be saved in it.");
     if (!update_.get()) update_ = db_.prepare("UPDATE tblMain SET note=? WHERE ID=?");
     {
         sql::Transaction transaction(db_);

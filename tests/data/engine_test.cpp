@@ -779,6 +779,26 @@ TEST_F(Engine, NoteUpdateIsOnDiskForAnotherConnection) {
     EXPECT_EQ(rowCount(path), 249);
 }
 
+// A note must never go into a file that is no longer where the program found it.
+TEST_F(Engine, ANoteForAVanishedOrReplacedFileIsRefused) {
+    for (const bool replaced : {false, true}) {
+        test::TempFolder other;
+        const std::string file = other.file("KJV.MDB");
+        test::writeFixtureTranslation(file, test::sampleVerses());
+        Database db = Database::open(file);
+        Recordset rs = db.openTable();
+        rs.setIndex("VerseIndex");
+        std::filesystem::remove(file);
+        if (replaced) test::writeFixtureTranslation(file, test::sampleVerses());
+        rs.edit();
+        rs.setField(FieldNote, std::string("kept?"));
+        EXPECT_EQ(errorNumber([&] { rs.update(); }), dberr::FileNotFound) << replaced;
+        if (replaced) {
+            EXPECT_FALSE(test::queryFile(file, "SELECT note FROM tblMain WHERE ID = 1")[0][0]);
+        }
+    }
+}
+
 TEST_F(Engine, EditRules) {
     Recordset rs = table();
     EXPECT_EQ(errorNumber([&] { rs.update(); }), dberr::UpdateWithoutEdit);

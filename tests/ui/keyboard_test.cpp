@@ -104,6 +104,19 @@ TEST_F(KeyboardTest, ArrowsInTheNotePaneMoveTheCaretNotThePage) {
     EXPECT_EQ(shownVerse(), "Genesis 1:5");
     EXPECT_EQ(QApplication::focusWidget(), window->txtNote);
     EXPECT_FALSE(window->KeyPreview);
+
+    // Coming back to the window turns key preview on, and the note pane, given the focus again,
+    // turns it off.
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    ASSERT_EQ(QApplication::focusWidget(), window->txtNote);
+    pressKey(Qt::Key_Down);
+    EXPECT_EQ(shownVerse(), "Genesis 1:5");
+    EXPECT_FALSE(window->KeyPreview);
 }
 
 TEST_F(KeyboardTest, InAQueryOnlyPlainAndShiftPageKeysStepThroughTheMatches) {

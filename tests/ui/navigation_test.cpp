@@ -1,5 +1,6 @@
 // The testament, book, chapter and verse boxes, the book scroll bar and the spin arrows.
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -138,6 +139,7 @@ TEST_F(NavigationTest, TheScrollBarGoesToTheStartOfABook) {
     const QTextCursor selected = window->txtMain->textCursor();
     EXPECT_EQ(selected.selectedText(), "1:3 text");
     EXPECT_EQ(selected.selectionStart(), window->txtMain->toPlainText().indexOf("Proverbs 1:3 text") + 9);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_TRUE(t.messages.shown.empty());
 }
 
@@ -210,6 +212,8 @@ TEST_F(NavigationTest, SpinArrowsStepOneVerse) {
         {1, 1, 31, true, "", "Genesis 2:1", "2", "1", "", ""},
         {1, 2, 1, false, "", "Genesis 1:31", "1", "31", "", ""},
         {1, 1, 2, true, "light", "Genesis 1:3", "1", "3", "", "light"},
+        // The page reaches the end of the text, and the record set stays on its first verse.
+        {66, 22, 17, true, "", "Revelation 22:18", "22", "18", "", ""},
         {66, 22, 21, true, "", "Revelation 22:21", "22", "21", "There are no more verses", ""},
         {1, 1, 1, false, "", "Genesis 1:1", "1", "1", "You are at the beginning", ""},
     };
@@ -222,6 +226,7 @@ TEST_F(NavigationTest, SpinArrowsStepOneVerse) {
         EXPECT_EQ(window->cboChapter->currentText(), c.chapterShown) << c.shown;
         EXPECT_EQ(window->cboVerse->currentText(), c.verseShown) << c.shown;
         EXPECT_EQ(window->txtMain->textCursor().selectedText(), c.selected) << c.shown;
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << c.shown << ": the hourglass is gone";
         if (c.message.isEmpty()) {
             EXPECT_TRUE(t.messages.shown.empty()) << c.shown;
         } else {

@@ -20,10 +20,14 @@ protected:
         giveFocus(window->txtNote);
         window->txtNote->selectAll();
         if (text.isEmpty()) QTest::keyClick(window->txtNote, Qt::Key_Backspace);
-        else QTest::keyClicks(window->txtNote, text);
+        const QStringList lines = text.split('\n');
+        for (qsizetype line = 0; line < lines.size(); ++line) {
+            if (line > 0) QTest::keyClick(window->txtNote, Qt::Key_Return);
+            QTest::keyClicks(window->txtNote, lines[line]);
+        }
     }
     void spin(bool down) { QTest::mouseClick(down ? window->SpinQuery->downArrow : window->SpinQuery->upArrow, Qt::LeftButton); }
-    QString pane() const { return window->txtNote->toPlainText(); }
+    std::string pane() const { return window->txtNote->toPlainText().toStdString(); }
 };
 
 TEST_F(NotesTest, ATypedNoteIsStoredAndShownAgainOnReturn) {
@@ -45,15 +49,16 @@ TEST_F(NotesTest, WhatIsStoredAndShownForShortAndBlankNotes) {
         const char* what;
         QString typed;
         std::string stored;
-        QString paneAfterTyping;
-        QString paneAfterRedraw;
+        std::string paneAfterTyping;
+        std::string paneAfterRedraw;
     };
     const Case cases[] = {
         {"every character deleted", "", " ", " ", "  "},
         {"blanks only", "   ", " ", " ", "  "},
         {"one letter", "x", "x", "x", "x "},
-        {"blanks kept around words", "  in the beginning ", "  in the beginning ", "  in the beginning ",
-         "  in the beginning "},
+        // A second leading blank would make the pane blanks only, which it never holds.
+        {"blanks kept around words", "  in the beginning ", " in the beginning ", " in the beginning ",
+         " in the beginning "},
         {"two lines", "first\nsecond", "first\nsecond", "first\nsecond", "first\nsecond"},
     };
     for (const auto& c : cases) {
@@ -85,7 +90,19 @@ TEST_F(NotesTest, AHugeNoteIsStoredAndReadBackWhole) {
     EXPECT_EQ(storedNote(1), huge.toStdString());
     spin(true);
     spin(false);
-    EXPECT_EQ(pane(), huge);
+    EXPECT_EQ(window->txtNote->toPlainText(), huge);
+}
+
+// The page reaches the end of the text; the note is still that of the verse the label names.
+TEST_F(NotesTest, OnTheLastPageTheNoteBelongsToItsFirstVerse) {
+    startAt(66, 22, 17);
+    ASSERT_EQ(window->lblCurrentNote->text(), "Your note for: Revelation 22:17");
+    typeNote("Come");
+    const int revelation22v17 = 245;
+    EXPECT_EQ(storedNote(revelation22v17), "Come");
+    EXPECT_EQ(storedNote(revelation22v17 - 7), std::nullopt);
+    window->UpDateBibleText();
+    EXPECT_EQ(pane(), "Come");
 }
 
 TEST_F(NotesTest, TheNoteOfEveryVerseIsItsOwn) {
@@ -125,23 +142,34 @@ protected:
     }
 };
 
-TEST_F(ReadOnlyNotesTest, AFailedWriteIsToldAndTheTypedTextStays) {
+TEST_F(ReadOnlyNotesTest, AFailedWriteIsToldOnceForAVerseAndTheTypedTextStays) {
     giveFocus(window->txtNote);
     window->txtNote->selectAll();
-    QTest::keyClicks(window->txtNote, "ab");
+    QTest::keyClicks(window->txtNote, "a");
+    ASSERT_EQ(t.messages.shown.size(), 1u);
+    EXPECT_TRUE(t.messages.shown[0].first.startsWith("Error in Saving Note: ")) << t.messages.shown[0].first.toStdString();
+    EXPECT_GT(t.messages.shown[0].first.size(), 30) << "says what went wrong";
+    EXPECT_EQ(t.messages.shown[0].second, MessageIcon::Exclamation);
+    // The key that closes the message box comes up in the pane again; telling the failure again
+    // would reopen the box for ever.
+    QTest::keyRelease(window->txtNote, Qt::Key_Return);
+    QTest::keyClicks(window->txtNote, "b");
+    EXPECT_EQ(t.messages.shown.size(), 1u);
     EXPECT_EQ(window->txtNote->toPlainText(), "ab");
-    ASSERT_EQ(t.messages.shown.size(), 2u) << "one message for each key released";
-    for (const auto& [text, icon] : t.messages.shown) {
-        EXPECT_TRUE(text.startsWith("Error in Saving Note: ")) << text.toStdString();
-        EXPECT_GT(text.size(), 30) << "says what went wrong";
-        EXPECT_EQ(icon, MessageIcon::Exclamation);
-    }
     EXPECT_EQ(storedNote(1), std::nullopt);
+
     // Nothing of the failed edit lingers: moving away and back shows the stored note.
     QTest::mouseClick(window->SpinQuery->downArrow, Qt::LeftButton);
     QTest::mouseClick(window->SpinQuery->upArrow, Qt::LeftButton);
     EXPECT_EQ(window->txtNote->toPlainText(), " ");
     EXPECT_EQ(window->lblCurrentNote->text(), "Your note for: Genesis 1:1");
+
+    // The note of another verse is told about afresh.
+    QTest::mouseClick(window->SpinQuery->downArrow, Qt::LeftButton);
+    giveFocus(window->txtNote);
+    QTest::keyClicks(window->txtNote, "c");
+    EXPECT_EQ(t.messages.shown.size(), 2u);
+    EXPECT_EQ(storedNote(2), std::nullopt);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QTextEdit>
 #include <QWindow>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 

@@ -2,7 +2,11 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QToolButton>
 
 #include "command_icons.h"
@@ -27,6 +31,9 @@ CommandBar::CommandBar(Program& program, frmMain& window) : QObject(&window), pr
     connect(window_.cmdMain[7], &QToolButton::clicked, window_.finder, &Finder::findPreviousCommand);
     connect(window_.cmdMain[8], &QToolButton::clicked, window_.finder, &Finder::findNextCommand);
     createMenus();
+    // The text controls know some of the menus' keys for themselves (Ctrl+A selects all).
+    for (QWidget* control : std::initializer_list<QWidget*>{window_.txtFind, window_.txtMain, window_.txtNote})
+        control->installEventFilter(this);
 }
 
 void CommandBar::createMenus() {
@@ -76,6 +83,13 @@ void CommandBar::showHint(int button) {
 }
 
 bool CommandBar::eventFilter(QObject* watched, QEvent* event) {
+    // Left unaccepted, the key goes to the menu's shortcut instead of the control.
+    if (event->type() == QEvent::ShortcutOverride) {
+        const QKeySequence keys(static_cast<QKeyEvent*>(event)->keyCombination());
+        for (const QMenu* menu : {window_.mnuSearchMenu, window_.mnuToolMenu})
+            for (const QAction* action : menu->actions())
+                if (action->isEnabled() && !action->shortcut().isEmpty() && action->shortcut() == keys) return true;
+    }
     if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) {
         for (size_t n = 0; n < window_.cmdMain.size(); ++n)
             if (window_.cmdMain[n] == watched) showHint(static_cast<int>(n));

@@ -1,26 +1,44 @@
 #include "command_icons.h"
 
-#include <QApplication>
-#include <QStyle>
+#include <algorithm>
+#include <iterator>
+
+#include "drawn_icons.h"
 
 namespace quillora {
 
+namespace {
+
+struct Picture {
+    int button;
+    DrawnIcon drawn;
+    const char* theme;  // the freedesktop name
+};
+
+constexpr Picture pictures[] = {
+    {0, DrawnIcon::Print, "document-print"},          {3, DrawnIcon::SearchNotes, "edit-find-replace"},
+    {4, DrawnIcon::AdvancedSearch, "system-search"},  {5, DrawnIcon::Query, "view-filter"},
+    {6, DrawnIcon::UnQuery, "edit-clear"},            {7, DrawnIcon::FindPrevious, "go-previous"},
+    {8, DrawnIcon::FindNext, "go-next"},              {9, DrawnIcon::Options, "preferences-system"},
+    {10, DrawnIcon::Help, "help-contents"},
+};
+
+// The bar takes the desktop's pictures only when its theme has all of them: a row mixing two
+// sets looks broken, and Query without UnQuery (or one find arrow without the other) reads wrong.
+bool themeHasWholeBar() {
+    return std::all_of(std::begin(pictures), std::end(pictures),
+                       [](const Picture& p) { return QIcon::hasThemeIcon(QString::fromLatin1(p.theme)); });
+}
+
+}  // namespace
+
 QIcon commandIcon(int button) {
-    const char* theme = "";
-    QStyle::StandardPixmap fallback = QStyle::SP_FileIcon;
-    switch (button) {
-        case 0: theme = "document-print"; break;
-        case 3: theme = "edit-find-replace"; break;
-        case 4: theme = "system-search"; break;
-        case 5: theme = "view-filter"; break;
-        case 6: theme = "view-refresh"; break;
-        case 7: theme = "go-previous"; fallback = QStyle::SP_ArrowBack; break;
-        case 8: theme = "go-next"; fallback = QStyle::SP_ArrowForward; break;
-        case 9: theme = "preferences-system"; break;
-        case 10: theme = "help-contents"; fallback = QStyle::SP_DialogHelpButton; break;
-        default: break;
-    }
-    return QIcon::fromTheme(theme, QApplication::style()->standardIcon(fallback));
+    const auto* picture = std::find_if(std::begin(pictures), std::end(pictures),
+                                       [button](const Picture& p) { return p.button == button; });
+    if (picture == std::end(pictures)) return QIcon();  // 1 and 2 are not used
+    QIcon drawn = drawnIcon(picture->drawn);
+    if (!themeHasWholeBar()) return drawn;
+    return QIcon::fromTheme(QString::fromLatin1(picture->theme), drawn);
 }
 
 }  // namespace quillora

@@ -3,8 +3,8 @@
 
 namespace quillora {
 
-// The picture of command-bar button n: the desktop's icon theme where it has one, otherwise
-// one of our own, so that no button is ever blank.
+// The picture of command-bar button n: the desktop's icon theme where it has the whole bar,
+// otherwise one of our own, so that no button is ever blank.
 QIcon commandIcon(int button);
 
 }  // namespace quillora

@@ -7,8 +7,8 @@
 #include <QPalette>
 #include <QPixmap>
 #include <QPixmapCache>
-#include <QtMath>
 #include <algorithm>
+#include <cmath>
 
 namespace quillora {
 
@@ -29,6 +29,7 @@ struct Inks {
     QColor ground;  // the button face behind the picture, for halos
     QColor blue, darkBlue, green, red, amber;
     QColor white;
+    bool small = false;  // 16 to 20 pixels: fewer, bolder details
 };
 
 Inks inksFor(QIcon::Mode mode, const QPalette& palette) {
@@ -36,7 +37,9 @@ Inks inksFor(QIcon::Mode mode, const QPalette& palette) {
     const QPalette::ColorGroup group = off ? QPalette::Disabled : QPalette::Active;
     Inks inks;
     inks.ground = palette.color(group, QPalette::Button);
-    inks.ink = palette.color(group, QPalette::ButtonText);
+    // The palette's disabled text is too faint for thin outlines; fade the normal ink instead.
+    inks.ink = off ? mix(palette.color(QPalette::Active, QPalette::ButtonText), inks.ground, 0.55)
+                   : palette.color(group, QPalette::ButtonText);
     inks.paper = palette.color(group, QPalette::Base);
     inks.body = mix(inks.ground, inks.ink, 0.3);
     inks.blue = QColor(0x35, 0x84, 0xe4);
@@ -191,13 +194,15 @@ void drawOptions(QPainter& p, const Inks& k) {
     const QPointF centre(16, 16);
     QPainterPath gear;
     gear.addEllipse(centre, 10.5, 10.5);
-    const int teeth = 8;
+    // Eight teeth blur together below 20 pixels.
+    const int teeth = k.small ? 6 : 8;
+    const double toothWidth = k.small ? 8.0 : 6.6;
     for (int i = 0; i < teeth; ++i) {
         QPainterPath tooth;
-        tooth.addRoundedRect(QRectF(-3.3, -14.5, 6.6, 7.0), 1.2, 1.2);
+        tooth.addRoundedRect(QRectF(-toothWidth / 2, -14.5, toothWidth, 7.0), 1.2, 1.2);
         QTransform turn;
         turn.translate(centre.x(), centre.y());
-        turn.rotate(360.0 * i / teeth + 22.5);
+        turn.rotate(360.0 * i / teeth + 180.0 / teeth);
         gear = gear.united(turn.map(tooth));
     }
     QPainterPath hole;
@@ -208,17 +213,17 @@ void drawOptions(QPainter& p, const Inks& k) {
 // An arrow across the upper part and a small lens below it on the tail side.
 void drawFind(QPainter& p, const Inks& k, bool forward) {
     QPainterPath arrow;
-    arrow.moveTo(2, 11);
-    arrow.lineTo(13, 2);
-    arrow.lineTo(13, 7);
-    arrow.lineTo(29, 7);
-    arrow.lineTo(29, 15);
-    arrow.lineTo(13, 15);
-    arrow.lineTo(13, 20);
+    arrow.moveTo(2, 9);
+    arrow.lineTo(12, 1);
+    arrow.lineTo(12, 5);
+    arrow.lineTo(29, 5);
+    arrow.lineTo(29, 13);
+    arrow.lineTo(12, 13);
+    arrow.lineTo(12, 17);
     arrow.closeSubpath();
     if (forward) arrow = QTransform(-1, 0, 0, 1, 32, 0).map(arrow);
     outlined(p, arrow, k.blue, k.ink);
-    magnifier(p, k, QPointF(forward ? 10.5 : 20.5, 22.5), 5.0, 4.5, 3.5);
+    magnifier(p, k, QPointF(forward ? 10.5 : 20.5, 22.5), 6.0, 4.0, 3.5);
 }
 
 void drawHelp(QPainter& p, const Inks& k) {
@@ -308,7 +313,7 @@ private:
 
 void paintDrawnIcon(QPainter& painter, const QRectF& rect, DrawnIcon which, QIcon::Mode mode,
                     const QPalette& palette) {
-    const Inks inks = inksFor(mode, palette);
+    Inks inks = inksFor(mode, palette);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     if (which == DrawnIcon::SplitterGrip) {
@@ -317,6 +322,7 @@ void paintDrawnIcon(QPainter& painter, const QRectF& rect, DrawnIcon which, QIco
         return;
     }
     const double side = std::min(rect.width(), rect.height());
+    inks.small = side < 20;
     painter.translate(rect.center().x() - side / 2, rect.center().y() - side / 2);
     painter.scale(side / 32.0, side / 32.0);
     switch (which) {

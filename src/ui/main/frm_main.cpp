@@ -1,5 +1,6 @@
 #include "frm_main.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -16,6 +17,7 @@
 #include <cstdio>
 
 #include "command_bar.h"
+#include "drawn_icons.h"
 #include "finder.h"
 #include "frm_working.h"
 #include "keyboard.h"
@@ -74,6 +76,13 @@ void frmMain::createControls() {
     pnlMain = named(new QFrame(client), "pnlMain", "Tool panel");
     pnlMain->setFrameShape(QFrame::StyledPanel);
     pnlMain->setFrameShadow(QFrame::Raised);
+    // The panel's fixed places were made for an 8-point font; a bigger desktop font would clip
+    // its boxes, so the panel and the fly-out keep to 8 points at most.
+    QFont panelFont = QApplication::font();
+    if (panelFont.pointSizeF() > 8) panelFont.setPointSizeF(8);
+    pnlMain->setFont(panelFont);
+    const Screen& screen = program_.screen;
+    const QSize iconSize(toPixelsX(screen, 240), toPixelsY(screen, 240));
 
     const std::array<std::pair<int, const char*>, 9> buttons{{{0, "Print"},
                                                               {3, "Search study notes"},
@@ -89,6 +98,7 @@ void frmMain::createControls() {
         button->setToolTip(hint);
         button->setProperty("tag", QString(hint));
         button->setAutoRaise(false);
+        button->setIconSize(iconSize);
         cmdMain[static_cast<size_t>(index)] = button;
     }
     txtFind = named(new QLineEdit(pnlMain), "txtFind", "Find text");
@@ -100,6 +110,12 @@ void frmMain::createControls() {
     cboChapter = named(new QComboBox(pnlMain), "cboChapter", "Go to Chapter");
     cboVerse = named(new QComboBox(pnlMain), "cboVerse", "Go to Verse");
     for (QComboBox* box : {cmbTestament, cboBook, cboChapter, cboVerse}) box->setMaxVisibleItems(20);
+    // The book box is narrower than the longest names; its list shows them whole.
+    const QFontMetrics panelMetrics(panelFont);
+    int widestBook = 0;
+    for (const CanonBook& book : CanonTable)
+        widestBook = std::max(widestBook, panelMetrics.horizontalAdvance(QString::fromUtf8(book.BookName)));
+    cboBook->view()->setMinimumWidth(widestBook + toPixelsX(screen, 450));
 
     txtMain = named(new QTextEdit(client), "txtMain", "Page text");
     txtMain->setReadOnly(true);
@@ -110,6 +126,13 @@ void frmMain::createControls() {
 
     cmdSplitterBar = named(new QPushButton(client), "cmdSplitterBar", "Splitter between page and note");
     cmdSplitterBar->setFocusPolicy(Qt::NoFocus);
+    // A thin raised bar with a grip rather than a rounded button squeezed flat.
+    cmdSplitterBar->setStyleSheet(QStringLiteral(
+        "QPushButton { background: palette(button); border: none; border-top: 1px solid palette(light);"
+        " border-bottom: 1px solid palette(dark); padding: 0; min-height: 0; }"
+        "QPushButton:pressed { border-top-color: palette(dark); border-bottom-color: palette(light); }"));
+    cmdSplitterBar->setIcon(drawnIcon(DrawnIcon::SplitterGrip));
+    cmdSplitterBar->setIconSize(QSize(toPixelsX(screen, 600), toPixelsY(screen, 60)));
     lblCurrentNote = named(new QLabel(client), "lblCurrentNote", "Your note for");
     QFont labelFont("MS Sans Serif");
     labelFont.setPointSizeF(8.25);
@@ -126,6 +149,7 @@ void frmMain::createControls() {
     scrMain->setPageStep(5);
     cmdFlyOut = named(new QPushButton(client), "cmdFlyOut", "Book under the thumb");
     cmdFlyOut->setFocusPolicy(Qt::NoFocus);
+    cmdFlyOut->setFont(panelFont);
     cmdFlyOut->setVisible(false);
 
     // Tab order follows the panel from left to right, then the panes.

@@ -9,6 +9,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTextEdit>
 #include <QToolButton>
 #include <cmath>
@@ -35,6 +37,37 @@ void MainLayout::place(QWidget* widget, const TwipRect& rect) {
                         std::max(0, toPixelsX(screen, rect.width)), std::max(0, toPixelsY(screen, rect.height)));
 }
 
+namespace {
+
+// How much wider than its design places the tool panel must be for the boxes' texts to fit.
+double panelStretch(const Screen& screen, const frmMain& window) {
+    // Three digits: the 150 psalms and the 176 verses of the longest one.
+    const QStringList digits{QStringLiteral("888")};
+    QStringList testaments;
+    for (int i = 0; i < window.cmbTestament->count(); ++i) testaments << window.cmbTestament->itemText(i);
+    const struct {
+        QComboBox* box;
+        QStringList texts;
+        double designWidth;
+    } needs[] = {{window.cmbTestament, testaments, 765},
+                 {window.cboChapter, digits, 660},
+                 {window.cboVerse, digits, 750}};
+    double stretch = 1.0;
+    for (const auto& need : needs) {
+        const QFontMetrics metrics(need.box->font());
+        int widest = 0;
+        for (const QString& text : need.texts) widest = std::max(widest, metrics.horizontalAdvance(text));
+        QStyleOptionComboBox option;
+        option.initFrom(need.box);
+        const QSize box = need.box->style()->sizeFromContents(QStyle::CT_ComboBox, &option,
+                                                              QSize(widest, metrics.height()), need.box);
+        stretch = std::max(stretch, toTwipsX(screen, box.width()) / need.designWidth);
+    }
+    return stretch;
+}
+
+}  // namespace
+
 void MainLayout::placeToolPanel() {
     struct Spot {
         QWidget* widget;
@@ -50,7 +83,15 @@ void MainLayout::placeToolPanel() {
         {window_.cboBook, {5910, 60, 1290, 315}}, {window_.cboChapter, {7230, 60, 660, 315}},
         {window_.cboVerse, {7905, 60, 750, 315}}, {b[10], {8760, 30, 330, 375}},
     };
-    for (const auto& spot : spots) place(spot.widget, spot.rect);
+    // The places were made for a narrower font: where a box's text needs more room, the whole
+    // row widens by one factor, so the controls keep their order and proportions.
+    const double stretch = panelStretch(program_.screen, window_);
+    for (const auto& spot : spots) {
+        TwipRect rect = spot.rect;
+        rect.left *= stretch;
+        rect.width *= stretch;
+        place(spot.widget, rect);
+    }
 }
 
 void MainLayout::MainFormResize() {

@@ -29,11 +29,19 @@ void NotePane::WriteNote() {
         records.edit();
         records.setField(FieldNote, stored);
         records.update();
+        failureTold_.reset();
     } catch (const DbError& error) {
         try {
             records.cancelUpdate();
         } catch (const DbError&) {
         }
+        long long verse = 0;
+        try {
+            verse = records.field(FieldID).toInteger();
+        } catch (const DbError&) {
+        }
+        if (failureTold_ == verse) return;
+        failureTold_ = verse;
         program_.messages.show("Error in Saving Note: \n\n" + QString::fromStdString(error.what()),
                                MessageIcon::Exclamation);
     }

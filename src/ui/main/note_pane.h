@@ -28,6 +28,9 @@ protected:
 private:
     Program& program_;
     frmMain& window_;
+    // The verse (ID) whose failed write was told. A message box closes on a key's press and the
+    // release comes back to the pane, so telling every failure would reopen the box for ever.
+    std::optional<long long> failureTold_;
 };
 
 }  // namespace quillora

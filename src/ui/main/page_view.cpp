@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTextCursor>
 #include <QTextEdit>
 
 #include "frm_main.h"
@@ -44,7 +45,15 @@ void PageView::UpDateBibleText() {
     window_.lblCurrentNote->adjustSize();
 
     const PageText page = buildPageText(program_.MainRecordset, program_.VersesPerPage);
-    window_.txtMain->setPlainText(QString::fromStdString(page.text));
+    QTextEdit* pane = window_.txtMain;
+    if (pageFormat) {
+        // New text takes the format at the caret, which may stand behind a highlighted word.
+        QTextCursor caret = pane->textCursor();
+        caret.clearSelection();
+        pane->setTextCursor(caret);
+        pane->setCurrentCharFormat(*pageFormat);
+    }
+    pane->setPlainText(QString::fromStdString(page.text));
     if (page.reachedFirstRecord) window_.navigation->setScrollValue(window_.scrMain->minimum());
     if (afterDraw) afterDraw();
 

@@ -1,7 +1,9 @@
 #pragma once
 // Draws the page, the caption and the note pane from the shared record set.
 #include <QString>
+#include <QTextCharFormat>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace quillora {
@@ -25,6 +27,8 @@ public:
 
     // Run after the page is drawn: the query highlighting comes here.
     std::function<void()> afterDraw;
+    // The main style's format, as FormatText last applied it; the next pages are drawn in it.
+    std::optional<QTextCharFormat> pageFormat;
 
 private:
     Program& program_;

@@ -5,6 +5,7 @@
 #include <QTextEdit>
 
 #include "frm_main.h"
+#include "page_view.h"
 #include "preferences.h"
 
 namespace quillora {
@@ -57,6 +58,7 @@ void FormatText(const Preferences& prefs, frmMain& window) {
     page->setTextCursor(cursor);
     // New text set by the next redraw keeps this format.
     page->setCurrentCharFormat(format);
+    window.pageView->pageFormat = format;
     page->setUpdatesEnabled(true);
 
     QPlainTextEdit* note = window.txtNote;
