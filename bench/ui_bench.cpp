@@ -79,6 +79,10 @@ void keyMoves(benchmark::State& state, int key, Qt::KeyboardModifiers modifiers)
     reader.seek(1, 1, 1);
     long long moves = 0;
     for (auto _ : state) {
+        // The paint of the previous step is not this step's work (Ctrl lets pending events run).
+        state.PauseTiming();
+        QApplication::processEvents();
+        state.ResumeTiming();
         reader.window->keyboard->windowKeyDown(key, modifiers);
         // Start again before the end of the text, so that every step is a real move.
         if (++moves % 60 == 0) {

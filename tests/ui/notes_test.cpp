@@ -44,6 +44,15 @@ TEST_F(NotesTest, ATypedNoteIsStoredAndShownAgainOnReturn) {
     EXPECT_EQ(pane(), "Creation");
 }
 
+// The blank an empty note shows as is not kept in front of what the user types.
+TEST_F(NotesTest, TypingIntoAnEmptyNoteReplacesItsBlank) {
+    ASSERT_EQ(pane(), " ");
+    QTest::mouseClick(window->txtNote->viewport(), Qt::LeftButton, {}, QPoint(40, 10));
+    QApplication::processEvents();
+    QTest::keyClicks(window->txtNote, "Creation");
+    EXPECT_EQ(storedNote(1), "Creation");
+}
+
 TEST_F(NotesTest, WhatIsStoredAndShownForShortAndBlankNotes) {
     struct Case {
         const char* what;

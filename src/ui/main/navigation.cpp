@@ -97,9 +97,17 @@ void Navigation::seek(long long book, double chapter, double verse) {
 }
 
 void Navigation::fillChapters(long long book) {
-    window_.cboChapter->clear();
+    QComboBox* box = window_.cboChapter;
     const int chapters = chapterCount(book);
-    for (int chapter = 1; chapter <= chapters; ++chapter) window_.cboChapter->addItem(QString::number(chapter));
+    // The entries are always "1" to the count, so a box of the right length already holds them;
+    // refilling it on every book step would cost more than the page itself.
+    if (box->count() == chapters && chapters > 0) return;
+    QStringList numbers;
+    numbers.reserve(chapters);
+    for (int chapter = 1; chapter <= chapters; ++chapter) numbers.append(QString::number(chapter));
+    const QSignalBlocker blocker(box);
+    box->clear();
+    box->addItems(numbers);
 }
 
 void Navigation::cboBook_Click() {

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QPlainTextEdit>
+#include <QTimer>
 
 #include "frm_main.h"
 #include "program.h"
@@ -53,7 +54,14 @@ bool NotePane::eventFilter(QObject* watched, QEvent* event) {
             // No buffering: the note is in the file once the key is up.
             WriteNote();
             break;
-        case QEvent::FocusIn: window_.KeyPreview = false; break;
+        case QEvent::FocusIn:
+            window_.KeyPreview = false;
+            // An empty note shows as a blank; selected, the first key typed replaces it instead of
+            // keeping it in front of the note. Later, so that a click's caret does not undo it.
+            QTimer::singleShot(0, window_.txtNote, [pane = window_.txtNote] {
+                if (pane->hasFocus() && pane->toPlainText().trimmed().isEmpty()) pane->selectAll();
+            });
+            break;
         case QEvent::FocusOut: window_.KeyPreview = true; break;
         default: break;
     }
