@@ -30,4 +30,16 @@ private:
     int number_;
 };
 
+// Runs one step of a sequence whose steps each ignore their own failure, as the reading
+// window's do: a step that fails is skipped and the next one runs. Gives whether it ran through.
+template <typename Step>
+bool ignoringErrors(Step&& step) {
+    try {
+        step();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 }  // namespace quillora

@@ -221,12 +221,6 @@ void frmMain::ApplyWindowPlacement() {
 }
 
 bool frmMain::load() {
-    auto ignoringErrors = [](auto step) {
-        try {
-            step();
-        } catch (const std::exception&) {
-        }
-    };
     program_.StartingUp = true;
     InitTables(program_);
     program_.SuppressScrollChange = true;
@@ -257,12 +251,6 @@ void frmMain::closeEvent(QCloseEvent* event) {
         return;
     }
     closed_ = true;
-    auto ignoringErrors = [](auto step) {
-        try {
-            step();
-        } catch (const std::exception&) {
-        }
-    };
     ignoringErrors([&] { program_.help.quit(program_.AppHelpFile); });
     ignoringErrors([&] {
         const std::string leftover = program_.Path + "holytext.MDB";

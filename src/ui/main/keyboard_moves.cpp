@@ -7,14 +7,6 @@ namespace quillora {
 
 namespace {
 
-template <typename Step>
-void ignoringErrors(Step step) {
-    try {
-        step();
-    } catch (const DbError&) {
-    }
-}
-
 void stepForward(Recordset& records, long long count) {
     for (long long i = 0; i < count; ++i) {
         bool stop = true;

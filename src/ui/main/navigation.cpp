@@ -27,13 +27,6 @@ void selectSilently(QComboBox* box, int index) {
 namespace {
 const QString QueryLockMessage = "Feature unavailable while in a Query. Simply press the UnQuery button.";
 
-template <typename Step>
-void ignoringErrors(Step step) {
-    try {
-        step();
-    } catch (const DbError&) {
-    }
-}
 }  // namespace
 
 Navigation::Navigation(Program& program, frmMain& window, PageView& page)

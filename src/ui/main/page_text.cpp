@@ -6,14 +6,6 @@
 namespace quillora {
 
 namespace {
-template <typename Step>
-void ignoringErrors(Step step) {
-    try {
-        step();
-    } catch (const DbError&) {
-    }
-}
-
 size_t characterCount(const std::string& utf8) {
     size_t count = 0;
     for (const unsigned char c : utf8)
