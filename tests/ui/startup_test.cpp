@@ -71,6 +71,54 @@ TEST(Startup, OnlyNivMdbOpensAsEntryZero) {
     EXPECT_TRUE(window.mnuBible[0]->isChecked());
 }
 
+TEST(Startup, AReadOnlyTranslationOpensForReading) {
+    TestProgram t;
+    const std::string path = t.addTranslation(t.currentFolder, "kjv.mdb");
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                                           std::filesystem::perms::others_read);
+    StartProgram(*t.program);
+    frmMain window(*t.program);
+    ASSERT_TRUE(window.load());
+    EXPECT_TRUE(t.messages.shown.empty());
+    EXPECT_TRUE(t.program->MainDatabase.isReadOnly());
+    EXPECT_EQ(window.windowTitle(), "Quillora King James [Genesis 1:1] ");
+    EXPECT_EQ(t.program->Path, t.currentFolder + "/");
+}
+
+// Two copies of one translation: a mode switch must not trade the file being read (and written
+// to) for the other copy, unless the one in use is gone.
+TEST(Startup, ModeSwitchesReopenTheFileInUse) {
+    TestProgram t;
+    auto verses = sampleVerses();
+    const std::string here = t.addTranslation(t.currentFolder, "MODERN.MDB", verses);
+    verses[0].note = "the user folder's copy";
+    const std::string user = t.addTranslation(t.userFolder, "MODERN.MDB", verses);
+    StartProgram(*t.program);
+    frmMain window(*t.program);
+    ASSERT_TRUE(window.load());
+    EXPECT_EQ(t.program->MainDatabase.path(), here);
+    for (const bool asTable : {false, true}) {
+        ASSERT_TRUE(asTable ? SwitchToTableMode(*t.program) : SwitchToFindMode(*t.program));
+        EXPECT_EQ(t.program->MainDatabase.path(), here);
+        EXPECT_EQ(t.program->MainRecordset.kind(), asTable ? Recordset::Kind::Table : Recordset::Kind::Dynaset);
+    }
+    std::filesystem::remove(here);
+    ASSERT_TRUE(SwitchToFindMode(*t.program));
+    EXPECT_EQ(t.program->MainDatabase.path(), user);
+    EXPECT_TRUE(t.messages.shown.empty());
+
+    // No copy left: the record set stays as it was and the user is told where to get one.
+    std::filesystem::remove(user);
+    EXPECT_FALSE(SwitchToTableMode(*t.program));
+    EXPECT_EQ(t.program->MainRecordset.kind(), Recordset::Kind::Dynaset);
+    ASSERT_EQ(t.messages.shown.size(), 1u);
+    EXPECT_EQ(t.messages.shown[0].second, MessageIcon::Information);
+    // A name found bare in the current folder stays bare.
+    EXPECT_TRUE(t.messages.shown[0].first.startsWith(
+        "MODERN.MDB is not in the same directory as quillora.exe. Get your free copy from "
+        "https://quillora.example/translations\r\n\r\nContact support@quillora.example for more info if needed."));
+}
+
 TEST(Startup, NoTranslationAnywhereShowsBothMessagesAndEnds) {
     TestProgram t;
     StartProgram(*t.program);
