@@ -779,6 +779,37 @@ TEST_F(Engine, NoteUpdateIsOnDiskForAnotherConnection) {
     EXPECT_EQ(rowCount(path), 249);
 }
 
+// The translation file is the only file left once it is closed, and a file kept in another
+// journal mode by its owner stays in it.
+TEST_F(Engine, ClosingLeavesTheFileAloneInItsOwnJournalMode) {
+    {
+        Recordset rs = table();
+        rs.edit();
+        rs.setField(FieldNote, std::string("kept"));
+        rs.update();
+    }
+    VerseFile::dropKeptFiles();
+    EXPECT_FALSE(std::filesystem::exists(path + "-journal"));
+    EXPECT_EQ(*test::queryFile(path, "SELECT note FROM tblMain WHERE ID = 1")[0][0], "kept");
+
+    test::TempFolder other;
+    const std::string walFile = other.file("KJV.MDB");
+    test::writeFixtureTranslation(walFile, test::sampleVerses());
+    sqlite3* db = nullptr;
+    sqlite3_open(walFile.c_str(), &db);
+    sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    {
+        Recordset rs = Database::open(walFile).openTable();
+        rs.edit();
+        rs.setField(FieldNote, std::string("in wal"));
+        rs.update();
+    }
+    VerseFile::dropKeptFiles();
+    EXPECT_EQ(*test::queryFile(walFile, "PRAGMA journal_mode")[0][0], "wal");
+    EXPECT_EQ(*test::queryFile(walFile, "SELECT note FROM tblMain WHERE ID = 1")[0][0], "in wal");
+}
+
 // A note must never go into a file that is no longer where the program found it.
 TEST_F(Engine, ANoteForAVanishedOrReplacedFileIsRefused) {
     for (const bool replaced : {false, true}) {
