@@ -39,8 +39,12 @@ void Finder::find(bool forward) {
     }
     showBusyPointer();
     Recordset& records = program_.MainRecordset;
+    long long startBook = 0, startChapter = 0, startVerse = 0;
     try {
         const long long id = records.field(FieldID).toInteger();
+        startBook = records.field(FieldBook).toInteger();
+        startChapter = records.field(FieldChapter).toInteger();
+        startVerse = records.field(FieldVerse).toInteger();
         if (!SwitchToFindMode(program_)) {
             restoreDefaultPointer();
             return;
@@ -66,6 +70,14 @@ void Finder::find(bool forward) {
     } catch (const DbError& error) {
         program_.messages.show("Error in Finding Text: \n\n" + QString::fromStdString(error.what()),
                                MessageIcon::Exclamation);
+        // Every other window expects the table with its index: go back to it where the search began.
+        if (program_.MainRecordset.kind() == Recordset::Kind::Dynaset && startBook > 0) {
+            ignoringErrors([&] {
+                if (SwitchToTableMode(program_))
+                    program_.MainRecordset.seek("=", static_cast<double>(startBook), static_cast<double>(startChapter),
+                                                static_cast<double>(startVerse));
+            });
+        }
     }
     window_.UpDateBibleText();
     HighlightFindButton();
