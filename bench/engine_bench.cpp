@@ -194,22 +194,18 @@ void BM_DynasetSevenTerms(benchmark::State& state) { dynaset(state, SevenTerms, 
 BENCHMARK(BM_DynasetSevenTerms)->Unit(benchmark::kMillisecond);
 
 // For comparison: SQLite itself, row by row, with our LIKE function.
-void BM_PlainLove(benchmark::State& state) {
+void plain(benchmark::State& state, const char* criteria, long long expected) {
     Database db = openKjv();
     size_t count = 0;
-    for (auto _ : state) count = db.selectIdsPlain(Love).size();
+    for (auto _ : state) count = db.selectIdsPlain(criteria).size();
     state.counters["verses"] = static_cast<double>(count);
-    if (count != LoveVerses) state.SkipWithError("the plain evaluation disagrees");
+    if (static_cast<long long>(count) != expected) state.SkipWithError("the plain evaluation disagrees");
 }
+
+void BM_PlainLove(benchmark::State& state) { plain(state, Love, LoveVerses); }
 BENCHMARK(BM_PlainLove)->Unit(benchmark::kMillisecond);
 
-void BM_PlainSevenTerms(benchmark::State& state) {
-    Database db = openKjv();
-    size_t count = 0;
-    for (auto _ : state) count = db.selectIdsPlain(SevenTerms).size();
-    state.counters["verses"] = static_cast<double>(count);
-    if (count != SevenTermVerses) state.SkipWithError("the plain evaluation disagrees");
-}
+void BM_PlainSevenTerms(benchmark::State& state) { plain(state, SevenTerms, SevenTermVerses); }
 BENCHMARK(BM_PlainSevenTerms)->Unit(benchmark::kMillisecond);
 
 // A note update committed to disk (synchronous=FULL, the file's own rollback journal), on a copy.

@@ -169,20 +169,19 @@ void drawAdvancedSearch(QPainter& p, const Inks& k) {
     p.drawLine(QPointF(25.5, 2.5), QPointF(25.5, 12.5));
 }
 
-void drawQuery(QPainter& p, const Inks& k) {
-    outlined(p, funnel(3, 5, 29, 17, 29), k.amber, k.ink);
+// The query funnel with the light rim across its mouth.
+void rimmedFunnel(QPainter& p, const Inks& k, double left, double right, double neckTop, double stemBottom) {
+    outlined(p, funnel(left, 5, right, neckTop, stemBottom), k.amber, k.ink);
     QColor rim = k.paper;
     rim.setAlphaF(0.7f);
     p.setPen(stroke(rim, 1.5));
-    p.drawLine(QPointF(6.5, 7.5), QPointF(25.5, 7.5));
+    p.drawLine(QPointF(left + 3.5, 7.5), QPointF(right - 3.5, 7.5));
 }
 
+void drawQuery(QPainter& p, const Inks& k) { rimmedFunnel(p, k, 3, 29, 17, 29); }
+
 void drawUnQuery(QPainter& p, const Inks& k) {
-    outlined(p, funnel(1, 5, 25, 16, 28), k.amber, k.ink);
-    QColor rim = k.paper;
-    rim.setAlphaF(0.7f);
-    p.setPen(stroke(rim, 1.5));
-    p.drawLine(QPointF(4.5, 7.5), QPointF(21.5, 7.5));
+    rimmedFunnel(p, k, 1, 25, 16, 28);
     p.setBrush(Qt::NoBrush);
     haloLine(p, k, k.red, QPointF(20.5, 19.5), QPointF(29, 28), 3.4);
     haloLine(p, k, k.red, QPointF(29, 19.5), QPointF(20.5, 28), 3.4);
