@@ -69,7 +69,7 @@ TEST(TranslationWriter, NeverReplacesAnExistingFile) {
         try {
             test::writeFixtureTranslation(folder.file(name), {{1, 1, 1, "text", std::nullopt}});
             ADD_FAILURE() << "the file was written";
-        } catch (const TranslationWriteError& e) {
+        } catch (const ImportError& e) {
             EXPECT_EQ(std::string(e.what()), folder.file("KJV.MDB") +
                                                  " already exists; a translation file holds your notes, so it is "
                                                  "never overwritten");
@@ -101,7 +101,7 @@ TEST(TranslationWriter, LeavesNothingBehindWhenItRefuses) {
         try {
             test::writeFixtureTranslation(folder.file("KJV.MDB"), c.verses);
             ADD_FAILURE() << "the file was written";
-        } catch (const TranslationWriteError& e) {
+        } catch (const ImportError& e) {
             EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
         }
         EXPECT_TRUE(entries(folder).empty());
@@ -111,9 +111,9 @@ TEST(TranslationWriter, LeavesNothingBehindWhenItRefuses) {
 TEST(TranslationWriter, FailsCleanlyWhenTheFolderIsMissing) {
     TempFolder folder;
     EXPECT_THROW(test::writeFixtureTranslation(folder.file("none/KJV.MDB"), {{1, 1, 1, "t", std::nullopt}}),
-                 TranslationWriteError);
+                 ImportError);
     EXPECT_THROW(test::writeFixtureTranslation(folder.path() + "/", {{1, 1, 1, "t", std::nullopt}}),
-                 TranslationWriteError);
+                 ImportError);
     EXPECT_TRUE(entries(folder).empty());
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 // Making a new translation database file: tblMain with its six fields and VerseIndex.
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "import_error.h"
 
 namespace quillora {
 
@@ -18,11 +19,6 @@ struct TranslationVerse {
 // The program keeps record numbers in a signed 16-bit whole number.
 constexpr size_t MaxTranslationVerses = 32767;
 
-class TranslationWriteError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
 // The message given when path (or a name differing only in letter case) is already taken.
 std::string alreadyExistsMessage(const std::string& existing);
 
@@ -34,7 +30,7 @@ std::optional<std::string> existingEntry(const std::string& path);
 // temporary name in the same folder and put in place only once complete and checked, so a
 // failure leaves nothing behind. An existing file is never replaced: it holds the user's notes.
 // Two verses with the same book, chapter and verse are refused, as is more than
-// MaxTranslationVerses. Throws TranslationWriteError.
+// MaxTranslationVerses. Throws ImportError.
 void writeTranslationFile(const std::string& path, const std::vector<TranslationVerse>& verses);
 
 }  // namespace quillora

@@ -1,47 +1,24 @@
 #include "translation_writer.h"
 
 #include <fcntl.h>
-#include <sqlite3.h>
 #include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
-#include <memory>
 #include <set>
 #include <tuple>
 
 #include "canon.h"
 #include "files.h"
+#include "sqlite_handle.h"
 
 namespace quillora {
 
 namespace {
 
-struct DbCloser {
-    void operator()(sqlite3* db) const { sqlite3_close(db); }
-};
-struct StatementFinalizer {
-    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
-};
-using DbHandle = std::unique_ptr<sqlite3, DbCloser>;
-using StatementHandle = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
-
 std::string systemError(const std::string& what, int error) { return what + ": " + std::strerror(error); }
-
-void check(int rc, sqlite3* db, const std::string& what) {
-    if (rc == SQLITE_OK || rc == SQLITE_DONE || rc == SQLITE_ROW) return;
-    throw TranslationWriteError(what + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)));
-}
-
-void execute(sqlite3* db, const char* sql) { check(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), db, sql); }
-
-StatementHandle prepare(sqlite3* db, const char* sql) {
-    sqlite3_stmt* raw = nullptr;
-    check(sqlite3_prepare_v2(db, sql, -1, &raw, nullptr), db, sql);
-    return StatementHandle(raw);
-}
 
 std::string verseName(const TranslationVerse& v) {
     const char* name = bookName(v.book);
@@ -67,7 +44,7 @@ public:
             if (errno != EEXIST || attempt > 100) {
                 const int error = errno;
                 path_.clear();
-                throw TranslationWriteError(systemError("cannot create a file in the folder of " + finalPath, error));
+                throw ImportError(systemError("cannot create a file in the folder of " + finalPath, error));
             }
         }
     }
@@ -87,53 +64,38 @@ private:
 };
 
 void fillDatabase(const std::string& path, const std::vector<TranslationVerse>& verses) {
-    sqlite3* raw = nullptr;
-    const int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
-    DbHandle db(raw);
-    check(rc, db.get(), "cannot open " + path);
+    // The temporary file exists already (made empty with O_EXCL); SQLite takes an empty file as a new database.
+    const sql::Connection db = sql::Connection::open(path, SQLITE_OPEN_READWRITE);
     // The file is thrown away on any failure, so a journal on disk would buy nothing.
-    execute(db.get(), "PRAGMA journal_mode=MEMORY");
-    execute(db.get(), "BEGIN");
-    execute(db.get(),
-            "CREATE TABLE tblMain (ID INTEGER PRIMARY KEY, book INTEGER, chapter INTEGER, verse INTEGER, "
+    db.exec("PRAGMA journal_mode=MEMORY");
+    sql::Transaction transaction(db);
+    db.exec("CREATE TABLE tblMain (ID INTEGER PRIMARY KEY, book INTEGER, chapter INTEGER, verse INTEGER, "
             "body TEXT, note TEXT)");
     {
-        StatementHandle insert = prepare(db.get(), "INSERT INTO tblMain VALUES (?, ?, ?, ?, ?, ?)");
+        sql::Statement insert = db.prepare("INSERT INTO tblMain VALUES (?, ?, ?, ?, ?, ?)");
         long long id = 0;
         for (const auto& v : verses) {
-            sqlite3_stmt* s = insert.get();
-            sqlite3_bind_int64(s, 1, ++id);
-            sqlite3_bind_int64(s, 2, v.book);
-            sqlite3_bind_int64(s, 3, v.chapter);
-            sqlite3_bind_int64(s, 4, v.verse);
-            sqlite3_bind_text(s, 5, v.body.data(), static_cast<int>(v.body.size()), SQLITE_STATIC);
-            if (v.note) {
-                sqlite3_bind_text(s, 6, v.note->data(), static_cast<int>(v.note->size()), SQLITE_STATIC);
-            } else {
-                sqlite3_bind_null(s, 6);
-            }
-            check(sqlite3_step(s), db.get(), "cannot write " + verseName(v));
-            check(sqlite3_reset(s), db.get(), "cannot write " + verseName(v));
+            insert.bind(1, ++id);
+            insert.bind(2, v.book);
+            insert.bind(3, v.chapter);
+            insert.bind(4, v.verse);
+            insert.bind(5, std::string_view(v.body));
+            insert.bind(6, v.note);
+            insert.step();
+            insert.reset();
         }
     }
-    execute(db.get(), "CREATE UNIQUE INDEX VerseIndex ON tblMain (book, chapter, verse)");
-    execute(db.get(), "COMMIT");
+    db.exec("CREATE UNIQUE INDEX VerseIndex ON tblMain (book, chapter, verse)");
+    transaction.commit();
 
-    StatementHandle integrity = prepare(db.get(), "PRAGMA integrity_check");
-    check(sqlite3_step(integrity.get()), db.get(), "cannot check " + path);
-    const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(integrity.get(), 0));
-    if (!verdict || std::strcmp(verdict, "ok") != 0) {
-        throw TranslationWriteError("the new file failed its check: " + std::string(verdict ? verdict : "no answer"));
+    sql::Statement integrity = db.prepare("PRAGMA integrity_check");
+    const std::string verdict = integrity.step() ? std::string(integrity.text(0)) : "no answer";
+    if (verdict != "ok") throw ImportError("the new file failed its check: " + verdict);
+    sql::Statement count = db.prepare("SELECT count(*), coalesce(max(ID), 0) FROM tblMain");
+    const auto expected = static_cast<long long>(verses.size());
+    if (!count.step() || count.integer(0) != expected || count.integer(1) != expected) {
+        throw ImportError("the new file does not hold the verses written to it");
     }
-    integrity.reset();
-    StatementHandle count = prepare(db.get(), "SELECT count(*), coalesce(max(ID), 0) FROM tblMain");
-    check(sqlite3_step(count.get()), db.get(), "cannot check " + path);
-    const auto expected = static_cast<sqlite3_int64>(verses.size());
-    if (sqlite3_column_int64(count.get(), 0) != expected || sqlite3_column_int64(count.get(), 1) != expected) {
-        throw TranslationWriteError("the new file does not hold the verses written to it");
-    }
-    count.reset();
-    check(sqlite3_close(db.release()), nullptr, "cannot close " + path);
 }
 
 // Renames without ever replacing an entry that appeared meanwhile.
@@ -148,8 +110,8 @@ void moveIntoPlace(const std::string& from, const std::string& to) {
         }
         error = errno;
     }
-    if (error == EEXIST) throw TranslationWriteError(alreadyExistsMessage(existingEntry(to).value_or(to)));
-    throw TranslationWriteError(systemError("cannot put the new file in place as " + to, error));
+    if (error == EEXIST) throw ImportError(alreadyExistsMessage(existingEntry(to).value_or(to)));
+    throw ImportError(systemError("cannot put the new file in place as " + to, error));
 }
 
 void syncFolder(const std::string& file) {
@@ -178,23 +140,27 @@ std::string alreadyExistsMessage(const std::string& existing) {
 std::optional<std::string> existingEntry(const std::string& path) { return resolvePath(path, ""); }
 
 void writeTranslationFile(const std::string& path, const std::vector<TranslationVerse>& verses) {
-    if (path.empty() || path.back() == '/') throw TranslationWriteError("\"" + path + "\" is not a file name");
-    if (path.find('\0') != std::string::npos) throw TranslationWriteError("the file name holds a NUL character");
+    if (path.empty() || path.back() == '/') throw ImportError("\"" + path + "\" is not a file name");
+    if (path.find('\0') != std::string::npos) throw ImportError("the file name holds a NUL character");
     const std::string target = withRealFolder(path);
-    if (auto existing = existingEntry(target)) throw TranslationWriteError(alreadyExistsMessage(*existing));
+    if (auto existing = existingEntry(target)) throw ImportError(alreadyExistsMessage(*existing));
     if (verses.size() > MaxTranslationVerses) {
-        throw TranslationWriteError(std::to_string(verses.size()) + " verses are more than a translation file can hold (" +
+        throw ImportError(std::to_string(verses.size()) + " verses are more than a translation file can hold (" +
                                     std::to_string(MaxTranslationVerses) + ")");
     }
     std::set<std::tuple<long long, long long, long long>> seen;
     for (const auto& v : verses) {
         if (!seen.emplace(v.book, v.chapter, v.verse).second) {
-            throw TranslationWriteError(verseName(v) + " is given twice");
+            throw ImportError(verseName(v) + " is given twice");
         }
     }
 
     TemporaryFile temporary(target);
-    fillDatabase(temporary.path(), verses);
+    try {
+        fillDatabase(temporary.path(), verses);
+    } catch (const DbError& e) {
+        throw ImportError("cannot write " + target + ": " + e.what());
+    }
     moveIntoPlace(temporary.path(), target);
     temporary.keep();
     syncFolder(target);

@@ -1,7 +1,6 @@
 #pragma once
 // Reading the texts that quillora-import turns into translation files: a tab-separated file,
 // or the King James text of the `bible` program (Debian's bible-kjv package).
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,17 +8,6 @@
 #include "translation_writer.h"
 
 namespace quillora {
-
-class ImportError : public std::runtime_error {
-public:
-    // line 0: the error belongs to no one line of the input.
-    explicit ImportError(const std::string& message, int line = 0)
-        : std::runtime_error(line > 0 ? "line " + std::to_string(line) + ": " + message : message), line_(line) {}
-    int line() const noexcept { return line_; }
-
-private:
-    int line_;
-};
 
 // Lines "book<TAB>chapter<TAB>verse<TAB>text" in UTF-8; CR LF line ends and blank lines at the
 // end are accepted. Every line needs a book 1..66, a chapter of that book, a verse from 1 and a
@@ -46,7 +34,7 @@ void checkCompleteKjv(const std::vector<TranslationVerse>& verses);
 std::string runBibleProgram(const std::string& program);
 
 // The two imports as the command line offers them; both refuse an existing output before doing
-// any work and leave no file behind when they fail. Throw ImportError or TranslationWriteError.
+// any work and leave no file behind when they fail. Throw ImportError.
 void importKjv(const std::string& output, const std::string& program = BibleProgram);
 void importTsv(const std::string& input, const std::string& output);
 

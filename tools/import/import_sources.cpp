@@ -176,7 +176,7 @@ std::string readFile(const std::string& path) {
 }
 
 void refuseExisting(const std::string& output) {
-    if (auto existing = existingEntry(output)) throw TranslationWriteError(alreadyExistsMessage(*existing));
+    if (auto existing = existingEntry(output)) throw ImportError(alreadyExistsMessage(*existing));
 }
 
 class Pipe {
