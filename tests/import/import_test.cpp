@@ -19,6 +19,7 @@ using test::runProgram;
 using test::SqlRow;
 using test::TempFolder;
 namespace fs = std::filesystem;
+using namespace std::string_literals;
 
 const std::string Importer = QUILLORA_IMPORT_TOOL;
 
@@ -46,7 +47,7 @@ TEST(TsvParser, ReadsVersesIntoReadingOrder) {
     const std::string input =
         "\xEF\xBB\xBF"  // a byte order mark, as some editors write
         "2\t1\t1\tNow these are the names\r\n"
-        "1\t1\t2\tAnd the earth\twas without form\r\n"
+        "1\t1\t2\tAnd the earth was without form\r\n"
         "1\t1\t1\t\xE1\xBC\x98\xCE\xBD \xE1\xBC\x80\xCF\x81\xCF\x87\xE1\xBF\x87 \xF0\x9F\x93\x96\r\n"
         " 1 \t10\t1\tNow these are the generations\n"
         "\r\n"
@@ -60,9 +61,60 @@ TEST(TsvParser, ReadsVersesIntoReadingOrder) {
     }
     EXPECT_EQ(got, (std::vector<std::tuple<long long, long long, long long, std::string>>{
                        {1, 1, 1, "\xE1\xBC\x98\xCE\xBD \xE1\xBC\x80\xCF\x81\xCF\x87\xE1\xBF\x87 \xF0\x9F\x93\x96"},
-                       {1, 1, 2, "And the earth\twas without form"},
+                       {1, 1, 2, "And the earth was without form"},
                        {1, 10, 1, "Now these are the generations"},
                        {2, 1, 1, "Now these are the names"}}));
+}
+
+// Files from other systems end their lines in CR LF or CR alone; a character that cannot be
+// part of a verse (a tab past the fourth field, a NUL, another control character, a broken
+// UTF-8 sequence) is refused at its line, never stored.
+TEST(TsvParser, ReadsEveryLineEndAndRefusesWhatNoVerseHolds) {
+    struct Case {
+        const char* what;
+        std::string input;
+        std::vector<std::string> bodies;  // of Genesis 1:1, 1:2, ... when accepted
+        int line = 0;                     // when refused
+        std::string message = {};
+    };
+    const Case cases[] = {
+        {"LF", "1\t1\t1\tIn\n1\t1\t2\tAnd\n", {"In", "And"}},
+        {"CR LF", "1\t1\t1\tIn\r\n1\t1\t2\tAnd\r\n", {"In", "And"}},
+        {"CR only", "1\t1\t1\tIn\r1\t1\t2\tAnd\r", {"In", "And"}},
+        {"CR only, no end on the last line", "1\t1\t1\tIn\r1\t1\t2\tAnd", {"In", "And"}},
+        {"mixed", "1\t1\t1\tIn\r1\t1\t2\tAnd\r\n1\t1\t3\tGod\n\r\r\n", {"In", "And", "God"}},
+        {"CR only, a blank line inside", "1\t1\t1\tIn\r\r1\t1\t2\tAnd\r", {}, 2, "the line is empty"},
+        {"a stray tab", "1\t1\t1\tIn\n1\t1\t2\tAnd the\tearth\n", {}, 2,
+         "the line has 5 fields, not 4"},
+        {"a tab at the end", "1\t1\t1\tIn\t\n", {}, 1, "the line has 5 fields, not 4"},
+        {"a NUL byte", "1\t1\t1\tIn\r1\t1\t2\tAnd\0the earth\r"s, {}, 2, "a NUL byte at column 10"},
+        {"a NUL in a number", "1\t1\0\t1\tIn\n"s, {}, 1, "a NUL byte at column 4"},
+        {"a bell", "1\t1\t1\tIn the \abeginning\n", {}, 1, "the control character U+0007 at column 14"},
+        {"a form feed", "1\t1\t1\tIn\f\n", {}, 1, "the control character U+000C at column 9"},
+        {"a delete", "1\t1\t1\tIn\x7f\n", {}, 1, "the control character U+007F at column 9"},
+        {"a control character after letters of two bytes", "1\t1\t1\t\xC3\xA9\xC2\x85\n", {}, 1,
+         "the control character U+0085 at column 8"},
+        {"invalid UTF-8 after CR-only lines", "1\t1\t1\tIn\r1\t1\t2\tAnd\r1\t1\t3\tGod \xC3\x28\r", {}, 3,
+         "not valid UTF-8 at column 11"},
+        {"invalid UTF-8 in a number", "1\t\xFF\t1\tIn\n", {}, 1, "not valid UTF-8 at column 3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        try {
+            const auto verses = parseTsv(c.input);
+            EXPECT_EQ(c.line, 0) << "accepted";
+            std::vector<std::string> bodies;
+            for (const auto& v : verses) {
+                EXPECT_EQ(std::tie(v.book, v.chapter, v.verse),
+                          std::make_tuple(1LL, 1LL, static_cast<long long>(bodies.size() + 1)));
+                bodies.push_back(v.body);
+            }
+            EXPECT_EQ(bodies, c.bodies);
+        } catch (const ImportError& e) {
+            EXPECT_EQ(e.line(), c.line) << e.what();
+            EXPECT_TRUE(contains(e.what(), c.message)) << e.what();
+        }
+    }
 }
 
 TEST(TsvParser, NamesTheLineAndTheFault) {
@@ -88,7 +140,7 @@ TEST(TsvParser, NamesTheLineAndTheFault) {
         {"1\t1\t\ttext\n", 1, "the verse must be a whole number from 1"},
         {good + "1\t1\t2\t\n", 2, "the text of Genesis 1:2 is empty"},
         {good + "1\t1\t2\t  \r\n", 2, "the text of Genesis 1:2 is empty"},
-        {good + "1\t1\t2\tbad \xC3\x28 byte\n", 2, "the text is not valid UTF-8"},
+        {good + "1\t1\t2\tbad \xC3\x28 byte\n", 2, "the line is not valid UTF-8 at column 11"},
         {good + "1\t1\t2\t\xC0\xAF overlong\n", 2, "not valid UTF-8"},
         {good + "1\t1\t2\t\xED\xA0\x80 surrogate\n", 2, "not valid UTF-8"},
         {good + "1\t1\t2\tcut \xE2\x82", 2, "not valid UTF-8"},
@@ -142,12 +194,24 @@ TEST(BibleOutput, ParsesReferencesWithEveryKindOfBookName) {
 }
 
 TEST(BibleOutput, NamesTheLineThatIsWrong) {
-    try {
-        parseBibleOutput("Ge1:1 In the beginning\nGe1:2 And the earth\nBad Book: 'xyz'\n");
-        ADD_FAILURE() << "accepted";
-    } catch (const ImportError& e) {
-        EXPECT_EQ(e.line(), 3);
-        EXPECT_TRUE(contains(e.what(), "line 3: ")) << e.what();
+    const std::string start = "Ge1:1 In the beginning\nGe1:2 And the earth\n";
+    struct Case {
+        std::string output;
+        std::string message;
+    };
+    const Case cases[] = {
+        {start + "Bad Book: 'xyz'\n", "line 3: expected a reference like Ge1:1"},
+        {start + "Ge1:3 And God\tsaid\n", "line 3: the control character U+0009 at column 14"},
+        {start + "Ge1:3 And God\0said\n"s, "line 3: a NUL byte at column 14"},
+    };
+    for (const auto& c : cases) {
+        try {
+            parseBibleOutput(c.output);
+            ADD_FAILURE() << "accepted " << c.output;
+        } catch (const ImportError& e) {
+            EXPECT_EQ(e.line(), 3);
+            EXPECT_TRUE(contains(e.what(), c.message)) << e.what();
+        }
     }
 }
 

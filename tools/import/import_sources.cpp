@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <map>
@@ -71,58 +72,84 @@ std::string quoted(std::string_view text) {
     return "\"" + shown + "\"";
 }
 
-bool validUtf8(std::string_view text) {
-    size_t i = 0;
-    while (i < text.size()) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        size_t extra = 0;
-        unsigned long code = 0;
-        if (c < 0x80) {
-            ++i;
-            continue;
-        } else if (c >= 0xC2 && c <= 0xDF) {
-            extra = 1;
-            code = c & 0x1Fu;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            extra = 2;
-            code = c & 0x0Fu;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            extra = 3;
-            code = c & 0x07u;
-        } else {
-            return false;
-        }
-        if (i + extra >= text.size()) return false;
-        for (size_t k = 1; k <= extra; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            if ((next & 0xC0u) != 0x80u) return false;
-            code = (code << 6) | (next & 0x3Fu);
-        }
-        // Overlong forms, UTF-16 surrogates and values past U+10FFFF.
-        if ((extra == 2 && code < 0x800) || (extra == 3 && code < 0x10000) || (code >= 0xD800 && code <= 0xDFFF) ||
-            code > 0x10FFFF) {
-            return false;
-        }
-        i += extra + 1;
+struct Character {
+    size_t length;  // in bytes
+    char32_t code;
+};
+
+// The character that text starts with, or nothing when it starts with no valid UTF-8 sequence.
+std::optional<Character> firstCharacter(std::string_view text) {
+    const auto c = static_cast<unsigned char>(text[0]);
+    size_t extra = 0;
+    char32_t code = 0;
+    if (c < 0x80) return Character{1, c};
+    if (c >= 0xC2 && c <= 0xDF) {
+        extra = 1;
+        code = c & 0x1Fu;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+        extra = 2;
+        code = c & 0x0Fu;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        extra = 3;
+        code = c & 0x07u;
+    } else {
+        return std::nullopt;
     }
-    return true;
+    if (extra >= text.size()) return std::nullopt;
+    for (size_t k = 1; k <= extra; ++k) {
+        const auto next = static_cast<unsigned char>(text[k]);
+        if ((next & 0xC0u) != 0x80u) return std::nullopt;
+        code = (code << 6) | (next & 0x3Fu);
+    }
+    // Overlong forms, UTF-16 surrogates and values past U+10FFFF.
+    if ((extra == 2 && code < 0x800) || (extra == 3 && code < 0x10000) || (code >= 0xD800 && code <= 0xDFFF) ||
+        code > 0x10FFFF) {
+        return std::nullopt;
+    }
+    return Character{extra + 1, code};
 }
 
+bool isControl(char32_t code) { return code < 0x20 || (code >= 0x7F && code <= 0x9F); }
+
+std::string controlName(char32_t code) {
+    if (code == 0) return "a NUL byte";
+    char name[8];
+    std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(code));
+    return std::string("the control character ") + name;
+}
+
+// Stops at the first thing in line that no verse may hold: a broken UTF-8 sequence or a control
+// character (C0, DEL, C1). Where fieldTabs, a tab passes: it separates the fields of the line.
+// Columns count characters from 1, as an editor shows them.
+void checkCharacters(std::string_view line, bool fieldTabs, int number) {
+    int column = 1;
+    for (size_t i = 0; i < line.size(); ++column) {
+        const auto c = firstCharacter(line.substr(i));
+        if (!c) throw ImportError("the line is not valid UTF-8 at column " + std::to_string(column), number);
+        if (isControl(c->code) && !(fieldTabs && c->code == U'\t')) {
+            throw ImportError(controlName(c->code) + " at column " + std::to_string(column) + "; no verse can hold it",
+                              number);
+        }
+        i += c->length;
+    }
+}
+
+// Lines end in LF, CR LF or a lone CR: files from every system read alike.
 std::vector<std::string_view> splitLines(std::string_view content) {
     std::vector<std::string_view> lines;
     size_t start = 0;
     while (start < content.size()) {
-        size_t end = content.find('\n', start);
+        size_t end = content.find_first_of("\r\n", start);
         if (end == std::string_view::npos) end = content.size();
-        std::string_view line = content.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        lines.push_back(line);
+        lines.push_back(content.substr(start, end - start));
         start = end + 1;
+        if (end < content.size() && content[end] == '\r' && start < content.size() && content[start] == '\n') ++start;
     }
     return lines;
 }
 
 TranslationVerse parseTsvLine(std::string_view line, int number) {
+    checkCharacters(line, true, number);
     std::array<std::string_view, 3> fields;
     std::string_view rest = line;
     for (auto& field : fields) {
@@ -132,6 +159,11 @@ TranslationVerse parseTsvLine(std::string_view line, int number) {
         }
         field = trimmed(rest.substr(0, tab));
         rest.remove_prefix(tab + 1);
+    }
+    if (const auto tabs = std::count(rest.begin(), rest.end(), '\t'); tabs > 0) {
+        throw ImportError("the line has " + std::to_string(4 + tabs) +
+                              " fields, not 4 (book, chapter, verse and text); a text cannot hold a tab",
+                          number);
     }
     TranslationVerse v;
     auto book = wholeNumber(fields[0]);
@@ -152,7 +184,6 @@ TranslationVerse parseTsvLine(std::string_view line, int number) {
     if (!verse || *verse < 1) {
         throw ImportError("the verse must be a whole number from 1, not " + quoted(fields[2]), number);
     }
-    if (!validUtf8(rest)) throw ImportError("the text is not valid UTF-8", number);
     if (trimmed(rest).empty()) throw ImportError("the text of " + reference(*book, *chapter, *verse) + " is empty", number);
     v.book = *book;
     v.chapter = *chapter;
@@ -276,6 +307,7 @@ std::vector<TranslationVerse> parseBibleOutput(std::string_view output) {
     const auto lines = splitLines(output);
     for (size_t i = 0; i < lines.size(); ++i) {
         try {
+            checkCharacters(lines[i], false, 0);
             verses.push_back(parseBibleLine(lines[i]));
         } catch (const ImportError& e) {
             throw ImportError(e.what(), static_cast<int>(i + 1));
