@@ -344,6 +344,10 @@ TEST(ImportProgram, WritesATsvFileInReadingOrder) {
     writeText(folder.file("in.tsv"), "40\t1\t1\tThe book of the generation\n1\t1\t2\tAnd the earth\n1\t1\t1\tIn\n");
     const auto run = runProgram({Importer, "tsv", folder.file("in.tsv"), folder.file("MY.MDB")});
     ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, "Wrote 3 verses in 2 books to " + folder.file("MY.MDB") +
+                           ".\n"
+                           "  Old Testament: 1 of 39 books, 2 verses: Genesis\n"
+                           "  New Testament: 1 of 27 books, 1 verse: Matthew\n");
     EXPECT_EQ(queryFile(folder.file("MY.MDB"), "SELECT * FROM tblMain ORDER BY ID"),
               (std::vector<SqlRow>{{"1", "1", "1", "1", "In", std::nullopt},
                                    {"2", "1", "1", "2", "And the earth", std::nullopt},
@@ -400,6 +404,7 @@ TEST(ImportProgram, ImportsTheWholeKingJamesText) {
     const std::string file = folder.file("KJV.MDB");
     const auto run = runProgram({Importer, "kjv", file});
     ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, "Wrote 31,102 verses in 66 books to " + file + ".\n");
 
     EXPECT_EQ(queryFile(file, "SELECT count(*), min(ID), max(ID) FROM tblMain"),
               (std::vector<SqlRow>{{"31102", "1", "31102"}}));

@@ -399,7 +399,7 @@ std::string runBibleProgram(const std::string& program) {
     return text;
 }
 
-void importKjv(const std::string& output, const std::string& program) {
+std::vector<TranslationVerse> importKjv(const std::string& output, const std::string& program) {
     refuseExisting(output);
     const std::string text = runBibleProgram(program);
     std::vector<TranslationVerse> verses;
@@ -410,9 +410,10 @@ void importKjv(const std::string& output, const std::string& program) {
         throw ImportError("the text from " + program + " is not the whole King James text: " + e.what());
     }
     writeTranslationFile(output, verses);
+    return verses;
 }
 
-void importTsv(const std::string& input, const std::string& output) {
+std::vector<TranslationVerse> importTsv(const std::string& input, const std::string& output) {
     refuseExisting(output);
     std::vector<TranslationVerse> verses;
     try {
@@ -421,6 +422,7 @@ void importTsv(const std::string& input, const std::string& output) {
         throw ImportError(input + ": " + e.what());
     }
     writeTranslationFile(output, verses);
+    return verses;
 }
 
 }  // namespace quillora

@@ -34,8 +34,8 @@ void checkCompleteKjv(const std::vector<TranslationVerse>& verses);
 std::string runBibleProgram(const std::string& program);
 
 // The two imports as the command line offers them; both refuse an existing output before doing
-// any work and leave no file behind when they fail. Throw ImportError.
-void importKjv(const std::string& output, const std::string& program = BibleProgram);
-void importTsv(const std::string& input, const std::string& output);
+// any work and leave no file behind when they fail. Throw ImportError. Give the verses written.
+std::vector<TranslationVerse> importKjv(const std::string& output, const std::string& program = BibleProgram);
+std::vector<TranslationVerse> importTsv(const std::string& input, const std::string& output);
 
 }  // namespace quillora

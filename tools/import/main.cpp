@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "import_report.h"
 #include "import_sources.h"
 
 namespace {
@@ -57,12 +58,10 @@ int main(int argc, char** argv) {
     try {
         if (args[0] == "kjv") {
             if (args.size() != 2) return usageError("kjv takes one argument, the OUTPUT file");
-            quillora::importKjv(args[1]);
-            std::printf("wrote %s\n", args[1].c_str());
+            std::fputs(quillora::importReport(args[1], quillora::importKjv(args[1])).c_str(), stdout);
         } else if (args[0] == "tsv") {
             if (args.size() != 3) return usageError("tsv takes two arguments, the INPUT and OUTPUT files");
-            quillora::importTsv(args[1], args[2]);
-            std::printf("wrote %s\n", args[2].c_str());
+            std::fputs(quillora::importReport(args[2], quillora::importTsv(args[1], args[2])).c_str(), stdout);
         } else {
             return usageError(("unknown source '" + args[0] + "'; use kjv or tsv").c_str());
         }
