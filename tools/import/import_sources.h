@@ -9,9 +9,10 @@
 
 namespace quillora {
 
-// Lines "book<TAB>chapter<TAB>verse<TAB>text" in UTF-8; CR LF line ends and blank lines at the
-// end are accepted. Every line needs a book 1..66, a chapter of that book, a verse from 1 and a
-// non-empty text, and no verse may be given twice. The verses come back in reading order.
+// Lines "book<TAB>chapter<TAB>verse<TAB>text" in UTF-8, ending in LF, CR LF or CR; blank lines at
+// the end are accepted. Every line needs a book 1..66, a chapter of that book, a verse from 1 and
+// a non-empty text without a tab or other control character, and no verse may be given twice.
+// Errors name the line. The verses come back in reading order.
 std::vector<TranslationVerse> parseTsv(std::string_view content);
 
 constexpr const char* BibleProgram = "/usr/bin/bible";
@@ -21,7 +22,8 @@ constexpr size_t KjvVerseCount = 31102;
 
 // One line of `bible -f -l0` output, "Ge1:1 In the beginning ...". Throws ImportError (line 0).
 TranslationVerse parseBibleLine(std::string_view line);
-// Every line of that output, in the order given; errors name the line.
+// Every line of that output, in the order given; errors name the line. A control character or
+// broken UTF-8 is refused as in a tab-separated file.
 std::vector<TranslationVerse> parseBibleOutput(std::string_view output);
 
 // Stops with ImportError unless verses are the whole King James text in reading order: 31,102
