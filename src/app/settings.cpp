@@ -1,5 +1,6 @@
 #include "settings.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -187,7 +188,8 @@ void LoadSettings(Program& program) {
     if (folder.empty() || folder.back() != Separator) folder += Separator;
 
     program.window = window;
-    program.VersesPerPage = versesPerPage;
+    // A negative page size would leave every page empty and be saved again for the next run.
+    program.VersesPerPage = std::max(versesPerPage, 0LL);
     program.Path = std::move(folder);
     program.prefs = std::move(p);
     program.BookmarkTable = std::move(bookmarks);

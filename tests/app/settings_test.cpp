@@ -425,6 +425,9 @@ TEST_F(SettingsTest, StoredTextsAreReadByTheirKind) {
     const std::vector<StoredText> cases{
         {"VersesPerPage", "abc", [](const Program& p) { EXPECT_EQ(p.VersesPerPage, 0); }},
         {"VersesPerPage", "24 verses", [](const Program& p) { EXPECT_EQ(p.VersesPerPage, 24); }},
+        // A negative page would stay empty for the whole run: a page of one verse instead.
+        {"VersesPerPage", "-1", [](const Program& p) { EXPECT_EQ(p.VersesPerPage, 0); }},
+        {"VersesPerPage", "-5", [](const Program& p) { EXPECT_EQ(p.VersesPerPage, 0); }},
         {"WindowTop", "12abc", [](const Program& p) { EXPECT_EQ(p.window.top, 0); }},
         {"WindowLeft", " 300 ", [](const Program& p) { EXPECT_EQ(p.window.left, 300); }},
         {"WindowWidth", "abc", [](const Program& p) { EXPECT_EQ(p.window.width, 0); }},
