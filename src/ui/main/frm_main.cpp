@@ -213,7 +213,9 @@ void frmMain::SyncNavigationBoxes() { navigation->SyncNavigationBoxes(); }
 
 void frmMain::ApplyWindowPlacement() {
     const Screen& screen = program_.screen;
-    const WindowPlacement& placement = program_.window;
+    const WindowPlacement& stored = program_.window;
+    const WindowPlacement placement = fitOnScreen(
+        stored, screen.availableAreaAt(stored.left + stored.width / 2, stored.top + stored.height / 2));
     move(x(), toPixelsY(screen, placement.top));
     move(toPixelsX(screen, placement.left), y());
     resize(toPixelsX(screen, placement.width), height());
