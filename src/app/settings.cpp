@@ -245,12 +245,12 @@ void LoadSettings(Program& program) {
     program.BookmarkTable = std::move(stored.bookmarks);
 }
 
-void SaveSettings(Program& program) {
+std::optional<QString> SaveSettings(Program& program) {
     StoredSettings stored{program.currentPlacement(), program.VersesPerPage, QString::fromStdString(program.Path),
                           program.prefs, program.BookmarkTable};
     for (const Entry& entry : settingsTable())
         if (!entry.written.isEmpty()) program.settings.write(entry.written, storedText(entry.field(stored)));
-    program.settings.flush();
+    return program.settings.flush();
 }
 
 }  // namespace quillora

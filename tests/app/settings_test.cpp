@@ -135,6 +135,7 @@ struct BrokenFile {
     const char* label;
     std::function<QString(const QTemporaryDir&)> make;  // gives the INI file name
     bool writable;
+    QString failure = {};  // what flush tells, after the file's name
 };
 
 const std::vector<BrokenFile> brokenFiles{
@@ -150,16 +151,22 @@ const std::vector<BrokenFile> brokenFiles{
          QDir().mkpath(dir.filePath("folder.ini"));
          return dir.filePath("folder.ini");
      },
-     false},
+     false, " is a folder."},
     {"inside a file",
      [](const QTemporaryDir& dir) {
          writeBytes(dir.filePath("plain"), "not a folder");
          return dir.filePath("plain/Quillora.ini");
      },
-     false},
+     false, " cannot be written."},
 };
 
-TEST_F(SettingsStoreTest, BrokenFilesAreSkippedSilently) {
+// Whether a file can be written: a failure names the file and what is wrong with it.
+std::optional<QString> expectedFailure(const BrokenFile& broken, const QString& file) {
+    if (broken.writable) return std::nullopt;
+    return "The settings file " + file + broken.failure;
+}
+
+TEST_F(SettingsStoreTest, BrokenFilesReadAsEmptyAndTellWhyTheyCannotBeWritten) {
     for (const auto& broken : brokenFiles) {
         SCOPED_TRACE(broken.label);
         const QString file = broken.make(tmp);
@@ -167,7 +174,7 @@ TEST_F(SettingsStoreTest, BrokenFilesAreSkippedSilently) {
         EXPECT_EQ(store.read("VersesPerPage"), std::nullopt);
         store.write("VersesPerPage", "5");
         EXPECT_EQ(store.read("versesperpage"), "5");
-        store.flush();
+        EXPECT_EQ(store.flush(), expectedFailure(broken, file));
         EXPECT_EQ(SettingsStore(file).read("VersesPerPage"), broken.writable ? std::optional<QString>("5") : std::nullopt);
     }
 }
@@ -493,10 +500,12 @@ TEST_F(SettingsTest, PathFollowsATranslationInTheCurrentFolder) {
 TEST_F(SettingsTest, BrokenStoresGiveDefaultsAndSaveQuietly) {
     for (const auto& broken : brokenFiles) {
         SCOPED_TRACE(broken.label);
-        Program& p = load(broken.make(tmp));
+        const QString file = broken.make(tmp);
+        Program& p = load(file);
         expectDefaults(p);
         p.VersesPerPage = 3;
-        EXPECT_NO_THROW(SaveSettings(p));
+        // The caller decides whether to tell the user.
+        EXPECT_EQ(SaveSettings(p), expectedFailure(broken, file));
         EXPECT_TRUE(messages.shown.empty());
     }
     // What survives of a damaged file is still read.

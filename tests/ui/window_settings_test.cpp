@@ -1,6 +1,7 @@
 // The main window and its settings: the stored placement at load, the settings saved at close.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <array>
 #include <vector>
 
@@ -38,6 +39,25 @@ TEST(WindowPlacementAtLoad, TheWindowOpensWithinTheAvailableArea) {
         ASSERT_TRUE(window.load());
         EXPECT_EQ((std::array{window.x(), window.y(), window.width(), window.height()}), c.expected);
     }
+}
+
+TEST(SettingsAtClose, SettingsThatCannotBeWrittenAreToldOnce) {
+    TestProgram t;
+    t.addTranslation(t.userFolder, "KJV.MDB");
+    const QString file = t.settings->fileName();
+    ASSERT_TRUE(QDir().mkpath(file));  // Quillora.ini is a folder
+    StartProgram(*t.program);
+    {
+        frmMain window(*t.program);
+        ASSERT_TRUE(window.load());
+        // The save at start-up writes back what was just read: nothing the user chose is lost yet.
+        EXPECT_TRUE(t.messages.shown.empty());
+        window.close();
+    }
+    ASSERT_EQ(t.messages.shown.size(), 1u);
+    EXPECT_EQ(t.messages.shown[0].first,
+              "Error in Saving Settings: \n\nThe settings file " + QDir::toNativeSeparators(file) + " is a folder.");
+    EXPECT_EQ(t.messages.shown[0].second, MessageIcon::Exclamation);
 }
 
 }  // namespace

@@ -260,7 +260,11 @@ void frmMain::closeEvent(QCloseEvent* event) {
             real && FileExists(*real, program_.places.currentFolder))
             std::remove(real->c_str());
     });
-    ignoringErrors([&] { SaveSettings(program_); });
+    // Only this save tells of a failure, once a run: the one at start-up writes back what was read.
+    ignoringErrors([&] {
+        if (const auto failure = SaveSettings(program_))
+            program_.messages.show("Error in Saving Settings: \n\n" + *failure, MessageIcon::Exclamation);
+    });
     event->accept();
     // The other windows close without their own closing steps.
     QCoreApplication::quit();
