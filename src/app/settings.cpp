@@ -80,16 +80,18 @@ QString indexed(const char* stem, size_t i) { return QLatin1String(stem) + QStri
 // Some entries are read under another spelling than they are written under, and the print font
 // size is written twice: the store matches names without regard to case, so both reach one entry.
 std::vector<Entry> makeTable() {
+    using FieldOf = std::function<Field(StoredSettings&)>;
+    using StyleOf = std::function<TextStyle&(StoredSettings&)>;
     std::vector<Entry> table;
-    auto spelled = [&](const char* written, const char* read, std::function<Field(StoredSettings&)> field) {
+    auto spelled = [&](const char* written, const char* read, FieldOf field) {
         table.push_back({QLatin1String(written), QLatin1String(read), std::move(field)});
     };
-    auto add = [&](const QString& name, std::function<Field(StoredSettings&)> field) {
-        table.push_back({name, name, std::move(field)});
-    };
-    using StyleOf = std::function<TextStyle&(StoredSettings&)>;
+    auto add = [&](const QString& name, FieldOf field) { table.push_back({name, name, std::move(field)}); };
     auto addStyle = [&](const QString& name, StyleOf style, auto TextStyle::*member) {
         add(name, [style, member](StoredSettings& s) -> Field { return &(style(s).*member); });
+    };
+    auto pref = [](auto Preferences::*member) -> FieldOf {
+        return [member](StoredSettings& s) -> Field { return &(s.prefs.*member); };
     };
 
     add("Path", [](StoredSettings& s) -> Field { return &s.Path; });
@@ -117,19 +119,17 @@ std::vector<Entry> makeTable() {
         add(indexed("BookmarkVerse", i), [i](StoredSettings& s) -> Field { return &s.bookmarks[i].verse; });
     }
 
-    spelled("PrintLeftmargin", "PrintLeftmargin", [](StoredSettings& s) -> Field { return &s.prefs.PrintLeftmargin; });
-    spelled("PrintRightmargin", "PrintRightMargin",
-            [](StoredSettings& s) -> Field { return &s.prefs.PrintRightmargin; });
-    spelled("PrintTopmargin", "PrintTopMargin", [](StoredSettings& s) -> Field { return &s.prefs.PrintTopmargin; });
-    spelled("PrintBottommargin", "PrintBottomMargin",
-            [](StoredSettings& s) -> Field { return &s.prefs.PrintBottommargin; });
-    spelled("PrintFontSize", "Printfontsize", [](StoredSettings& s) -> Field { return &s.prefs.PrintFontSize; });
+    spelled("PrintLeftmargin", "PrintLeftmargin", pref(&Preferences::PrintLeftmargin));
+    spelled("PrintRightmargin", "PrintRightMargin", pref(&Preferences::PrintRightmargin));
+    spelled("PrintTopmargin", "PrintTopMargin", pref(&Preferences::PrintTopmargin));
+    spelled("PrintBottommargin", "PrintBottomMargin", pref(&Preferences::PrintBottommargin));
+    spelled("PrintFontSize", "Printfontsize", pref(&Preferences::PrintFontSize));
 
     const StyleOf main = [](StoredSettings& s) -> TextStyle& { return s.prefs.MainStyle; };
     addStyle("MainFontName", main, &TextStyle::fontName);
     addStyle("MainFontSize", main, &TextStyle::fontSize);
     addStyle("MainColor", main, &TextStyle::color);
-    add("BackColor", [](StoredSettings& s) -> Field { return &s.prefs.BackColor; });
+    add("BackColor", pref(&Preferences::BackColor));
     addStyle("MainBold", main, &TextStyle::bold);
     addStyle("MainItalic", main, &TextStyle::italic);
     addStyle("MainUnderline", main, &TextStyle::underline);
@@ -138,12 +138,12 @@ std::vector<Entry> makeTable() {
     addStyle("NoteFontName", note, &TextStyle::fontName);
     addStyle("NoteFontSize", note, &TextStyle::fontSize);
     addStyle("NoteColor", note, &TextStyle::color);
-    add("NoteBackColor", [](StoredSettings& s) -> Field { return &s.prefs.NoteBackColor; });
+    add("NoteBackColor", pref(&Preferences::NoteBackColor));
     addStyle("NoteBold", note, &TextStyle::bold);
     addStyle("NoteItalic", note, &TextStyle::italic);
     addStyle("NoteUnderline", note, &TextStyle::underline);
     // Written but never read: every run starts with the splitter at its default.
-    spelled("NoteHeight", "", [](StoredSettings& s) -> Field { return &s.prefs.NoteHeight; });
+    spelled("NoteHeight", "", pref(&Preferences::NoteHeight));
 
     const StyleOf index = [](StoredSettings& s) -> TextStyle& { return s.prefs.IndexStyle; };
     addStyle("IndexFontName", index, &TextStyle::fontName);
@@ -152,12 +152,12 @@ std::vector<Entry> makeTable() {
     addStyle("IndexItalic", index, &TextStyle::italic);
     addStyle("IndexUnderline", index, &TextStyle::underline);
 
-    spelled("PrintFontSize", "PrintFontSize", [](StoredSettings& s) -> Field { return &s.prefs.PrintFontSize; });
-    add("PrintPaperMarginSize", [](StoredSettings& s) -> Field { return &s.prefs.PrintPaperMarginSize; });
-    add("NumPagesToPrint", [](StoredSettings& s) -> Field { return &s.prefs.NumPagesToPrint; });
-    spelled("ReportName", "Reportname", [](StoredSettings& s) -> Field { return &s.prefs.ReportName; });
-    add("NumIndexItems", [](StoredSettings& s) -> Field { return &s.prefs.NumIndexItems; });
-    add("OptionNumPagesToPrint", [](StoredSettings& s) -> Field { return &s.prefs.OptionNumPagesToPrint; });
+    spelled("PrintFontSize", "PrintFontSize", pref(&Preferences::PrintFontSize));
+    add("PrintPaperMarginSize", pref(&Preferences::PrintPaperMarginSize));
+    add("NumPagesToPrint", pref(&Preferences::NumPagesToPrint));
+    spelled("ReportName", "Reportname", pref(&Preferences::ReportName));
+    add("NumIndexItems", pref(&Preferences::NumIndexItems));
+    add("OptionNumPagesToPrint", pref(&Preferences::OptionNumPagesToPrint));
     return table;
 }
 
