@@ -8,39 +8,40 @@ namespace quillora {
 
 constexpr int QueryStyleCount = 7;
 
+// The look of one kind of text. The index style has no colour and only the query styles are
+// ever struck through: the fields a style set lacks keep their defaults and are never stored.
+struct TextStyle {
+    QString fontName = "MS Sans Serif";
+    double fontSize = 12;
+    long long color = 0;
+    bool bold = false;
+    bool underline = false;
+    bool italic = false;
+    bool strikethrough = false;
+};
+
+namespace detail {
+inline TextStyle queryStyle(long long color) {
+    return TextStyle{.fontSize = 13, .color = color, .bold = true, .underline = true};
+}
+}  // namespace detail
+
 struct Preferences {
-    QString MainFontName = "MS Sans Serif";
-    double MainFontSize = 12;
-    long long MainColor = 0;
-    bool MainBold = false;
-    bool MainUnderline = false;
-    bool MainItalic = false;
+    TextStyle MainStyle;
     long long BackColor = 12632256;
 
-    QString NoteFontName = "MS Sans Serif";
-    double NoteFontSize = 12;
-    long long NoteColor = 16767215;
-    bool NoteBold = true;
-    bool NoteUnderline = false;
-    bool NoteItalic = false;
+    TextStyle NoteStyle{.color = 16767215, .bold = true};
     long long NoteBackColor = 16711680;
 
     double NoteHeight = 73;
 
-    QString IndexFontName = "MS Sans Serif";
-    double IndexFontSize = 10;
-    bool IndexBold = false;
-    bool IndexUnderline = false;
-    bool IndexItalic = false;
+    TextStyle IndexStyle{.fontSize = 10};
 
-    std::array<QString, QueryStyleCount> QueryFont{"MS Sans Serif", "MS Sans Serif", "MS Sans Serif", "MS Sans Serif",
-                                                   "MS Sans Serif", "MS Sans Serif", "MS Sans Serif"};
-    std::array<double, QueryStyleCount> QueryFontSize{13, 13, 13, 13, 13, 13, 13};
-    std::array<long long, QueryStyleCount> QueryColor{255, 16711680, 4227200, 65280, 128, 3278280, 12615808};
-    std::array<bool, QueryStyleCount> QueryBold{true, true, true, true, true, true, true};
-    std::array<bool, QueryStyleCount> QueryUnderline{true, true, true, true, true, true, true};
-    std::array<bool, QueryStyleCount> QueryItalic{};
-    std::array<bool, QueryStyleCount> QueryStrikeThru{};
+    // Element i belongs to query term i + 1.
+    std::array<TextStyle, QueryStyleCount> QueryStyles{
+        detail::queryStyle(255),    detail::queryStyle(16711680), detail::queryStyle(4227200),
+        detail::queryStyle(65280),  detail::queryStyle(128),      detail::queryStyle(3278280),
+        detail::queryStyle(12615808)};
 
     double PrintFontSize = 12;
     double PrintPaperMarginSize = 1;

@@ -12,16 +12,9 @@
 #include "preferences.h"
 #include "seams.h"
 #include "settings_store.h"
+#include "window_placement.h"
 
 namespace quillora {
-
-// Window placement in twips.
-struct WindowPlacement {
-    double top = 0;
-    double left = 0;
-    double width = 0;
-    double height = 0;
-};
 
 struct Bookmark {
     QString text;  // empty: the slot is free

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
+#include <algorithm>
 
 namespace quillora {
 
@@ -42,6 +43,16 @@ double QtScreen::twipsPerPixelX() const { return 1440.0 / logicalDpi(true); }
 double QtScreen::twipsPerPixelY() const { return 1440.0 / logicalDpi(false); }
 double QtScreen::widthTwips() const { return screenSize().width() * twipsPerPixelX(); }
 double QtScreen::heightTwips() const { return screenSize().height() * twipsPerPixelY(); }
+
+ScreenArea QtScreen::availableAreaAt(double leftTwips, double topTwips) const {
+    const QPoint point(static_cast<int>(std::clamp(leftTwips / twipsPerPixelX(), -1e9, 1e9)),
+                       static_cast<int>(std::clamp(topTwips / twipsPerPixelY(), -1e9, 1e9)));
+    const QScreen* screen = QGuiApplication::screenAt(point);
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    return {area.left() * twipsPerPixelX(), area.top() * twipsPerPixelY(), area.width() * twipsPerPixelX(),
+            area.height() * twipsPerPixelY()};
+}
 
 QtHelpViewer::~QtHelpViewer() { delete window_; }
 

@@ -18,6 +18,7 @@ public:
     double twipsPerPixelY() const override;
     double widthTwips() const override;
     double heightTwips() const override;
+    ScreenArea availableAreaAt(double leftTwips, double topTwips) const override;
 };
 
 // A small window of ours that shows the help file's text.

@@ -16,6 +16,14 @@ public:
     virtual void show(const QString& text, MessageIcon icon = MessageIcon::None) = 0;
 };
 
+// A part of the desktop in twips.
+struct ScreenArea {
+    double left = 0;
+    double top = 0;
+    double width = 0;
+    double height = 0;
+};
+
 // Screen size and twips per pixel (1440 / logical DPI).
 class Screen {
 public:
@@ -24,6 +32,9 @@ public:
     virtual double twipsPerPixelY() const = 0;
     virtual double widthTwips() const = 0;
     virtual double heightTwips() const = 0;
+    // What windows may cover (without panels and task bars) of the screen that holds the point,
+    // or of the main screen when none does.
+    virtual ScreenArea availableAreaAt(double leftTwips, double topTwips) const = 0;
 };
 
 // Shows the help file and can be told that the program no longer needs it.

@@ -1,7 +1,11 @@
 #include "settings.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <functional>
+#include <variant>
+#include <vector>
 
 #include "program.h"
 
@@ -41,39 +45,153 @@ std::optional<std::pair<double, qsizetype>> scanNumber(const QString& text) {
 
 const char Separator = static_cast<char>(std::filesystem::path::preferred_separator);
 
-QString wholeText(long long value) { return QString::number(value); }
-
-// The store's entries, each read into its target; a missing entry leaves the target as it is.
-class Reader {
-public:
-    explicit Reader(const SettingsStore& store) : store_(store) {}
-
-    void text(const QString& name, QString& target) const {
-        if (auto value = store_.read(name)) target = *value;
-    }
-    void number(const QString& name, double& target) const {
-        if (auto value = store_.read(name)) target = leadingNumber(*value);
-    }
-    // A value too large for a whole number cannot be read and keeps the target.
-    void whole(const QString& name, long long& target) const {
-        auto value = store_.read(name);
-        if (!value) return;
-        const double rounded = std::nearbyint(leadingNumber(*value));
-        if (std::fabs(rounded) < 9.2e18) target = static_cast<long long>(rounded);
-    }
-    void flag(const QString& name, bool& target) const {
-        if (auto value = store_.read(name)) target = flagValue(*value);
-    }
-    // The window entries: a text that is not a number gives 0.
-    void placement(const QString& name, double& target) const {
-        if (auto value = store_.read(name)) target = wholeNumber(*value).value_or(0);
-    }
-
-private:
-    const SettingsStore& store_;
+// Everything the store holds, gathered so that one table can read and write it.
+struct StoredSettings {
+    WindowPlacement window;
+    long long VersesPerPage = 10;
+    QString Path;
+    Preferences prefs;
+    std::array<Bookmark, BookmarkSlots> bookmarks{};
 };
 
-QString indexed(const char* stem, int i) { return QLatin1String(stem) + QString::number(i); }
+// A window entry: read as the whole text, unlike the other numbers.
+struct WindowEntry {
+    double* value;
+};
+
+// The value an entry is read into and written from; its type is the entry's read rule: text as
+// it stands, a decimal, a whole number and a flag from the leading number, a window entry.
+using Field = std::variant<QString*, double*, long long*, bool*, WindowEntry>;
+
+struct Entry {
+    QString written;  // empty: never written
+    QString read;     // empty: never read
+    std::function<Field(StoredSettings&)> field;
+};
+
+template <typename... Ts>
+struct Overloaded : Ts... {
+    using Ts::operator()...;
+};
+
+QString indexed(const char* stem, size_t i) { return QLatin1String(stem) + QString::number(i); }
+
+// The entries in the order SaveSettings writes them; LoadSettings reads them in the same order.
+// Some entries are read under another spelling than they are written under, and the print font
+// size is written twice: the store matches names without regard to case, so both reach one entry.
+std::vector<Entry> makeTable() {
+    using FieldOf = std::function<Field(StoredSettings&)>;
+    using StyleOf = std::function<TextStyle&(StoredSettings&)>;
+    std::vector<Entry> table;
+    auto spelled = [&](const char* written, const char* read, FieldOf field) {
+        table.push_back({QLatin1String(written), QLatin1String(read), std::move(field)});
+    };
+    auto add = [&](const QString& name, FieldOf field) { table.push_back({name, name, std::move(field)}); };
+    auto addStyle = [&](const QString& name, StyleOf style, auto TextStyle::*member) {
+        add(name, [style, member](StoredSettings& s) -> Field { return &(style(s).*member); });
+    };
+    auto pref = [](auto Preferences::*member) -> FieldOf {
+        return [member](StoredSettings& s) -> Field { return &(s.prefs.*member); };
+    };
+
+    add("Path", [](StoredSettings& s) -> Field { return &s.Path; });
+    add("WindowTop", [](StoredSettings& s) -> Field { return WindowEntry{&s.window.top}; });
+    add("WindowWidth", [](StoredSettings& s) -> Field { return WindowEntry{&s.window.width}; });
+    add("WindowLeft", [](StoredSettings& s) -> Field { return WindowEntry{&s.window.left}; });
+    add("WindowHeight", [](StoredSettings& s) -> Field { return WindowEntry{&s.window.height}; });
+    add("VersesPerPage", [](StoredSettings& s) -> Field { return &s.VersesPerPage; });
+
+    for (size_t i = 0; i < QueryStyleCount; ++i) {
+        const StyleOf query = [i](StoredSettings& s) -> TextStyle& { return s.prefs.QueryStyles[i]; };
+        addStyle(indexed("QueryFont", i), query, &TextStyle::fontName);
+        addStyle(indexed("QueryFontSize", i), query, &TextStyle::fontSize);
+        addStyle(indexed("QueryColor", i), query, &TextStyle::color);
+        addStyle(indexed("QueryBold", i), query, &TextStyle::bold);
+        addStyle(indexed("QueryItalic", i), query, &TextStyle::italic);
+        addStyle(indexed("QueryUnderline", i), query, &TextStyle::underline);
+        addStyle(indexed("QueryStrikeThru", i), query, &TextStyle::strikethrough);
+    }
+
+    for (size_t i = 0; i < BookmarkSlots; ++i) {
+        add(indexed("BookmarkTEXT", i), [i](StoredSettings& s) -> Field { return &s.bookmarks[i].text; });
+        add(indexed("BookmarkBook", i), [i](StoredSettings& s) -> Field { return &s.bookmarks[i].book; });
+        add(indexed("BookmarkChapter", i), [i](StoredSettings& s) -> Field { return &s.bookmarks[i].chapter; });
+        add(indexed("BookmarkVerse", i), [i](StoredSettings& s) -> Field { return &s.bookmarks[i].verse; });
+    }
+
+    spelled("PrintLeftmargin", "PrintLeftmargin", pref(&Preferences::PrintLeftmargin));
+    spelled("PrintRightmargin", "PrintRightMargin", pref(&Preferences::PrintRightmargin));
+    spelled("PrintTopmargin", "PrintTopMargin", pref(&Preferences::PrintTopmargin));
+    spelled("PrintBottommargin", "PrintBottomMargin", pref(&Preferences::PrintBottommargin));
+    spelled("PrintFontSize", "Printfontsize", pref(&Preferences::PrintFontSize));
+
+    const StyleOf main = [](StoredSettings& s) -> TextStyle& { return s.prefs.MainStyle; };
+    addStyle("MainFontName", main, &TextStyle::fontName);
+    addStyle("MainFontSize", main, &TextStyle::fontSize);
+    addStyle("MainColor", main, &TextStyle::color);
+    add("BackColor", pref(&Preferences::BackColor));
+    addStyle("MainBold", main, &TextStyle::bold);
+    addStyle("MainItalic", main, &TextStyle::italic);
+    addStyle("MainUnderline", main, &TextStyle::underline);
+
+    const StyleOf note = [](StoredSettings& s) -> TextStyle& { return s.prefs.NoteStyle; };
+    addStyle("NoteFontName", note, &TextStyle::fontName);
+    addStyle("NoteFontSize", note, &TextStyle::fontSize);
+    addStyle("NoteColor", note, &TextStyle::color);
+    add("NoteBackColor", pref(&Preferences::NoteBackColor));
+    addStyle("NoteBold", note, &TextStyle::bold);
+    addStyle("NoteItalic", note, &TextStyle::italic);
+    addStyle("NoteUnderline", note, &TextStyle::underline);
+    // Written but never read: every run starts with the splitter at its default.
+    spelled("NoteHeight", "", pref(&Preferences::NoteHeight));
+
+    const StyleOf index = [](StoredSettings& s) -> TextStyle& { return s.prefs.IndexStyle; };
+    addStyle("IndexFontName", index, &TextStyle::fontName);
+    addStyle("IndexFontSize", index, &TextStyle::fontSize);
+    addStyle("IndexBold", index, &TextStyle::bold);
+    addStyle("IndexItalic", index, &TextStyle::italic);
+    addStyle("IndexUnderline", index, &TextStyle::underline);
+
+    spelled("PrintFontSize", "PrintFontSize", pref(&Preferences::PrintFontSize));
+    add("PrintPaperMarginSize", pref(&Preferences::PrintPaperMarginSize));
+    add("NumPagesToPrint", pref(&Preferences::NumPagesToPrint));
+    spelled("ReportName", "Reportname", pref(&Preferences::ReportName));
+    add("NumIndexItems", pref(&Preferences::NumIndexItems));
+    add("OptionNumPagesToPrint", pref(&Preferences::OptionNumPagesToPrint));
+    return table;
+}
+
+const std::vector<Entry>& settingsTable() {
+    static const std::vector<Entry> table = makeTable();
+    return table;
+}
+
+// Reads the stored text into the field by the field's rule. A whole number too large to hold
+// cannot be read and keeps the value it had.
+void readInto(const Field& field, const QString& text) {
+    std::visit(Overloaded{
+                   [&](QString* value) { *value = text; },
+                   [&](double* value) { *value = leadingNumber(text); },
+                   [&](long long* value) {
+                       const double rounded = std::nearbyint(leadingNumber(text));
+                       if (std::fabs(rounded) < 9.2e18) *value = static_cast<long long>(rounded);
+                   },
+                   [&](bool* value) { *value = flagValue(text); },
+                   [&](WindowEntry entry) { *entry.value = wholeNumber(text).value_or(0); },
+               },
+               field);
+}
+
+QString storedText(const Field& field) {
+    return std::visit(Overloaded{
+                          [](QString* value) { return *value; },
+                          [](double* value) { return numberText(*value); },
+                          [](long long* value) { return QString::number(*value); },
+                          [](bool* value) { return flagText(*value); },
+                          [](WindowEntry entry) { return numberText(*entry.value); },
+                      },
+                      field);
+}
 
 }  // namespace
 
@@ -104,163 +222,35 @@ QString numberText(double value) {
 }
 
 void LoadSettings(Program& program) {
-    const Reader in(program.settings);
-    Preferences p;
-
-    WindowPlacement window;
-    window.width = program.screen.widthTwips() * 0.9;
-    window.height = program.screen.heightTwips() * 0.9;
-    in.placement("WindowTop", window.top);
-    in.placement("WindowLeft", window.left);
-    in.placement("WindowWidth", window.width);
-    in.placement("WindowHeight", window.height);
-
-    long long versesPerPage = 10;
-    in.whole("VersesPerPage", versesPerPage);
-
-    QString path = QString::fromStdString(withTrailingSeparator(program.places.userFolder));
-    in.text("Path", path);
-
-    in.text("MainFontName", p.MainFontName);
-    in.number("MainFontSize", p.MainFontSize);
-    in.whole("MainColor", p.MainColor);
-    in.whole("BackColor", p.BackColor);
-    in.flag("MainBold", p.MainBold);
-    in.flag("MainItalic", p.MainItalic);
-    in.flag("MainUnderline", p.MainUnderline);
-
-    in.text("NoteFontName", p.NoteFontName);
-    in.number("NoteFontSize", p.NoteFontSize);
-    in.whole("NoteColor", p.NoteColor);
-    in.whole("NoteBackColor", p.NoteBackColor);
-    in.flag("NoteBold", p.NoteBold);
-    in.flag("NoteItalic", p.NoteItalic);
-    in.flag("NoteUnderline", p.NoteUnderline);
-
-    in.text("IndexFontName", p.IndexFontName);
-    in.number("IndexFontSize", p.IndexFontSize);
-    in.flag("IndexBold", p.IndexBold);
-    in.flag("IndexItalic", p.IndexItalic);
-    in.flag("IndexUnderline", p.IndexUnderline);
-
-    for (int i = 0; i < QueryStyleCount; ++i) {
-        const auto at = static_cast<size_t>(i);
-        in.text(indexed("QueryFont", i), p.QueryFont[at]);
-        in.number(indexed("QueryFontSize", i), p.QueryFontSize[at]);
-        in.whole(indexed("QueryColor", i), p.QueryColor[at]);
-        in.flag(indexed("QueryBold", i), p.QueryBold[at]);
-        in.flag(indexed("QueryItalic", i), p.QueryItalic[at]);
-        in.flag(indexed("QueryUnderline", i), p.QueryUnderline[at]);
-        in.flag(indexed("QueryStrikeThru", i), p.QueryStrikeThru[at]);
+    StoredSettings stored;
+    stored.window.width = program.screen.widthTwips() * 0.9;
+    stored.window.height = program.screen.heightTwips() * 0.9;
+    stored.Path = QString::fromStdString(withTrailingSeparator(program.places.userFolder));
+    for (const Entry& entry : settingsTable()) {
+        if (entry.read.isEmpty()) continue;
+        if (auto text = program.settings.read(entry.read)) readInto(entry.field(stored), *text);
     }
 
-    std::array<Bookmark, BookmarkSlots> bookmarks{};
-    for (int i = 0; i < BookmarkSlots; ++i) {
-        Bookmark& mark = bookmarks[static_cast<size_t>(i)];
-        in.text(indexed("BookmarkTEXT", i), mark.text);
-        in.whole(indexed("BookmarkBook", i), mark.book);
-        in.whole(indexed("BookmarkChapter", i), mark.chapter);
-        in.whole(indexed("BookmarkVerse", i), mark.verse);
-    }
-
-    in.whole("NumIndexItems", p.NumIndexItems);
-
-    // Several print entries are read under a spelling other than the one they are written under.
-    in.number("PrintLeftmargin", p.PrintLeftmargin);
-    in.number("PrintRightMargin", p.PrintRightmargin);
-    in.number("PrintTopMargin", p.PrintTopmargin);
-    in.number("PrintBottomMargin", p.PrintBottommargin);
-    in.number("Printfontsize", p.PrintFontSize);
-    in.number("PrintFontSize", p.PrintFontSize);
-    in.number("PrintPaperMarginSize", p.PrintPaperMarginSize);
-    in.whole("NumPagesToPrint", p.NumPagesToPrint);
-    in.whole("OptionNumPagesToPrint", p.OptionNumPagesToPrint);
-    in.text("Reportname", p.ReportName);
-
-    // "NoteHeight" is written but never read: every run starts with the splitter here.
-    p.NoteHeight = 73;
-
-    std::string folder = path.toStdString();
+    std::string folder = stored.Path.toStdString();
     const std::string& current = program.places.currentFolder;
     for (const char* name : {"modern.mdb", "niv.mdb", "kjv.mdb", "darby.mdb", "rsv.mdb"})
         if (FileExists(joinPath(current, name), current)) folder = current;
     if (folder.empty() || folder.back() != Separator) folder += Separator;
 
-    program.window = window;
-    program.VersesPerPage = versesPerPage;
+    program.window = stored.window;
+    // A negative page size would leave every page empty and be saved again for the next run.
+    program.VersesPerPage = std::max(stored.VersesPerPage, 0LL);
     program.Path = std::move(folder);
-    program.prefs = std::move(p);
-    program.BookmarkTable = std::move(bookmarks);
+    program.prefs = std::move(stored.prefs);
+    program.BookmarkTable = std::move(stored.bookmarks);
 }
 
-void SaveSettings(Program& program) {
-    SettingsStore& out = program.settings;
-    const Preferences& p = program.prefs;
-    const WindowPlacement window = program.currentPlacement();
-
-    out.write("Path", QString::fromStdString(program.Path));
-    out.write("WindowTop", numberText(window.top));
-    out.write("WindowWidth", numberText(window.width));
-    out.write("WindowLeft", numberText(window.left));
-    out.write("WindowHeight", numberText(window.height));
-    out.write("VersesPerPage", wholeText(program.VersesPerPage));
-
-    for (int i = 0; i < QueryStyleCount; ++i) {
-        const auto at = static_cast<size_t>(i);
-        out.write(indexed("QueryFont", i), p.QueryFont[at]);
-        out.write(indexed("QueryFontSize", i), numberText(p.QueryFontSize[at]));
-        out.write(indexed("QueryColor", i), wholeText(p.QueryColor[at]));
-        out.write(indexed("QueryBold", i), flagText(p.QueryBold[at]));
-        out.write(indexed("QueryItalic", i), flagText(p.QueryItalic[at]));
-        out.write(indexed("QueryUnderline", i), flagText(p.QueryUnderline[at]));
-        out.write(indexed("QueryStrikeThru", i), flagText(p.QueryStrikeThru[at]));
-    }
-
-    for (int i = 0; i < BookmarkSlots; ++i) {
-        const Bookmark& mark = program.BookmarkTable[static_cast<size_t>(i)];
-        out.write(indexed("BookmarkTEXT", i), mark.text);
-        out.write(indexed("BookmarkBook", i), wholeText(mark.book));
-        out.write(indexed("BookmarkChapter", i), wholeText(mark.chapter));
-        out.write(indexed("BookmarkVerse", i), wholeText(mark.verse));
-    }
-
-    out.write("PrintLeftmargin", numberText(p.PrintLeftmargin));
-    out.write("PrintRightmargin", numberText(p.PrintRightmargin));
-    out.write("PrintTopmargin", numberText(p.PrintTopmargin));
-    out.write("PrintBottommargin", numberText(p.PrintBottommargin));
-    out.write("PrintFontSize", numberText(p.PrintFontSize));
-
-    out.write("MainFontName", p.MainFontName);
-    out.write("MainFontSize", numberText(p.MainFontSize));
-    out.write("MainColor", wholeText(p.MainColor));
-    out.write("BackColor", wholeText(p.BackColor));
-    out.write("MainBold", flagText(p.MainBold));
-    out.write("MainItalic", flagText(p.MainItalic));
-    out.write("MainUnderline", flagText(p.MainUnderline));
-
-    out.write("NoteFontName", p.NoteFontName);
-    out.write("NoteFontSize", numberText(p.NoteFontSize));
-    out.write("NoteColor", wholeText(p.NoteColor));
-    out.write("NoteBackColor", wholeText(p.NoteBackColor));
-    out.write("NoteBold", flagText(p.NoteBold));
-    out.write("NoteItalic", flagText(p.NoteItalic));
-    out.write("NoteUnderline", flagText(p.NoteUnderline));
-    out.write("NoteHeight", numberText(p.NoteHeight));
-
-    out.write("IndexFontName", p.IndexFontName);
-    out.write("IndexFontSize", numberText(p.IndexFontSize));
-    out.write("IndexBold", flagText(p.IndexBold));
-    out.write("IndexItalic", flagText(p.IndexItalic));
-    out.write("IndexUnderline", flagText(p.IndexUnderline));
-
-    out.write("PrintFontSize", numberText(p.PrintFontSize));
-    out.write("PrintPaperMarginSize", numberText(p.PrintPaperMarginSize));
-    out.write("NumPagesToPrint", wholeText(p.NumPagesToPrint));
-    out.write("ReportName", p.ReportName);
-    out.write("NumIndexItems", wholeText(p.NumIndexItems));
-    out.write("OptionNumPagesToPrint", wholeText(p.OptionNumPagesToPrint));
-
-    out.flush();
+std::optional<QString> SaveSettings(Program& program) {
+    StoredSettings stored{program.currentPlacement(), program.VersesPerPage, QString::fromStdString(program.Path),
+                          program.prefs, program.BookmarkTable};
+    for (const Entry& entry : settingsTable())
+        if (!entry.written.isEmpty()) program.settings.write(entry.written, storedText(entry.field(stored)));
+    return program.settings.flush();
 }
 
 }  // namespace quillora

@@ -22,6 +22,7 @@ QString numberText(double value);
 // Path adjusted for a translation file in the current folder and given a trailing separator.
 void LoadSettings(Program& program);
 // Writes every entry under its written name, in the store's order, and flushes the store.
-void SaveSettings(Program& program);
+// Gives what failed when the store could not be written; it tells nobody itself.
+std::optional<QString> SaveSettings(Program& program);
 
 }  // namespace quillora

@@ -1,5 +1,7 @@
 #include "settings_store.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStringList>
 #include <QVariant>
@@ -46,8 +48,8 @@ void SettingsStore::write(const QString& name, const QString& value) {
     entries_[folded(name)] = {name, value};
 }
 
-void SettingsStore::flush() {
-    if (file_.isEmpty()) return;
+std::optional<QString> SettingsStore::flush() {
+    if (file_.isEmpty()) return std::nullopt;
     QSettings ini(file_, QSettings::IniFormat);
     ini.beginGroup(Section);
     // The file itself is case-sensitive: drop every spelling of a name but the one we hold.
@@ -57,7 +59,12 @@ void SettingsStore::flush() {
     }
     for (const auto& [key, entry] : entries_) ini.setValue(entry.first, entry.second);
     ini.endGroup();
-    ini.sync();  // an unwritable file sets an error status, which we ignore
+    ini.sync();
+    if (ini.status() == QSettings::NoError) return std::nullopt;
+    const QString named = "The settings file " + QDir::toNativeSeparators(file_);
+    if (ini.status() == QSettings::FormatError) return named + " is not in the settings format.";
+    if (QFileInfo(file_).isDir()) return named + " is a folder.";
+    return named + " cannot be written.";
 }
 
 }  // namespace quillora

@@ -18,10 +18,11 @@ public:
     // The entry's text, whatever the letter case of the name it was written under.
     std::optional<QString> read(const QString& name) const;
     // Writes the entry, replacing one whose name differs only in letter case. Kept in memory
-    // until flush(); a store that cannot be written is skipped silently.
+    // until flush().
     void write(const QString& name, const QString& value);
-    // Writes every entry to the file.
-    void flush();
+    // Writes every entry to the file. Gives what failed, naming the file, when it could not be
+    // written; the entries stay in memory either way.
+    std::optional<QString> flush();
 
 private:
     QString file_;

@@ -135,6 +135,7 @@ struct BrokenFile {
     const char* label;
     std::function<QString(const QTemporaryDir&)> make;  // gives the INI file name
     bool writable;
+    QString failure = {};  // what flush tells, after the file's name
 };
 
 const std::vector<BrokenFile> brokenFiles{
@@ -150,16 +151,22 @@ const std::vector<BrokenFile> brokenFiles{
          QDir().mkpath(dir.filePath("folder.ini"));
          return dir.filePath("folder.ini");
      },
-     false},
+     false, " is a folder."},
     {"inside a file",
      [](const QTemporaryDir& dir) {
          writeBytes(dir.filePath("plain"), "not a folder");
          return dir.filePath("plain/Quillora.ini");
      },
-     false},
+     false, " cannot be written."},
 };
 
-TEST_F(SettingsStoreTest, BrokenFilesAreSkippedSilently) {
+// Whether a file can be written: a failure names the file and what is wrong with it.
+std::optional<QString> expectedFailure(const BrokenFile& broken, const QString& file) {
+    if (broken.writable) return std::nullopt;
+    return "The settings file " + file + broken.failure;
+}
+
+TEST_F(SettingsStoreTest, BrokenFilesReadAsEmptyAndTellWhyTheyCannotBeWritten) {
     for (const auto& broken : brokenFiles) {
         SCOPED_TRACE(broken.label);
         const QString file = broken.make(tmp);
@@ -167,7 +174,7 @@ TEST_F(SettingsStoreTest, BrokenFilesAreSkippedSilently) {
         EXPECT_EQ(store.read("VersesPerPage"), std::nullopt);
         store.write("VersesPerPage", "5");
         EXPECT_EQ(store.read("versesperpage"), "5");
-        store.flush();
+        EXPECT_EQ(store.flush(), expectedFailure(broken, file));
         EXPECT_EQ(SettingsStore(file).read("VersesPerPage"), broken.writable ? std::optional<QString>("5") : std::nullopt);
     }
 }
@@ -200,14 +207,17 @@ protected:
         EXPECT_EQ(p.window.height, 1024 * 15 * 0.9);
         EXPECT_EQ(p.VersesPerPage, 10);
         EXPECT_EQ(p.Path, user + Sep);
+        std::array<long long, QueryStyleCount> colors{};
         for (size_t i = 0; i < QueryStyleCount; ++i) {
-            EXPECT_TRUE(p.prefs.QueryBold[i]);
-            EXPECT_TRUE(p.prefs.QueryUnderline[i]);
-            EXPECT_FALSE(p.prefs.QueryItalic[i]);
-            EXPECT_FALSE(p.prefs.QueryStrikeThru[i]);
-            EXPECT_EQ(p.prefs.QueryFontSize[i], 13);
+            const TextStyle& query = p.prefs.QueryStyles[i];
+            EXPECT_TRUE(query.bold);
+            EXPECT_TRUE(query.underline);
+            EXPECT_FALSE(query.italic);
+            EXPECT_FALSE(query.strikethrough);
+            EXPECT_EQ(query.fontSize, 13);
+            colors[i] = query.color;
         }
-        EXPECT_EQ(p.prefs.QueryColor, (std::array<long long, 7>{255, 16711680, 4227200, 65280, 128, 3278280, 12615808}));
+        EXPECT_EQ(colors, (std::array<long long, 7>{255, 16711680, 4227200, 65280, 128, 3278280, 12615808}));
         EXPECT_EQ(p.prefs.NoteHeight, 73);
         EXPECT_EQ(p.prefs.ReportName, "12normal.rpt");
         EXPECT_EQ(p.prefs.PrintRightmargin, .6);
@@ -230,33 +240,24 @@ protected:
     std::unique_ptr<Program> program;  // after store: goes first
 };
 
+void expectSameStyle(const TextStyle& a, const TextStyle& b, const std::string& what) {
+    EXPECT_EQ(a.fontName, b.fontName) << what;
+    EXPECT_EQ(a.fontSize, b.fontSize) << what;
+    EXPECT_EQ(a.color, b.color) << what;
+    EXPECT_EQ(a.bold, b.bold) << what;
+    EXPECT_EQ(a.underline, b.underline) << what;
+    EXPECT_EQ(a.italic, b.italic) << what;
+    EXPECT_EQ(a.strikethrough, b.strikethrough) << what;
+}
+
 void expectSamePrefs(const Preferences& a, const Preferences& b) {
-    EXPECT_EQ(a.MainFontName, b.MainFontName);
-    EXPECT_EQ(a.MainFontSize, b.MainFontSize);
-    EXPECT_EQ(a.MainColor, b.MainColor);
-    EXPECT_EQ(a.MainBold, b.MainBold);
-    EXPECT_EQ(a.MainUnderline, b.MainUnderline);
-    EXPECT_EQ(a.MainItalic, b.MainItalic);
+    expectSameStyle(a.MainStyle, b.MainStyle, "main");
     EXPECT_EQ(a.BackColor, b.BackColor);
-    EXPECT_EQ(a.NoteFontName, b.NoteFontName);
-    EXPECT_EQ(a.NoteFontSize, b.NoteFontSize);
-    EXPECT_EQ(a.NoteColor, b.NoteColor);
-    EXPECT_EQ(a.NoteBold, b.NoteBold);
-    EXPECT_EQ(a.NoteUnderline, b.NoteUnderline);
-    EXPECT_EQ(a.NoteItalic, b.NoteItalic);
+    expectSameStyle(a.NoteStyle, b.NoteStyle, "note");
     EXPECT_EQ(a.NoteBackColor, b.NoteBackColor);
-    EXPECT_EQ(a.IndexFontName, b.IndexFontName);
-    EXPECT_EQ(a.IndexFontSize, b.IndexFontSize);
-    EXPECT_EQ(a.IndexBold, b.IndexBold);
-    EXPECT_EQ(a.IndexUnderline, b.IndexUnderline);
-    EXPECT_EQ(a.IndexItalic, b.IndexItalic);
-    EXPECT_EQ(a.QueryFont, b.QueryFont);
-    EXPECT_EQ(a.QueryFontSize, b.QueryFontSize);
-    EXPECT_EQ(a.QueryColor, b.QueryColor);
-    EXPECT_EQ(a.QueryBold, b.QueryBold);
-    EXPECT_EQ(a.QueryUnderline, b.QueryUnderline);
-    EXPECT_EQ(a.QueryItalic, b.QueryItalic);
-    EXPECT_EQ(a.QueryStrikeThru, b.QueryStrikeThru);
+    expectSameStyle(a.IndexStyle, b.IndexStyle, "index");
+    for (size_t i = 0; i < QueryStyleCount; ++i)
+        expectSameStyle(a.QueryStyles[i], b.QueryStyles[i], "query " + std::to_string(i));
     EXPECT_EQ(a.PrintFontSize, b.PrintFontSize);
     EXPECT_EQ(a.PrintPaperMarginSize, b.PrintPaperMarginSize);
     EXPECT_EQ(a.NumPagesToPrint, b.NumPagesToPrint);
@@ -272,35 +273,16 @@ void expectSamePrefs(const Preferences& a, const Preferences& b) {
 // Every entry away from its default, every flag turned over.
 Preferences changedPrefs() {
     Preferences p;
-    p.MainFontName = "DejaVu Serif, Book";
-    p.MainFontSize = 9.5;
-    p.MainColor = 65280;
-    p.MainBold = true;
-    p.MainUnderline = true;
-    p.MainItalic = true;
+    p.MainStyle = {"DejaVu Serif, Book", 9.5, 65280, true, true, true, false};
     p.BackColor = 16777215;
-    p.NoteFontName = "Liberation Sans";
-    p.NoteFontSize = 14;
-    p.NoteColor = 0;
-    p.NoteBold = false;
-    p.NoteUnderline = true;
-    p.NoteItalic = true;
+    p.NoteStyle = {"Liberation Sans", 14, 0, false, true, true, false};
     p.NoteBackColor = 12632256;
     p.NoteHeight = 40;
-    p.IndexFontName = "Noto Sans";
-    p.IndexFontSize = 8.25;
-    p.IndexBold = true;
-    p.IndexUnderline = true;
-    p.IndexItalic = true;
-    for (size_t i = 0; i < QueryStyleCount; ++i) {
-        p.QueryFont[i] = QString("Query Font %1").arg(i);
-        p.QueryFontSize[i] = 8.5 + static_cast<double>(i);
-        p.QueryColor[i] = static_cast<long long>(i) * 1000 + 1;
-        p.QueryBold[i] = i % 2 == 0;
-        p.QueryUnderline[i] = i % 3 == 0;
-        p.QueryItalic[i] = i % 2 == 1;
-        p.QueryStrikeThru[i] = i >= 4;
-    }
+    // The index style has no colour in the store: it keeps its default.
+    p.IndexStyle = {"Noto Sans", 8.25, 0, true, true, true, false};
+    for (size_t i = 0; i < QueryStyleCount; ++i)
+        p.QueryStyles[i] = {QString("Query Font %1").arg(i), 8.5 + static_cast<double>(i),
+                            static_cast<long long>(i) * 1000 + 1, i % 2 == 0, i % 3 == 0, i % 2 == 1, i >= 4};
     p.PrintFontSize = 10.5;
     p.PrintPaperMarginSize = 2;
     p.NumPagesToPrint = 7;
@@ -425,21 +407,41 @@ TEST_F(SettingsTest, StoredTextsAreReadByTheirKind) {
     const std::vector<StoredText> cases{
         {"VersesPerPage", "abc", [](const Program& p) { EXPECT_EQ(p.VersesPerPage, 0); }},
         {"VersesPerPage", "24 verses", [](const Program& p) { EXPECT_EQ(p.VersesPerPage, 24); }},
+        // A negative page would stay empty for the whole run: a page of one verse instead.
+        {"VersesPerPage", "-1", [](const Program& p) { EXPECT_EQ(p.VersesPerPage, 0); }},
+        {"VersesPerPage", "-5", [](const Program& p) { EXPECT_EQ(p.VersesPerPage, 0); }},
         {"WindowTop", "12abc", [](const Program& p) { EXPECT_EQ(p.window.top, 0); }},
         {"WindowLeft", " 300 ", [](const Program& p) { EXPECT_EQ(p.window.left, 300); }},
         {"WindowWidth", "abc", [](const Program& p) { EXPECT_EQ(p.window.width, 0); }},
         {"WindowHeight", "", [](const Program& p) { EXPECT_EQ(p.window.height, 0); }},
         {"WindowHeight", "9000", [](const Program& p) { EXPECT_EQ(p.window.width, 1280 * 15 * 0.9); }},
         {"NumIndexItems", "12abc", [](const Program& p) { EXPECT_EQ(p.prefs.NumIndexItems, 12); }},
-        {"MainColor", "255 red", [](const Program& p) { EXPECT_EQ(p.prefs.MainColor, 255); }},
-        {"MainFontSize", "9.5pt", [](const Program& p) { EXPECT_EQ(p.prefs.MainFontSize, 9.5); }},
-        {"MainFontName", "", [](const Program& p) { EXPECT_EQ(p.prefs.MainFontName, ""); }},
-        {"NoteBold", "abc", [](const Program& p) { EXPECT_FALSE(p.prefs.NoteBold); }},
+        {"MainColor", "255 red", [](const Program& p) { EXPECT_EQ(p.prefs.MainStyle.color, 255); }},
+        {"MainFontSize", "9.5pt", [](const Program& p) { EXPECT_EQ(p.prefs.MainStyle.fontSize, 9.5); }},
+        {"MainFontName", "", [](const Program& p) { EXPECT_EQ(p.prefs.MainStyle.fontName, ""); }},
+        {"NoteBold", "abc", [](const Program& p) { EXPECT_FALSE(p.prefs.NoteStyle.bold); }},
+        // Each flag reaches its own attribute, not a neighbour of the same default.
+        {"MainItalic", "-1",
+         [](const Program& p) {
+             EXPECT_TRUE(p.prefs.MainStyle.italic);
+             EXPECT_FALSE(p.prefs.MainStyle.underline);
+         }},
+        {"NoteUnderline", "-1",
+         [](const Program& p) {
+             EXPECT_TRUE(p.prefs.NoteStyle.underline);
+             EXPECT_FALSE(p.prefs.NoteStyle.italic);
+         }},
+        {"IndexItalic", "-1",
+         [](const Program& p) {
+             EXPECT_TRUE(p.prefs.IndexStyle.italic);
+             EXPECT_FALSE(p.prefs.IndexStyle.underline);
+             EXPECT_FALSE(p.prefs.IndexStyle.bold);
+         }},
         {"QueryBold3", "0",
          [](const Program& p) {
-             EXPECT_FALSE(p.prefs.QueryBold[3]);
-             EXPECT_TRUE(p.prefs.QueryBold[2]);
-             EXPECT_TRUE(p.prefs.QueryUnderline[3]);
+             EXPECT_FALSE(p.prefs.QueryStyles[3].bold);
+             EXPECT_TRUE(p.prefs.QueryStyles[2].bold);
+             EXPECT_TRUE(p.prefs.QueryStyles[3].underline);
          }},
         {"NoteHeight", "20", [](const Program& p) { EXPECT_EQ(p.prefs.NoteHeight, 73); }},
         {"BookmarkBook7", "19th", [](const Program& p) { EXPECT_EQ(p.BookmarkTable[7].book, 19); }},
@@ -498,10 +500,12 @@ TEST_F(SettingsTest, PathFollowsATranslationInTheCurrentFolder) {
 TEST_F(SettingsTest, BrokenStoresGiveDefaultsAndSaveQuietly) {
     for (const auto& broken : brokenFiles) {
         SCOPED_TRACE(broken.label);
-        Program& p = load(broken.make(tmp));
+        const QString file = broken.make(tmp);
+        Program& p = load(file);
         expectDefaults(p);
         p.VersesPerPage = 3;
-        EXPECT_NO_THROW(SaveSettings(p));
+        // The caller decides whether to tell the user.
+        EXPECT_EQ(SaveSettings(p), expectedFailure(broken, file));
         EXPECT_TRUE(messages.shown.empty());
     }
     // What survives of a damaged file is still read.

@@ -14,17 +14,23 @@ public:
     std::vector<std::pair<QString, MessageIcon>> shown;
 };
 
-// 15 twips per pixel and a 1280 x 1024 pixel screen unless a test sets other numbers.
+// 15 twips per pixel and a 1280 x 1024 pixel screen, all of it available wherever one asks,
+// unless a test sets other numbers.
 class FakeScreen : public Screen {
 public:
     double twipsPerPixelX() const override { return twipsPerPixel; }
     double twipsPerPixelY() const override { return twipsPerPixel; }
     double widthTwips() const override { return widthPixels * twipsPerPixel; }
     double heightTwips() const override { return heightPixels * twipsPerPixel; }
+    ScreenArea availableAreaAt(double, double) const override {
+        return {leftPixels * twipsPerPixel, topPixels * twipsPerPixel, widthTwips(), heightTwips()};
+    }
 
     double twipsPerPixel = 15;
     double widthPixels = 1280;
     double heightPixels = 1024;
+    double leftPixels = 0;
+    double topPixels = 0;
 };
 
 class FakeHelpViewer : public HelpViewer {

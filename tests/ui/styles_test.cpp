@@ -75,19 +75,9 @@ protected:
 
 TEST_F(StylesTest, FormatTextAppliesTheMainAndNoteStyles) {
     Preferences changed;
-    changed.MainFontName = "Courier New";
-    changed.MainFontSize = 15.5;
-    changed.MainColor = 65280;  // green
-    changed.MainBold = true;
-    changed.MainItalic = true;
-    changed.MainUnderline = true;
+    changed.MainStyle = {"Courier New", 15.5, 65280 /* green */, true, true, true};
     changed.BackColor = 8454143;  // light yellow
-    changed.NoteFontName = "Times New Roman";
-    changed.NoteFontSize = 9;
-    changed.NoteColor = 255;  // red
-    changed.NoteBold = false;
-    changed.NoteItalic = true;
-    changed.NoteUnderline = true;
+    changed.NoteStyle = {"Times New Roman", 9, 255 /* red */, false, true, true};
     changed.NoteBackColor = 65535;  // yellow
     struct Case {
         const char* what;
@@ -116,8 +106,8 @@ TEST_F(StylesTest, FormatTextAppliesTheMainAndNoteStyles) {
 }
 
 TEST_F(StylesTest, ThePageKeepsTheMainStyleWhenItIsDrawnAgain) {
-    t.program->prefs.MainColor = 65280;
-    t.program->prefs.MainFontName = "Courier New";
+    t.program->prefs.MainStyle.color = 65280;
+    t.program->prefs.MainStyle.fontName = "Courier New";
     window->FormatText();
     const Look green{"Courier New", 12, false, false, false, QColor(0, 255, 0), QColor(192, 192, 192)};
     struct Case {

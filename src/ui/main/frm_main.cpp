@@ -213,7 +213,9 @@ void frmMain::SyncNavigationBoxes() { navigation->SyncNavigationBoxes(); }
 
 void frmMain::ApplyWindowPlacement() {
     const Screen& screen = program_.screen;
-    const WindowPlacement& placement = program_.window;
+    const WindowPlacement& stored = program_.window;
+    const WindowPlacement placement = fitOnScreen(
+        stored, screen.availableAreaAt(stored.left + stored.width / 2, stored.top + stored.height / 2));
     move(x(), toPixelsY(screen, placement.top));
     move(toPixelsX(screen, placement.left), y());
     resize(toPixelsX(screen, placement.width), height());
@@ -258,7 +260,11 @@ void frmMain::closeEvent(QCloseEvent* event) {
             real && FileExists(*real, program_.places.currentFolder))
             std::remove(real->c_str());
     });
-    ignoringErrors([&] { SaveSettings(program_); });
+    // Only this save tells of a failure, once a run: the one at start-up writes back what was read.
+    ignoringErrors([&] {
+        if (const auto failure = SaveSettings(program_))
+            program_.messages.show("Error in Saving Settings: \n\n" + *failure, MessageIcon::Exclamation);
+    });
     event->accept();
     // The other windows close without their own closing steps.
     QCoreApplication::quit();

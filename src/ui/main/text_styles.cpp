@@ -20,13 +20,13 @@ long long valueFromColor(const QColor& color) {
            (static_cast<long long>(color.blue()) << 16);
 }
 
-QFont styleFont(const QString& name, double pointSize, bool bold, bool italic, bool underline, bool strikeOut) {
-    QFont font(name);
-    if (pointSize > 0) font.setPointSizeF(pointSize);
-    font.setBold(bold);
-    font.setItalic(italic);
-    font.setUnderline(underline);
-    font.setStrikeOut(strikeOut);
+QFont styleFont(const TextStyle& style) {
+    QFont font(style.fontName);
+    if (style.fontSize > 0) font.setPointSizeF(style.fontSize);
+    font.setBold(style.bold);
+    font.setItalic(style.italic);
+    font.setUnderline(style.underline);
+    font.setStrikeOut(style.strikethrough);
     return font;
 }
 
@@ -41,8 +41,7 @@ void setBackground(QWidget* widget, const QColor& color) {
 void FormatText(const Preferences& prefs, frmMain& window) {
     QTextEdit* page = window.txtMain;
     page->setUpdatesEnabled(false);
-    const QFont mainFont =
-        styleFont(prefs.MainFontName, prefs.MainFontSize, prefs.MainBold, prefs.MainItalic, prefs.MainUnderline);
+    const QFont mainFont = styleFont(prefs.MainStyle);
     page->setFont(mainFont);
     page->document()->setDefaultFont(mainFont);
     setBackground(page, colorFromValue(prefs.BackColor));
@@ -51,7 +50,7 @@ void FormatText(const Preferences& prefs, frmMain& window) {
     cursor.select(QTextCursor::Document);
     QTextCharFormat format;
     format.setFont(mainFont);
-    format.setForeground(colorFromValue(prefs.MainColor));
+    format.setForeground(colorFromValue(prefs.MainStyle.color));
     cursor.setCharFormat(format);
     cursor.clearSelection();
     cursor.movePosition(QTextCursor::Start);
@@ -63,9 +62,9 @@ void FormatText(const Preferences& prefs, frmMain& window) {
 
     QPlainTextEdit* note = window.txtNote;
     note->setUpdatesEnabled(false);
-    note->setFont(styleFont(prefs.NoteFontName, prefs.NoteFontSize, prefs.NoteBold, prefs.NoteItalic, prefs.NoteUnderline));
+    note->setFont(styleFont(prefs.NoteStyle));
     QPalette palette = note->palette();
-    palette.setColor(QPalette::Text, colorFromValue(prefs.NoteColor));
+    palette.setColor(QPalette::Text, colorFromValue(prefs.NoteStyle.color));
     note->setPalette(palette);
     note->setUpdatesEnabled(true);
     setBackground(note, colorFromValue(prefs.NoteBackColor));

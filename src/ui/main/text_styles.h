@@ -7,13 +7,15 @@
 namespace quillora {
 
 struct Preferences;
+struct TextStyle;
 class frmMain;
 
 // A stored colour value: red in the lowest byte, then green, then blue.
 QColor colorFromValue(long long value);
 long long valueFromColor(const QColor& color);
 
-QFont styleFont(const QString& name, double pointSize, bool bold, bool italic, bool underline, bool strikeOut = false);
+// The style's font with its size, bold, italic, underline and strikethrough.
+QFont styleFont(const TextStyle& style);
 
 // Applies the main style to the page and the note style to the note pane.
 void FormatText(const Preferences& prefs, frmMain& window);
