@@ -386,7 +386,7 @@ FieldValue Recordset::field(int ordinal) const {
         case FieldBody: return FieldValue(std::string(text.body(row)));
         default:
             if (editing_ && noteAssigned_) return FieldValue::fromOptional(pendingNote_);
-            return FieldValue::fromOptional(file_->note(row));
+            return FieldValue::fromOptional(file_->note(text.id(row)));
     }
 }
 
@@ -412,7 +412,7 @@ void Recordset::update() {
     requireOpen();
     if (!editing_) throw DbError(dberr::UpdateWithoutEdit, "Update or CancelUpdate without AddNew or Edit.");
     const int row = currentRow();
-    if (noteAssigned_) file_->updateNote(row, pendingNote_);  // on failure the edit stays pending
+    if (noteAssigned_) file_->updateNote(file_->text().id(row), pendingNote_);  // on failure the edit stays pending
     cancelEdit();
 }
 
@@ -422,12 +422,22 @@ void Recordset::cancelUpdate() {
     cancelEdit();
 }
 
-Recordset::NoteWrite Recordset::updateNoteIf(const std::optional<std::string>& expected,
-                                             const std::optional<std::string>& note) {
+NoteWrite Recordset::updateNoteIf(const std::optional<std::string>& expected, const std::optional<std::string>& note) {
     const int row = currentRow();
+    return updateNoteIf(file_->text().id(row), expected, note);
+}
+
+NoteWrite Recordset::updateNoteIf(long long id, const std::optional<std::string>& expected,
+                                  const std::optional<std::string>& note) {
+    requireOpen();
     cancelEdit();
-    auto [stored, current] = file_->updateNoteIf(row, expected, note);
+    auto [stored, current] = file_->updateNoteIf(id, expected, note);
     return {stored, std::move(current)};
+}
+
+std::optional<std::string> Recordset::noteOf(long long id) const {
+    requireOpen();
+    return file_->note(id);
 }
 
 void Recordset::close() {

@@ -51,6 +51,12 @@ private:
 
 class Recordset;
 
+// The outcome of a note write that expected the note the file held.
+struct NoteWrite {
+    bool stored = false;
+    std::optional<std::string> current;  // not stored: the file's note now
+};
+
 class Database {
 public:
     Database() = default;
@@ -152,11 +158,13 @@ public:
     // Stores note in the current record only while the file still holds expected there (the
     // note as it was read when shown); otherwise gives the note the file holds now, unchanged.
     // Committed to the file when it returns. Cancels a pending edit.
-    struct NoteWrite {
-        bool stored = false;
-        std::optional<std::string> current;  // not stored: the file's note now
-    };
     NoteWrite updateNoteIf(const std::optional<std::string>& expected, const std::optional<std::string>& note);
+    // The same for the record of this ID in the set's file, wherever the set stands: a pane
+    // stores the verse it shows even after the set has moved on.
+    NoteWrite updateNoteIf(long long id, const std::optional<std::string>& expected,
+                           const std::optional<std::string>& note);
+    // The note of the record of this ID as the file holds it now.
+    std::optional<std::string> noteOf(long long id) const;
 
     void close();
 

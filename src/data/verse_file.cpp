@@ -135,8 +135,7 @@ VerseText& VerseFile::text() {
     return *text_;
 }
 
-std::optional<std::string> VerseFile::note(int row) {
-    const long long id = text().id(row);
+std::optional<std::string> VerseFile::note(long long id) {
     if (!readNote_.get()) readNote_ = db_.prepare("SELECT note FROM tblMain WHERE ID=?");
     readNote_.reset();
     readNote_.bind(1, id);
@@ -259,8 +258,8 @@ void VerseFile::requireSameFile() const {
                                                "' is no longer there, so the note could not be saved in it.");
 }
 
-void VerseFile::rowGone(int row) const {
-    throw DbError(dberr::Engine, "The verse record with ID " + std::to_string(text_->id(row)) +
+void VerseFile::recordGone(long long id) const {
+    throw DbError(dberr::Engine, "The verse record with ID " + std::to_string(id) +
                                      " is no longer in '" + path_ + "'.");
 }
 
@@ -280,19 +279,18 @@ int runWrite(const sql::Connection& db, sql::Statement& st) {
 
 }  // namespace
 
-void VerseFile::updateNote(int row, const std::optional<std::string>& note) {
-    const long long id = text().id(row);
+void VerseFile::updateNote(long long id, const std::optional<std::string>& note) {
     requireSameFile();
     if (!write_.get()) write_ = db_.prepare("UPDATE tblMain SET note=? WHERE ID=?");
     write_.reset();
     write_.bind(1, note);
     write_.bind(2, id);
-    if (runWrite(db_, write_) == 0) rowGone(row);
+    if (runWrite(db_, write_) == 0) recordGone(id);
 }
 
-std::pair<bool, std::optional<std::string>> VerseFile::updateNoteIf(int row, const std::optional<std::string>& expected,
-                                  const std::optional<std::string>& note) {
-    const long long id = text().id(row);
+std::pair<bool, std::optional<std::string>> VerseFile::updateNoteIf(long long id,
+                                                                    const std::optional<std::string>& expected,
+                                                                    const std::optional<std::string>& note) {
     requireSameFile();
     if (!writeIf_.get()) writeIf_ = db_.prepare("UPDATE tblMain SET note=? WHERE ID=? AND note IS ?");
     writeIf_.reset();
@@ -307,7 +305,7 @@ std::pair<bool, std::optional<std::string>> VerseFile::updateNoteIf(int row, con
     std::optional<std::string> current;
     if (found && !readNote_.isNull(0)) current = std::string(readNote_.text(0));
     readNote_.reset();
-    if (!found) rowGone(row);
+    if (!found) recordGone(id);
     return {false, current};
 }
 

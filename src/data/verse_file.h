@@ -38,8 +38,8 @@ public:
     // Reads the verse text unless done: NoSuchTable, NoSuchField, NotADatabase (damaged file).
     VerseText& text();
 
-    // The note of the row as the file holds it now (null when the row is gone).
-    std::optional<std::string> note(int row);
+    // The note of the record with this ID as the file holds it now (null when there is none).
+    std::optional<std::string> note(long long id);
 
     // The rows meeting a criteria text. The note's part is read from the file row by row each
     // time; what reads only the text may come from an earlier find. SyntaxError.
@@ -49,11 +49,12 @@ public:
     // The plain evaluation: SQLite runs the condition over tblMain with bound literals.
     std::vector<long long> selectIdsPlain(const std::string& criteriaText);
 
-    // Stores a note (nullopt: NULL) for the row, committed and on disk when this returns.
-    void updateNote(int row, const std::optional<std::string>& note);
-    // The same, only while the file still holds expected as the row's note.
-    // Gives whether it was stored, and else the note the file holds now.
-    std::pair<bool, std::optional<std::string>> updateNoteIf(int row, const std::optional<std::string>& expected, const std::optional<std::string>& note);
+    // Stores a note (nullopt: NULL) in the record with this ID, committed and on disk when this
+    // returns.
+    void updateNote(long long id, const std::optional<std::string>& note);
+    // The same, only while the file still holds expected as the record's note. Gives whether it
+    // was stored, and else the note the file holds now.
+    std::pair<bool, std::optional<std::string>> updateNoteIf(long long id, const std::optional<std::string>& expected, const std::optional<std::string>& note);
 
     // Copies the log into the file as far as no reader stands in the way; never waits.
     void checkpoint();
@@ -62,7 +63,7 @@ private:
     VerseFile() = default;
     void requireSameFile() const;
     void noteRows(const criteria::Node& leaf, RowSet& out);
-    [[noreturn]] void rowGone(int row) const;
+    [[noreturn]] void recordGone(long long id) const;
 
     std::string path_;
     bool readOnly_ = false;
