@@ -234,7 +234,8 @@ void BM_NoteUpdateDurable(benchmark::State& state) {
     std::error_code ec;
     fs::remove_all(folder, ec);
 }
-BENCHMARK(BM_NoteUpdateDurable)->Unit(benchmark::kMicrosecond);
+// A fixed count, so that the flushes counted per note are exact.
+BENCHMARK(BM_NoteUpdateDurable)->Unit(benchmark::kMicrosecond)->Iterations(2000);
 
 }  // namespace
 
