@@ -22,9 +22,14 @@ namespace {
 constexpr int OpenWaitMs = 250;
 constexpr int WriteWaitMs = 100;
 
+// The log and its index are made beside the file. As for the file, a folder nobody may write to
+// is taken as read only, also by root.
 bool folderWritable(const std::string& path) {
-    const std::string folder = std::filesystem::path(path).parent_path().string();
-    return ::access(folder.empty() ? "." : folder.c_str(), W_OK) == 0;
+    std::string folder = std::filesystem::path(path).parent_path().string();
+    if (folder.empty()) folder = ".";
+    struct stat st {};
+    return ::stat(folder.c_str(), &st) == 0 && (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0 &&
+           ::access(folder.c_str(), W_OK) == 0;
 }
 
 std::string journalMode(const sql::Connection& db, const std::string& set = {}) {

@@ -821,6 +821,18 @@ TEST_F(Engine, TheLogIsUsedWhileOpenAndTheLastCloseRestoresTheJournalMode) {
     EXPECT_EQ(*test::queryFile(walFile, "SELECT note FROM tblMain WHERE ID = 1")[0][0], "in wal");
 }
 
+// A folder that cannot hold the log: the file opens in its rollback journal, as it always did.
+TEST_F(Engine, AReadOnlyFolderKeepsTheRollbackJournal) {
+    ASSERT_EQ(::chmod(folder.path().c_str(), 0555), 0);
+    {
+        Recordset rs = table();
+        EXPECT_TRUE(rs.field(FieldNote).isNull());
+        EXPECT_EQ(journalModeOf(path), "delete");
+        EXPECT_FALSE(logBeside(path));
+    }
+    ASSERT_EQ(::chmod(folder.path().c_str(), 0755), 0);
+}
+
 // A program killed after a note leaves the log beside the file; the next open reads the note
 // from it, and its close leaves one file in the rollback journal.
 TEST_F(Engine, ANoteWrittenBeforeAKillIsRecoveredFromTheLog) {

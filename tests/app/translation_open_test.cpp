@@ -1,5 +1,6 @@
-// The two modes of the shared record set: a switch that cannot open the file leaves the record
-// set as it was, where every window can go on reading it.
+// Opening the translation file: at start, a file another program holds locked is told as
+// locked; between the two modes, a switch that cannot open the file leaves the record set as it
+// was, where every window can go on reading it.
 #include <gtest/gtest.h>
 
 #include <sqlite3.h>
@@ -18,6 +19,23 @@ void execOn(const std::string& file, const char* sqlText) {
     const int rc = sqlite3_exec(db, sqlText, nullptr, nullptr, nullptr);
     sqlite3_close(db);
     ASSERT_EQ(rc, SQLITE_OK) << sqlText;
+}
+
+TEST(LoadDatabases, AFileLockedByAnotherProgramIsToldAsLocked) {
+    TestProgram t;
+    const std::string file = t.addTranslation(t.currentFolder, "KJV.MDB");
+    sqlite3* holder = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &holder), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    StartProgram(*t.program);
+    EXPECT_TRUE(LoadDatabases(*t.program, nullptr));
+    sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(holder);
+    ASSERT_FALSE(t.messages.shown.empty());
+    const std::string told = t.messages.shown[0].first.toStdString();
+    EXPECT_EQ(told.rfind("Database Assign Error: ", 0), 0u) << told;
+    EXPECT_NE(told.find("database is locked"), std::string::npos) << told;
+    EXPECT_EQ(told.find("not a database"), std::string::npos) << told;
 }
 
 // Another program takes the table away between two modes: the new open fails, and the old
