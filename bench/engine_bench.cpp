@@ -35,8 +35,9 @@ using bench::kjvPath;
 
 Database openKjv() { return Workspace("Bible", "Admin", "").openDatabase(kjvPath()); }
 
-// The first page: open everything, seek Genesis 1:1, read eleven verses' fields.
-void firstPage(benchmark::State& state, VerseTextCache* cache) {
+// The first page: open everything, seek Genesis 1:1, read eleven verses' fields. Gives the
+// database, for the caller to close when it likes.
+Database firstPage(benchmark::State& state, VerseTextCache* cache) {
     Workspace ws("Bible", "Admin", "");
     Database db = ws.openDatabase(kjvPath(), cache);
     Recordset rs = db.openTable();
@@ -49,20 +50,20 @@ void firstPage(benchmark::State& state, VerseTextCache* cache) {
     }
     benchmark::DoNotOptimize(bytes);
     if (bytes == 0) state.SkipWithError("no text on the first page");
-    rs.close();
-    db.close();
-    ws.close();
+    return db;
 }
 
-// What the program does on every mode switch: the verse text is still in the program's cache.
+// What the program does on every mode switch: the new database is opened while the old one is
+// still open, then the old one closes; the verse text is still in the program's cache.
 void BM_OpenAndFirstPage(benchmark::State& state) {
     VerseTextCache cache;
-    firstPage(state, &cache);  // the text is read once
-    for (auto _ : state) firstPage(state, &cache);
+    Database current = firstPage(state, &cache);  // the text is read once
+    for (auto _ : state) current = firstPage(state, &cache);
 }
 BENCHMARK(BM_OpenAndFirstPage)->Unit(benchmark::kMillisecond);
 
-// The first open of the run: the whole text is read into memory.
+// The first open of the run: the whole text is read into memory, and the close puts the file
+// back into its own journal mode.
 void BM_OpenAndFirstPageCold(benchmark::State& state) {
     for (auto _ : state) firstPage(state, nullptr);
 }

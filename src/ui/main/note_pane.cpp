@@ -17,7 +17,9 @@ constexpr int CheckpointAfterMs = 1500;
 // A note changed again and again while we merge: the text stays in the pane for the next key.
 constexpr int MergeAttempts = 3;
 
-bool blankOnly(const std::optional<std::string>& note) { return !note || storedNoteText(QString::fromStdString(*note)) == " "; }
+bool blankOnly(const std::optional<std::string>& note) {
+    return !note || storedNoteText(QString::fromStdString(*note)) == " ";
+}
 
 }  // namespace
 
@@ -48,17 +50,24 @@ void NotePane::show(const std::optional<std::string>& note) {
 
 void NotePane::showCurrentNote() {
     storePending();
+    const Recordset& records = program_.MainRecordset;
+    long long id = 0;
     try {
-        const Recordset& records = program_.MainRecordset;
-        const long long id = records.field(FieldID).toInteger();
-        const std::optional<std::string> note = records.field(FieldNote).toOptionalText();
-        shownId_ = id;
-        shownReference_ = referenceOf(records).value_or(std::string());
-        failureTold_.reset();
-        show(note);
+        id = records.field(FieldID).toInteger();
     } catch (const std::exception&) {
-        // No current record: the pane keeps what it shows, and stores it where it belongs.
+        return;  // no current record: the pane keeps what it shows, and stores it where it belongs
     }
+    std::optional<std::string> note;
+    try {
+        note = records.field(FieldNote).toOptionalText();
+    } catch (const std::exception&) {
+        // Unreadable just now (locked): shown as empty. A write expects the empty note, so a
+        // note the file does hold is kept in front of what is typed.
+    }
+    shownId_ = id;
+    shownReference_ = referenceOf(records).value_or(std::string());
+    failureTold_.reset();
+    show(note);
 }
 
 void NotePane::showAgainIfChanged() {
