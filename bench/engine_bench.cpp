@@ -17,7 +17,7 @@
 
 #include "bench_kjv.h"
 #include "engine.h"
-#include "verse_file.h"
+#include "verse_text_cache.h"
 
 namespace {
 
@@ -35,10 +35,11 @@ using bench::kjvPath;
 
 Database openKjv() { return Workspace("Bible", "Admin", "").openDatabase(kjvPath()); }
 
-// The first page: open everything, seek Genesis 1:1, read eleven verses' fields.
-void firstPage(benchmark::State& state) {
+// The first page: open everything, seek Genesis 1:1, read eleven verses' fields. Gives the
+// database, for the caller to close when it likes.
+Database firstPage(benchmark::State& state, VerseTextCache* cache) {
     Workspace ws("Bible", "Admin", "");
-    Database db = ws.openDatabase(kjvPath());
+    Database db = ws.openDatabase(kjvPath(), cache);
     Recordset rs = db.openTable();
     rs.setIndex("VerseIndex");
     rs.seek("=", 1, 1, 1);
@@ -49,24 +50,22 @@ void firstPage(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(bytes);
     if (bytes == 0) state.SkipWithError("no text on the first page");
-    rs.close();
-    db.close();
-    ws.close();
+    return db;
 }
 
-// What the program does on every mode switch: the file is still held in memory.
+// What the program does on every mode switch: the new database is opened while the old one is
+// still open, then the old one closes; the verse text is still in the program's cache.
 void BM_OpenAndFirstPage(benchmark::State& state) {
-    firstPage(state);  // the file is read once
-    for (auto _ : state) firstPage(state);
+    VerseTextCache cache;
+    Database current = firstPage(state, &cache);  // the text is read once
+    for (auto _ : state) current = firstPage(state, &cache);
 }
 BENCHMARK(BM_OpenAndFirstPage)->Unit(benchmark::kMillisecond);
 
-// The first open of the run: the whole file is read into memory.
+// The first open of the run: the whole text is read into memory, and the close puts the file
+// back into its own journal mode.
 void BM_OpenAndFirstPageCold(benchmark::State& state) {
-    for (auto _ : state) {
-        VerseFile::dropKeptFiles();
-        firstPage(state);
-    }
+    for (auto _ : state) firstPage(state, nullptr);
 }
 BENCHMARK(BM_OpenAndFirstPageCold)->Unit(benchmark::kMillisecond);
 
@@ -148,7 +147,6 @@ BENCHMARK(BM_FindNextNoMatchRepeated)->Unit(benchmark::kMicrosecond);
 // The first find of a run: the file is read and its text folded first.
 void BM_FirstFindAfterColdOpen(benchmark::State& state) {
     for (auto _ : state) {
-        VerseFile::dropKeptFiles();
         Database db = openKjv();
         Recordset rs = db.openDynaset();
         rs.findNext("body like '*zzzz*'");
@@ -208,7 +206,9 @@ BENCHMARK(BM_PlainLove)->Unit(benchmark::kMillisecond);
 void BM_PlainSevenTerms(benchmark::State& state) { plain(state, SevenTerms, SevenTermVerses); }
 BENCHMARK(BM_PlainSevenTerms)->Unit(benchmark::kMillisecond);
 
-// A note update committed to disk (synchronous=FULL, the file's own rollback journal), on a copy.
+// A note stored as at a key release, committed to disk (the write-ahead log with full sync), on a
+// copy. Count its flushes with: strace -f -c -e trace=fdatasync,fsync quillora_bench
+// --benchmark_filter=NoteUpdateDurable
 void BM_NoteUpdateDurable(benchmark::State& state) {
     const std::string folder = bench::scratchFolder();
     const std::string copy = folder + "/KJV.MDB";
@@ -219,19 +219,24 @@ void BM_NoteUpdateDurable(benchmark::State& state) {
         rs.setIndex("VerseIndex");
         rs.seek("=", 43, 3, 16);
         long long n = 0;
+        std::optional<std::string> shown = rs.field(FieldNote).toOptionalText();
         for (auto _ : state) {
-            rs.edit();
-            rs.setField(FieldNote, "note " + std::to_string(++n));
-            rs.update();
+            std::string typed = "note " + std::to_string(++n);
+            if (!rs.updateNoteIf(shown, typed).stored) {
+                state.SkipWithError("the note changed under the benchmark");
+                break;
+            }
+            shown = std::move(typed);
         }
+        state.counters["stored"] = static_cast<double>(n);
         rs.close();
         db.close();
     }
-    VerseFile::dropKeptFiles();
     std::error_code ec;
     fs::remove_all(folder, ec);
 }
-BENCHMARK(BM_NoteUpdateDurable)->Unit(benchmark::kMicrosecond);
+// A fixed count, so that the flushes counted per note are exact.
+BENCHMARK(BM_NoteUpdateDurable)->Unit(benchmark::kMicrosecond)->Iterations(2000);
 
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include "preferences.h"
 #include "seams.h"
 #include "settings_store.h"
+#include "verse_text_cache.h"
 #include "window_placement.h"
 
 namespace quillora {
@@ -53,6 +54,9 @@ public:
     TranslationTableType TranslationTable = initialTranslationTable();
     int CurrentTranslation = 0;
 
+    // The verse texts of the files opened last: every mode switch reopens the file. Declared
+    // before the databases, which may use it until they close.
+    VerseTextCache verseTexts;
     Workspace MainWorkspace;
     Database MainDatabase;
     Recordset MainRecordset;

@@ -51,12 +51,6 @@ bool assignStep(Program& program, Step step) {
     return false;
 }
 
-// The file to open for a name the searches found: a relative name lies in the current folder.
-std::string pathToOpen(const std::string& found, const Places& places) {
-    const std::string real = resolvePath(found, places.currentFolder).value_or(found);
-    return std::filesystem::path(real).is_absolute() ? real : joinPath(places.currentFolder, real);
-}
-
 std::string folderOf(const std::string& filePath) {
     return withTrailingSeparator(std::filesystem::path(filePath).parent_path().string());
 }
@@ -93,7 +87,7 @@ bool LoadDatabases(Program& program, const std::function<void()>& UpdateMenu) {
     // A step whose object did not open is skipped: it could only repeat the same failure.
     const bool workspaceOpen = assignStep(program, [&] { program.MainWorkspace = Workspace("Bible", "Admin", ""); });
     const bool databaseOpen =
-        workspaceOpen && assignStep(program, [&] { program.MainDatabase = program.MainWorkspace.openDatabase(opened); });
+        workspaceOpen && assignStep(program, [&] { program.MainDatabase = program.MainWorkspace.openDatabase(opened, &program.verseTexts); });
     const bool tableOpen =
         databaseOpen && assignStep(program, [&] { program.MainRecordset = program.MainDatabase.openTable(); });
     const bool indexed = tableOpen && assignStep(program, [&] { program.MainRecordset.setIndex("VerseIndex"); });
@@ -101,52 +95,5 @@ bool LoadDatabases(Program& program, const std::function<void()>& UpdateMenu) {
     program.TranslationTable[static_cast<size_t>(program.CurrentTranslation)].FileName = *located;
     return true;
 }
-
-QString missingTranslationMessage(const Program& program, const QString& fileName, const QString& exeName) {
-    return fileName + " is not in the same directory as " + exeName + ". Get your free copy from " +
-           program.DownloadSiteAddress + "\r\n\r\nContact " + program.SupportMailAddress +
-           " for more info if needed.";
-}
-
-namespace {
-
-// The file in use is reopened while it exists, so that a copy of the same translation elsewhere
-// never takes its place between two modes (its notes would seem lost).
-std::optional<std::string> fileToReopen(const Program& program) {
-    if (program.MainDatabase.isOpen() && FileExists(program.MainDatabase.path(), program.places.currentFolder))
-        return program.MainDatabase.path();
-    return FindTranslationFile(program.TranslationTable, program.CurrentTranslation, program.places);
-}
-
-bool reopen(Program& program, bool asTable, const QString& exeName) {
-    const auto found = fileToReopen(program);
-    if (!found) {
-        const auto& entry = program.TranslationTable[static_cast<size_t>(program.CurrentTranslation)];
-        program.messages.show(missingTranslationMessage(program, QString::fromStdString(entry.FileName), exeName),
-                              MessageIcon::Information);
-        return false;
-    }
-    program.MainRecordset.close();
-    program.MainDatabase.close();
-    program.MainWorkspace.close();
-    program.MainWorkspace = Workspace("Bible", "Admin", "");
-    program.MainDatabase = program.MainWorkspace.openDatabase(pathToOpen(*found, program.places));
-    if (asTable) {
-        program.MainRecordset = program.MainDatabase.openTable();
-        program.MainRecordset.setIndex("VerseIndex");
-    } else {
-        program.MainRecordset = program.MainDatabase.openDynaset();
-    }
-    return true;
-}
-
-}  // namespace
-
-bool SwitchToTableMode(Program& program) {
-    if (program.StartingUp) return false;
-    return reopen(program, true, "quillora.exe");
-}
-
-bool SwitchToFindMode(Program& program) { return reopen(program, false, "quillora.EXE"); }
 
 }  // namespace quillora

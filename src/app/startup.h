@@ -1,5 +1,5 @@
 #pragma once
-// Start-up of the shared state and the opening and reopening of the translation database.
+// Start-up of the shared state and the first opening of the translation database.
 #include <QString>
 #include <functional>
 
@@ -23,14 +23,5 @@ void StartProgram(Program& program);
 // Gives false, after its two messages, when no translation file exists anywhere: the program
 // must end. A file that will not open is reported and the program goes on with what opened.
 bool LoadDatabases(Program& program, const std::function<void()>& UpdateMenu);
-
-// Reopen MainRecordset on the current translation's file as a table with VerseIndex, or as a
-// dynaset. A file that cannot be found is reported and the record set is left as it was (false);
-// an error while opening passes to the caller. The caller restores the position.
-bool SwitchToTableMode(Program& program);
-bool SwitchToFindMode(Program& program);
-
-// The message for a translation file that is missing, quoting the download and support addresses.
-QString missingTranslationMessage(const Program& program, const QString& fileName, const QString& exeName);
 
 }  // namespace quillora

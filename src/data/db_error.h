@@ -1,5 +1,6 @@
 #pragma once
-// The one error type of the verse database: a number and a text, as callers show them.
+// The one error type of the verse database: a number and a text, as callers show them, and
+// SQLite's own result code where SQLite failed, so that "locked" can be told from the rest.
 #include <stdexcept>
 #include <string>
 
@@ -18,16 +19,21 @@ constexpr int NoSuchIndex = 3800;
 constexpr int SyntaxError = 3075;
 constexpr int ReadOnly = 3027;
 constexpr int ObjectClosed = 3420;
+constexpr int Locked = 3260;            // another connection holds the file locked (busy)
 constexpr int Engine = 3000;            // any other SQLite failure, its own text attached
 }  // namespace dberr
 
 class DbError : public std::runtime_error {
 public:
-    DbError(int number, const std::string& text) : std::runtime_error(text), number_(number) {}
+    DbError(int number, const std::string& text, int sqliteCode = 0)
+        : std::runtime_error(text), number_(number), sqliteCode_(sqliteCode) {}
     int number() const noexcept { return number_; }
+    // The extended SQLite result code, or 0 when the error is not SQLite's.
+    int sqliteCode() const noexcept { return sqliteCode_; }
 
 private:
     int number_;
+    int sqliteCode_;
 };
 
 // Runs one step of a sequence whose steps each ignore their own failure, as the reading

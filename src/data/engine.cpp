@@ -57,14 +57,14 @@ std::optional<std::string> FieldValue::toOptionalText() const {
 Workspace::Workspace(std::string name, std::string user, std::string password)
     : name_(std::move(name)), user_(std::move(user)), password_(std::move(password)), open_(true) {}
 
-Database Workspace::openDatabase(const std::string& path) const {
+Database Workspace::openDatabase(const std::string& path, VerseTextCache* cache) const {
     if (!open_) throw DbError(dberr::ObjectClosed, "The workspace is closed.");
-    return Database::open(path);
+    return Database::open(path, cache);
 }
 
-Database Database::open(const std::string& path) {
+Database Database::open(const std::string& path, VerseTextCache* cache) {
     Database d;
-    d.file_ = VerseFile::open(path);
+    d.file_ = VerseFile::open(path, cache);
     d.path_ = path;
     return d;
 }
@@ -77,11 +77,15 @@ bool Database::isReadOnly() const { return file_ && file_->readOnly(); }
 
 const std::string& Database::path() const { return path_; }
 
+void Database::checkpoint() const {
+    if (file_) file_->checkpoint();
+}
+
 Recordset Database::openTable() const {
     requireOpen();
     Recordset rs;
     rs.kind_ = Recordset::Kind::Table;
-    rs.rows_ = file_->idOrder();
+    rs.rows_ = file_->text().idOrder();
     rs.identityRows_ = true;
     rs.file_ = file_;
     rs.placeFirst();
@@ -96,12 +100,12 @@ Recordset Database::openDynaset() const {
 
 Recordset Database::openDynaset(const std::string& sql) const {
     requireOpen();
-    file_->load();
+    const size_t rows = file_->text().rowCount();
     const criteria::Tree tree = criteria::parseSelect(sql);
     Recordset rs;
     rs.kind_ = Recordset::Kind::Dynaset;
     rs.rows_ = std::make_shared<const std::vector<int>>(file_->evaluate(*tree).members());
-    rs.identityRows_ = rs.rows_->size() == file_->rowCount();
+    rs.identityRows_ = rs.rows_->size() == rows;
     rs.file_ = file_;
     rs.placeFirst();
     return rs;
@@ -154,10 +158,10 @@ void Recordset::setIndex(const std::string& indexName) {
     if (kind_ != Kind::Table)
         throw DbError(dberr::NotSupported,
                       "Operation is not supported for this type of object: a dynaset has no index.");
-    if (!equalsIgnoringAsciiCase(indexName, "VerseIndex") || !file_->hasIndex(indexName))
+    if (!equalsIgnoringAsciiCase(indexName, "VerseIndex") || !file_->text().hasIndex(indexName))
         throw DbError(dberr::NoSuchIndex, "'" + indexName + "' is not an index of tblMain in '" + file_->path() + "'.");
     cancelEdit();
-    rows_ = file_->verseOrder();
+    rows_ = file_->text().verseOrder();
     identityRows_ = false;
     indexed_ = true;
     placeFirst();
@@ -189,9 +193,10 @@ void Recordset::seek(const std::string& comparison, double book, double chapter,
     const std::vector<int>& rows = *rows_;
     const double key[3] = {book, chapter, verse};
     // -1, 0, 1 as the record's key is less, equal or greater than the sought key.
-    auto order = [this, &key](int row) {
-        const double k[3] = {static_cast<double>(file_->book(row)), static_cast<double>(file_->chapter(row)),
-                             static_cast<double>(file_->verse(row))};
+    const VerseText& text = file_->text();
+    auto order = [&text, &key](int row) {
+        const double k[3] = {static_cast<double>(text.book(row)), static_cast<double>(text.chapter(row)),
+                             static_cast<double>(text.verse(row))};
         for (int i = 0; i < 3; ++i) {
             if (k[i] < key[i]) return -1;
             if (k[i] > key[i]) return 1;
@@ -372,15 +377,16 @@ FieldValue Recordset::field(int ordinal) const {
     requireOpen();
     checkOrdinal(ordinal);
     const int row = currentRow();
+    const VerseText& text = file_->text();
     switch (ordinal) {
-        case FieldID: return FieldValue(file_->id(row));
-        case FieldBook: return FieldValue(file_->book(row));
-        case FieldChapter: return FieldValue(file_->chapter(row));
-        case FieldVerse: return FieldValue(file_->verse(row));
-        case FieldBody: return FieldValue(std::string(file_->body(row)));
+        case FieldID: return FieldValue(text.id(row));
+        case FieldBook: return FieldValue(text.book(row));
+        case FieldChapter: return FieldValue(text.chapter(row));
+        case FieldVerse: return FieldValue(text.verse(row));
+        case FieldBody: return FieldValue(std::string(text.body(row)));
         default:
             if (editing_ && noteAssigned_) return FieldValue::fromOptional(pendingNote_);
-            return FieldValue::fromOptional(file_->note(row));
+            return FieldValue::fromOptional(file_->note(text.id(row)));
     }
 }
 
@@ -406,7 +412,7 @@ void Recordset::update() {
     requireOpen();
     if (!editing_) throw DbError(dberr::UpdateWithoutEdit, "Update or CancelUpdate without AddNew or Edit.");
     const int row = currentRow();
-    if (noteAssigned_) file_->updateNote(row, pendingNote_);  // on failure the edit stays pending
+    if (noteAssigned_) file_->updateNote(file_->text().id(row), pendingNote_);  // on failure the edit stays pending
     cancelEdit();
 }
 
@@ -414,6 +420,24 @@ void Recordset::cancelUpdate() {
     requireOpen();
     if (!editing_) throw DbError(dberr::UpdateWithoutEdit, "Update or CancelUpdate without AddNew or Edit.");
     cancelEdit();
+}
+
+NoteWrite Recordset::updateNoteIf(const std::optional<std::string>& expected, const std::optional<std::string>& note) {
+    const int row = currentRow();
+    return updateNoteIf(file_->text().id(row), expected, note);
+}
+
+NoteWrite Recordset::updateNoteIf(long long id, const std::optional<std::string>& expected,
+                                  const std::optional<std::string>& note) {
+    requireOpen();
+    cancelEdit();
+    auto [stored, current] = file_->updateNoteIf(id, expected, note);
+    return {stored, std::move(current)};
+}
+
+std::optional<std::string> Recordset::noteOf(long long id) const {
+    requireOpen();
+    return file_->note(id);
 }
 
 void Recordset::close() {

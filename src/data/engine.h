@@ -2,10 +2,12 @@
 // The verse database engine: workspaces, databases and record sets on tblMain, with the cursor
 // rules the windows rely on (BOF/EOF, NoMatch, no current record after a missed seek).
 //
-// A database file is read into memory once per process (see verse_file.h) and shared by every
-// Database and Recordset opened on it, so moves and field reads never touch SQLite; finds and
-// query dynasets are answered from a case-folded copy of the text; a note update is one
-// committed SQLite transaction, on disk when it returns.
+// Each Database is one connection to its file (verse_file.h). The key fields and the verse text
+// are held in memory (shared through a VerseTextCache when one is given), so moves and reads of
+// the text never touch SQLite, and finds and query dynasets answer the text's part from a
+// case-folded copy; the note is read from the file whenever it is asked for, since another
+// connection may write it at any time. A note update is one committed SQLite transaction, on
+// disk when it returns.
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,7 +17,8 @@
 
 namespace quillora {
 
-class VerseFile;  // verse_file.h
+class VerseFile;       // verse_file.h
+class VerseTextCache;  // verse_text_cache.h
 
 // Field positions of a verse record.
 enum FieldOrdinal : int { FieldID = 0, FieldBook = 1, FieldChapter = 2, FieldVerse = 3, FieldBody = 4, FieldNote = 5 };
@@ -48,12 +51,20 @@ private:
 
 class Recordset;
 
+// The outcome of a note write that expected the note the file held.
+struct NoteWrite {
+    bool stored = false;
+    std::optional<std::string> current;  // not stored: the file's note now
+};
+
 class Database {
 public:
     Database() = default;
     // Opens the file shared and writable; a file marked read-only (no write bit, or not writable
-    // by this user) is opened for reading. Fails with FileNotFound or NotADatabase.
-    static Database open(const std::string& path);
+    // by this user) is opened for reading. The verse text comes from cache when it holds this
+    // file's, and is kept there (the cache must outlive the Database). Fails with FileNotFound,
+    // NotADatabase or Locked (another program holds the file locked).
+    static Database open(const std::string& path, VerseTextCache* cache = nullptr);
 
     bool isOpen() const { return file_ != nullptr; }
     bool isReadOnly() const;
@@ -70,6 +81,10 @@ public:
     // every literal bound. The reference the fast path is tested against.
     std::vector<long long> selectIdsPlain(const std::string& criteria) const;
 
+    // Copies the write-ahead log into the file as far as it can without waiting; for idle moments.
+    void checkpoint() const;
+
+    // The connection closes once no record set opened from it is left.
     void close() {
         file_.reset();
         path_.clear();
@@ -88,7 +103,7 @@ public:
     Workspace(std::string name, std::string user, std::string password);
     bool isOpen() const { return open_; }
     const std::string& name() const { return name_; }
-    Database openDatabase(const std::string& path) const;
+    Database openDatabase(const std::string& path, VerseTextCache* cache = nullptr) const;
     void close() { open_ = false; }
 
 private:
@@ -139,6 +154,17 @@ public:
     void setField(int ordinal, const std::optional<std::string>& value);
     void update();
     void cancelUpdate();
+
+    // Stores note in the current record only while the file still holds expected there (the
+    // note as it was read when shown); otherwise gives the note the file holds now, unchanged.
+    // Committed to the file when it returns. Cancels a pending edit.
+    NoteWrite updateNoteIf(const std::optional<std::string>& expected, const std::optional<std::string>& note);
+    // The same for the record of this ID in the set's file, wherever the set stands: a pane
+    // stores the verse it shows even after the set has moved on.
+    NoteWrite updateNoteIf(long long id, const std::optional<std::string>& expected,
+                           const std::optional<std::string>& note);
+    // The note of the record of this ID as the file holds it now.
+    std::optional<std::string> noteOf(long long id) const;
 
     void close();
 

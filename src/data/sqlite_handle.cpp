@@ -9,11 +9,14 @@ void fail(sqlite3* db, int rc, const std::string& what) {
     switch (primary) {
         case SQLITE_READONLY:
             throw DbError(dberr::ReadOnly,
-                          "Cannot update. Database or object is read-only. (" + what + ": " + message + ")");
+                          "Cannot update. Database or object is read-only. (" + what + ": " + message + ")", rc);
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED: throw DbError(dberr::Locked, what + ": " + message, rc);
         case SQLITE_NOTADB:
         case SQLITE_CORRUPT:
-            throw DbError(dberr::NotADatabase, what + ": the file is not a database or is damaged (" + message + ")");
-        default: throw DbError(dberr::Engine, what + ": " + message);
+            throw DbError(dberr::NotADatabase, what + ": the file is not a database or is damaged (" + message + ")",
+                          rc);
+        default: throw DbError(dberr::Engine, what + ": " + message, rc);
     }
 }
 

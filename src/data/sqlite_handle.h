@@ -20,8 +20,8 @@ struct StatementFinalizer {
 };
 
 // The error for a failing SQLite call: the number follows the SQLite code (read-only →
-// dberr::ReadOnly, not a database / corrupt → dberr::NotADatabase, else dberr::Engine); the
-// text is what followed by SQLite's own message.
+// dberr::ReadOnly, busy / locked → dberr::Locked, not a database / corrupt → dberr::NotADatabase,
+// else dberr::Engine); the text is what followed by SQLite's own message; the code is kept.
 [[noreturn]] void fail(sqlite3* db, int rc, const std::string& what);
 
 // Throws (fail) unless rc is SQLITE_OK, SQLITE_ROW or SQLITE_DONE.

@@ -1,5 +1,6 @@
 #include "translation_files.h"
 
+#include <filesystem>
 #include <vector>
 
 namespace quillora {
@@ -27,6 +28,11 @@ std::optional<std::string> FindTranslationFile(const TranslationTableType& table
     auto found = searchFixedPlaces(table[static_cast<size_t>(entry)].FileName, places);
     if (!found && entry == 0) found = searchFixedPlaces("niv.mdb", places);
     return found;
+}
+
+std::string pathToOpen(const std::string& found, const Places& places) {
+    const std::string real = resolvePath(found, places.currentFolder).value_or(found);
+    return std::filesystem::path(real).is_absolute() ? real : joinPath(places.currentFolder, real);
 }
 
 }  // namespace quillora

@@ -17,4 +17,7 @@ std::optional<std::string> locateAtStartup(const TranslationEntry& entry, const 
 // and entry 0 falls back to "niv.mdb". Path is not consulted.
 std::optional<std::string> FindTranslationFile(const TranslationTableType& table, int entry, const Places& places);
 
+// The file to open for a name the searches found: a relative name lies in the current folder.
+std::string pathToOpen(const std::string& found, const Places& places);
+
 }  // namespace quillora

@@ -1,65 +1,31 @@
 #pragma once
-// One translation file as this process holds it: one SQLite connection and every row of tblMain
-// in memory, read once (ORDER BY ID), shared by all Database and Recordset objects on the file.
+// One connection to a translation file, as one Database holds it, with the file's verse text
+// (verse_text.h) beside it. Notes are read and written through the connection, never held:
+// another connection, of this process or another, may write them at any time.
 //
-// Built lazily on top of the rows: the (book, chapter, verse) order for indexed tables, and a
-// case-folded copy of body (one buffer) and of note for finds and query dynasets.
-//
-// A process-wide registry, keyed by the file's canonical path, hands out the same VerseFile to
-// every open of the file while one is alive, and keeps the two most recently opened alive
-// after their last user closes them: the program closes and reopens its database on every
-// mode switch. A kept file is reused only while it is still the same file (device and inode,
-// size and modification time) and no other connection has written to it (PRAGMA data_version);
-// otherwise it is read again. Our own note updates go through the kept connection and update
-// the copy in memory.
-//
-// The registry may be used from any thread; one VerseFile (and the objects sharing it) from one
-// thread at a time: the program runs everything on its one UI thread.
-#include <cstdint>
+// While open, a file we may write in a folder that can hold the log runs in SQLite's write-ahead
+// log with full sync (one flush a commit) and no automatic checkpoints; the owner checkpoints
+// when idle (checkpoint()) and the close puts the file back into the journal mode it had, unless
+// another connection still has it open, so that a closed file is one file again.
 #include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
+#include <utility>
 #include <vector>
-
-#include <sys/stat.h>
 
 #include "criteria.h"
 #include "sqlite_handle.h"
+#include "verse_text.h"
 
 namespace quillora {
 
-// A set of row numbers of one file, as bits.
-class RowSet {
-public:
-    RowSet() = default;
-    explicit RowSet(size_t rows, bool all = false);
-    size_t size() const { return rows_; }
-    bool test(size_t row) const { return (words_[row >> 6] >> (row & 63)) & 1; }
-    void set(size_t row) { words_[row >> 6] |= uint64_t{1} << (row & 63); }
-    void andWith(const RowSet& o);
-    void orWith(const RowSet& o);
-    void invert();
-    size_t count() const;
-    bool none() const;
-    // The first member at or after from, or size() when none.
-    size_t nextFrom(size_t from) const;
-    // The last member at or before from, or size() when none (from < size()).
-    size_t previousFrom(size_t from) const;
-    std::vector<int> members() const;
-
-private:
-    void clearTail();
-    size_t rows_ = 0;
-    std::vector<uint64_t> words_;
-};
+class VerseTextCache;
 
 class VerseFile {
 public:
-    // The registry's file for this path (see above). FileNotFound, NotADatabase.
-    static std::shared_ptr<VerseFile> open(const std::string& path);
-    // Forgets the files kept after their last close (benchmarks of a cold open).
-    static void dropKeptFiles();
+    // Opens the file; the verse text is taken from cache when it holds this file's, and kept
+    // there when read. FileNotFound, NotADatabase, Locked.
+    static std::shared_ptr<VerseFile> open(const std::string& path, VerseTextCache* cache);
 
     ~VerseFile();
     VerseFile(const VerseFile&) = delete;
@@ -67,81 +33,48 @@ public:
 
     const std::string& path() const { return path_; }
     bool readOnly() const { return readOnly_; }
+    bool inWriteAheadLog() const { return wal_; }
 
-    // Reads tblMain unless done: NoSuchTable, NoSuchField, NotADatabase (damaged file).
-    void load();
+    // Reads the verse text unless done: NoSuchTable, NoSuchField, NotADatabase (damaged file).
+    VerseText& text();
 
-    // The rows, by row number 0..rowCount()-1 in ID order (after load()).
-    size_t rowCount() const { return ids_.size(); }
-    long long id(int row) const { return ids_[row]; }
-    long long book(int row) const { return books_[row]; }
-    long long chapter(int row) const { return chapters_[row]; }
-    long long verse(int row) const { return verses_[row]; }
-    std::string_view body(int row) const {
-        return std::string_view(bodies_).substr(bodyStart_[row], bodyStart_[row + 1] - bodyStart_[row]);
-    }
-    const std::optional<std::string>& note(int row) const { return notes_[row]; }
+    // The note of the record with this ID as the file holds it now (null when there is none).
+    std::optional<std::string> note(long long id);
 
-    // Row numbers 0..n-1 (ID order), and the (book, chapter, verse) order.
-    std::shared_ptr<const std::vector<int>> idOrder();
-    std::shared_ptr<const std::vector<int>> verseOrder();
-
-    // tblMain has an index of this name (any letter case).
-    bool hasIndex(const std::string& name);
-
-    // The rows meeting a criteria text (parsed and evaluated in memory; the last few are kept
-    // until a note changes). SyntaxError.
+    // The rows meeting a criteria text. The note's part is read from the file row by row each
+    // time; what reads only the text may come from an earlier find. SyntaxError.
     std::shared_ptr<const RowSet> matching(const std::string& criteriaText);
-    // The same for a parsed tree, not kept.
     RowSet evaluate(const criteria::Node& tree);
 
     // The plain evaluation: SQLite runs the condition over tblMain with bound literals.
     std::vector<long long> selectIdsPlain(const std::string& criteriaText);
 
-    // Stores a note (nullopt: NULL) for the row, committed and on disk when this returns.
-    void updateNote(int row, const std::optional<std::string>& note);
+    // Stores a note (nullopt: NULL) in the record with this ID, committed and on disk when this
+    // returns.
+    void updateNote(long long id, const std::optional<std::string>& note);
+    // The same, only while the file still holds expected as the record's note. Gives whether it
+    // was stored, and else the note the file holds now.
+    std::pair<bool, std::optional<std::string>> updateNoteIf(long long id, const std::optional<std::string>& expected, const std::optional<std::string>& note);
+
+    // Copies the log into the file as far as no reader stands in the way; never waits.
+    void checkpoint();
 
 private:
     VerseFile() = default;
-    struct Identity {
-        dev_t dev = 0;
-        ino_t ino = 0;
-        off_t size = 0;
-        struct timespec mtime {};
-        bool readOnly = false;
-    };
-    bool stillCurrent(const Identity& now);
-    void ensureFolded();
-    void likeRows(const criteria::Node& leaf, RowSet& out);
+    void requireSameFile() const;
+    void noteRows(const criteria::Node& leaf, RowSet& out);
+    [[noreturn]] void recordGone(long long id) const;
 
     std::string path_;
-    Identity identity_;
     bool readOnly_ = false;
-    sql::Connection db_;
-    long long dataVersion_ = 0;
+    FileIdentity identity_;  // dev and ino at open; the rows when the text is read
+    VerseTextCache* cache_ = nullptr;
+    bool wal_ = false;
+    std::string restoreMode_;  // the journal mode to put back at close
 
-    bool loaded_ = false;
-    std::vector<long long> ids_, books_, chapters_, verses_;
-    std::string bodies_;
-    std::vector<size_t> bodyStart_;  // rowCount()+1 offsets into bodies_
-    std::vector<std::optional<std::string>> notes_;
-    std::vector<std::string> indexNames_;  // folded to lower case
-
-    std::shared_ptr<const std::vector<int>> idOrder_, verseOrder_;
-
-    bool folded_ = false;
-    std::string foldedBodies_;
-    std::vector<size_t> foldedStart_;
-    std::vector<std::optional<std::string>> foldedNotes_;
-
-    struct Kept {
-        std::string text;
-        bool usesNote;
-        std::shared_ptr<const RowSet> rows;
-    };
-    std::vector<Kept> kept_;  // most recent last
-
-    sql::Statement update_;
+    sql::Connection db_;  // declared before the statements: closed after them
+    std::shared_ptr<VerseText> text_;
+    sql::Statement readNote_, write_, writeIf_;
 };
 
 }  // namespace quillora

@@ -4,6 +4,7 @@
 
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -15,7 +16,7 @@
 
 #include "engine.h"
 #include "fixture_translation.h"
-#include "verse_file.h"
+#include "verse_text_cache.h"
 
 using namespace quillora;
 using quillora::test::FixtureVerse;
@@ -80,7 +81,8 @@ protected:
         path = folder.file("KJV.MDB");
         test::writeFixtureTranslation(path, test::sampleVerses());
     }
-    Database open() { return Workspace("Bible", "Admin", "").openDatabase(path); }
+    // Through a cache, as the program opens: what it keeps must never hide a change.
+    Database open() { return Workspace("Bible", "Admin", "").openDatabase(path, &cache); }
     Recordset table() {
         Recordset rs = open().openTable();
         rs.setIndex("VerseIndex");
@@ -89,6 +91,7 @@ protected:
 
     TempFolder folder;
     std::string path;
+    VerseTextCache cache;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -762,10 +765,6 @@ TEST_F(Engine, NoteUpdateIsOnDiskForAnotherConnection) {
     auto rows = test::queryFile(path, "SELECT note FROM tblMain WHERE ID = 3");
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0][0], std::optional<std::string>("Let there be light — it's \"good\""));
-    // the file keeps its journal mode and stays one file
-    EXPECT_EQ(*test::queryFile(path, "PRAGMA journal_mode")[0][0], "delete");
-    EXPECT_FALSE(std::filesystem::exists(path + "-wal"));
-    EXPECT_FALSE(std::filesystem::exists(path + "-journal"));
     // another open of the file sees it, and so does another record set
     Recordset again = table();
     again.seek("=", 1, 1, 3);
@@ -779,35 +778,165 @@ TEST_F(Engine, NoteUpdateIsOnDiskForAnotherConnection) {
     EXPECT_EQ(rowCount(path), 249);
 }
 
-// The translation file is the only file left once it is closed, and a file kept in another
-// journal mode by its owner stays in it.
-TEST_F(Engine, ClosingLeavesTheFileAloneInItsOwnJournalMode) {
+std::string journalModeOf(const std::string& path) { return *test::queryFile(path, "PRAGMA journal_mode")[0][0]; }
+
+bool logBeside(const std::string& path) {
+    return std::filesystem::exists(path + "-wal") || std::filesystem::exists(path + "-shm");
+}
+
+// While open the file runs in the write-ahead log; the last connection to close puts it back, so
+// the closed file is one file again. A file its owner keeps in the log stays there.
+TEST_F(Engine, TheLogIsUsedWhileOpenAndTheLastCloseRestoresTheJournalMode) {
     {
-        Recordset rs = table();
-        rs.edit();
-        rs.setField(FieldNote, std::string("kept"));
-        rs.update();
+        Database a = open();
+        Recordset ra = a.openTable();
+        ra.edit();
+        ra.setField(FieldNote, std::string("kept"));
+        ra.update();
+        EXPECT_EQ(journalModeOf(path), "wal");
+        {
+            Database b = open();
+            Recordset rb = b.openTable();
+            EXPECT_EQ(rb.field(FieldNote).toText(), "kept");
+        }
+        EXPECT_EQ(journalModeOf(path), "wal") << "a connection that is not the last leaves the mode alone";
+        EXPECT_EQ(*test::queryFile(path, "SELECT note FROM tblMain WHERE ID = 1")[0][0], "kept");
     }
-    VerseFile::dropKeptFiles();
+    EXPECT_EQ(journalModeOf(path), "delete");
+    EXPECT_FALSE(logBeside(path));
     EXPECT_FALSE(std::filesystem::exists(path + "-journal"));
     EXPECT_EQ(*test::queryFile(path, "SELECT note FROM tblMain WHERE ID = 1")[0][0], "kept");
 
     test::TempFolder other;
     const std::string walFile = other.file("KJV.MDB");
     test::writeFixtureTranslation(walFile, test::sampleVerses());
-    sqlite3* db = nullptr;
-    sqlite3_open(walFile.c_str(), &db);
-    sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
-    sqlite3_close(db);
+    execFile(walFile, "PRAGMA journal_mode=WAL");
     {
         Recordset rs = Database::open(walFile).openTable();
         rs.edit();
         rs.setField(FieldNote, std::string("in wal"));
         rs.update();
     }
-    VerseFile::dropKeptFiles();
-    EXPECT_EQ(*test::queryFile(walFile, "PRAGMA journal_mode")[0][0], "wal");
+    EXPECT_EQ(journalModeOf(walFile), "wal");
     EXPECT_EQ(*test::queryFile(walFile, "SELECT note FROM tblMain WHERE ID = 1")[0][0], "in wal");
+}
+
+// A folder that cannot hold the log: the file opens in its rollback journal, as it always did.
+TEST_F(Engine, AReadOnlyFolderKeepsTheRollbackJournal) {
+    ASSERT_EQ(::chmod(folder.path().c_str(), 0555), 0);
+    {
+        Recordset rs = table();
+        EXPECT_TRUE(rs.field(FieldNote).isNull());
+        EXPECT_EQ(journalModeOf(path), "delete");
+        EXPECT_FALSE(logBeside(path));
+    }
+    ASSERT_EQ(::chmod(folder.path().c_str(), 0755), 0);
+}
+
+// A program killed after a note leaves the log beside the file; the next open reads the note
+// from it, and its close leaves one file in the rollback journal.
+TEST_F(Engine, ANoteWrittenBeforeAKillIsRecoveredFromTheLog) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        try {
+            Database db = Database::open(path);
+            Recordset rs = db.openTable();
+            rs.moveNext();
+            rs.edit();
+            rs.setField(FieldNote, std::string("written before the kill"));
+            rs.update();
+            ::_exit(0);  // no destructor runs, just as after a kill
+        } catch (...) {
+            ::_exit(2);
+        }
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    ASSERT_TRUE(std::filesystem::exists(path + "-wal"));
+    {
+        Recordset rs = table();
+        rs.moveNext();
+        EXPECT_EQ(rs.field(FieldNote).toText(), "written before the kill");
+    }
+    EXPECT_EQ(journalModeOf(path), "delete");
+    EXPECT_FALSE(logBeside(path));
+    EXPECT_EQ(*test::queryFile(path, "SELECT note FROM tblMain WHERE ID = 2")[0][0], "written before the kill");
+}
+
+// Another program holds the file locked: the open says so in SQLite's words, keeping its code,
+// and a note write under a write lock fails the same way and can be tried again.
+TEST_F(Engine, ALockedFileIsToldAsLocked) {
+    sqlite3* holder = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &holder), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    try {
+        open().openTable();
+        ADD_FAILURE() << "opened a locked file";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.number(), dberr::Locked) << e.what();
+        EXPECT_EQ(e.sqliteCode() & 0xff, SQLITE_BUSY);
+        EXPECT_NE(std::string(e.what()).find("database is locked"), std::string::npos) << e.what();
+    }
+    sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
+
+    Database db = open();
+    Recordset rs = db.openTable();
+    ASSERT_EQ(sqlite3_exec(holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    rs.edit();
+    rs.setField(FieldNote, std::string("waits"));
+    EXPECT_EQ(errorNumber([&] { rs.update(); }), dberr::Locked);
+    sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
+    rs.update();  // the edit stayed pending
+    sqlite3_close(holder);
+    EXPECT_EQ(*test::queryFile(path, "SELECT note FROM tblMain WHERE ID = 1")[0][0], "waits");
+}
+
+// Two connections on one file, and a raw one: each sees the others' notes, and a write that
+// expects the note it showed never replaces one written since.
+TEST_F(Engine, AConditionalNoteWriteNeverReplacesANoteWrittenSince) {
+    Database da = open(), db = open();
+    Recordset a = da.openTable(), b = db.openTable();
+    const std::optional<std::string> shownInB = b.field(FieldNote).toOptionalText();
+    ASSERT_EQ(shownInB, std::nullopt);
+
+    ASSERT_TRUE(a.updateNoteIf(std::nullopt, std::string("alpha")).stored);
+    EXPECT_EQ(b.field(FieldNote).toText(), "alpha");
+    const auto stale = b.updateNoteIf(shownInB, std::string(" beta"));
+    EXPECT_FALSE(stale.stored);
+    EXPECT_EQ(stale.current, std::optional<std::string>("alpha"));
+    EXPECT_EQ(*test::queryFile(path, "SELECT note FROM tblMain WHERE ID = 1")[0][0], "alpha");
+    EXPECT_TRUE(b.updateNoteIf(stale.current, std::string("alpha\n beta")).stored);
+    EXPECT_EQ(a.field(FieldNote).toText(), "alpha\n beta");
+
+    execFile(path, "UPDATE tblMain SET note = 'from outside' WHERE ID = 1");
+    EXPECT_EQ(a.field(FieldNote).toText(), "from outside");
+    const auto outside = a.updateNoteIf(std::string("alpha\n beta"), std::string("mine"));
+    EXPECT_FALSE(outside.stored);
+    EXPECT_EQ(outside.current, std::optional<std::string>("from outside"));
+    // A null note is not an empty one.
+    execFile(path, "UPDATE tblMain SET note = '' WHERE ID = 2");
+    a.moveNext();
+    EXPECT_FALSE(a.updateNoteIf(std::nullopt, std::string("x")).stored);
+    EXPECT_TRUE(a.updateNoteIf(std::string(""), std::string("x")).stored);
+}
+
+// Notes are not held: a note find sees what another connection wrote a moment ago.
+TEST_F(Engine, NoteFindsSeeNotesWrittenElsewhere) {
+    Database db = open();
+    Recordset rs = db.openDynaset();
+    rs.findFirst("note like '*lamp*'");
+    EXPECT_TRUE(rs.noMatch());
+    execFile(path, "UPDATE tblMain SET note = 'A LAMP unto my feet' WHERE ID = 7");
+    rs.findFirst("note like '*lamp*'");
+    ASSERT_FALSE(rs.noMatch());
+    EXPECT_EQ(rs.field(FieldID).toInteger(), 7);
+    Recordset query = db.openDynaset("SELECT * FROM tblMain WHERE note like '*lamp*'");
+    EXPECT_EQ(ids(query), (std::vector<long long>{7}));
+    execFile(path, "UPDATE tblMain SET note = NULL WHERE ID = 7");
+    rs.findFirst("note like '*lamp*'");
+    EXPECT_TRUE(rs.noMatch());
 }
 
 // A note must never go into a file that is no longer where the program found it.
@@ -905,7 +1034,7 @@ TEST_F(Engine, SeesWritesOfOtherConnectionsAndReplacedFiles) {
     {
         Recordset rs = table();
         EXPECT_TRUE(rs.field(FieldNote).isNull());
-    }  // closed: the file is kept in memory for the next open
+    }  // closed: its text stays in the cache for the next open
     execFile(path, "UPDATE tblMain SET note = 'from outside' WHERE ID = 1");
     {
         Recordset rs = table();
@@ -933,54 +1062,6 @@ TEST_F(Engine, SeesWritesOfOtherConnectionsAndReplacedFiles) {
     Recordset copied = table();
     EXPECT_EQ(copied.recordCount(), 2);
     EXPECT_EQ(copied.field(FieldBody).toText(), "copied in");
-}
-
-TEST_F(Engine, AKeptFileIsReusedUntilSomethingElseChangesIt) {
-    std::shared_ptr<VerseFile> first = VerseFile::open(path);
-    EXPECT_EQ(VerseFile::open(path), first);
-    const VerseFile* kept = first.get();
-    first.reset();
-    {
-        // our own update goes through the kept file and keeps it current
-        Recordset rs = table();
-        rs.edit();
-        rs.setField(FieldNote, std::string("ours"));
-        rs.update();
-    }
-    EXPECT_EQ(VerseFile::open(path).get(), kept);  // closed, but one of the last two opened
-    EXPECT_EQ(Database::open(path).openTable().field(FieldNote).toText(), "ours");
-    // one other file opened in between does not push it out
-    const std::string b = folder.file("B.MDB"), c = folder.file("C.MDB");
-    test::writeFixtureTranslation(b, {{1, 1, 1, "b", {}}});
-    test::writeFixtureTranslation(c, {{1, 1, 1, "c", {}}});
-    Database::open(b);
-    EXPECT_EQ(VerseFile::open(path).get(), kept);
-    // another connection's write makes it read again
-    execFile(path, "UPDATE tblMain SET note = 'theirs' WHERE ID = 2");
-    std::shared_ptr<VerseFile> again = VerseFile::open(path);
-    EXPECT_NE(again.get(), kept);
-    {
-        Recordset rs = Database::open(path).openTable();
-        EXPECT_EQ(rs.field(FieldNote).toText(), "ours");
-        rs.moveNext();
-        EXPECT_EQ(rs.field(FieldNote).toText(), "theirs");
-    }
-    // so does a change of the write bits
-    ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
-    EXPECT_NE(VerseFile::open(path), again);
-    EXPECT_TRUE(Database::open(path).isReadOnly());
-    ASSERT_EQ(::chmod(path.c_str(), 0644), 0);
-    again.reset();
-    // only the last two opened stay after their last close
-    std::weak_ptr<VerseFile> weak = VerseFile::open(path);
-    Database::open(b);
-    EXPECT_FALSE(weak.expired());
-    Database::open(c);
-    EXPECT_TRUE(weak.expired());
-    weak = VerseFile::open(path);
-    VerseFile::dropKeptFiles();
-    EXPECT_TRUE(weak.expired());
-    EXPECT_EQ(Database::open(path).openTable().field(FieldNote).toText(), "ours");
 }
 
 TEST_F(Engine, ANamedCaseOfTheSameFileIsShared) {

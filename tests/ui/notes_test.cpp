@@ -1,10 +1,14 @@
 // The study note of the page's first verse: shown in the note pane, stored at every key release.
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QToolButton>
 #include <filesystem>
+#include <functional>
+#include <sqlite3.h>
 
+#include "engine.h"
 #include "note_pane.h"
 #include "reading_window.h"
 #include "spin_button.h"
@@ -124,6 +128,155 @@ TEST_F(NotesTest, TheNoteOfEveryVerseIsItsOwn) {
     EXPECT_EQ(storedNote(2), "two");
     EXPECT_EQ(storedNote(12), "twelve");
     EXPECT_EQ(storedNote(3), std::nullopt);
+}
+
+// However the pane got the focus, an empty note takes what is typed without its blank in front,
+// and a visit that types nothing stores nothing.
+TEST_F(NotesTest, AnEmptyNoteStoresNothingUntilTypedAndThenNoBlankInFront) {
+    struct Case {
+        const char* how;
+        std::function<void()> focus;
+    };
+    const Case cases[] = {
+        {"Tab", [&] {
+             giveFocus(window->txtMain);
+             pressKey(Qt::Key_Tab);
+         }},
+        {"a click", [&] { QTest::mouseClick(window->txtNote->viewport(), Qt::LeftButton, {}, QPoint(40, 10)); }},
+        {"every character deleted", [&] {
+             giveFocus(window->txtNote);
+             QTest::keyClicks(window->txtNote, "x");
+             QTest::keyClick(window->txtNote, Qt::Key_Backspace);
+             ASSERT_EQ(pane(), " ");
+             QTest::keyClick(window->txtNote, Qt::Key_Home);
+         }},
+    };
+    double verse = 1;
+    for (const auto& c : cases) {
+        const int id = static_cast<int>(verse);
+        startAt(1, 1, verse++);
+        ASSERT_EQ(pane(), " ") << c.how;
+        c.focus();
+        ASSERT_EQ(QApplication::focusWidget(), window->txtNote) << c.how;
+        if (std::string(c.how) != "every character deleted") {
+            giveFocus(window->txtFind);
+            EXPECT_EQ(storedNote(id), std::nullopt) << c.how << ": a visit stores nothing";
+            c.focus();
+        }
+        QTest::keyClicks(window->txtNote, "In the beginning");
+        EXPECT_EQ(storedNote(id), "In the beginning") << c.how;
+        EXPECT_EQ(pane(), "In the beginning") << c.how;
+    }
+}
+
+// Runs SQL on the window's file with a connection of its own, as another program would.
+void writeElsewhere(const std::string& file, const std::string& sqlText) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    char* error = nullptr;
+    const int rc = sqlite3_exec(db, sqlText.c_str(), nullptr, nullptr, &error);
+    const std::string text = error ? error : "";
+    sqlite3_free(error);
+    sqlite3_close(db);
+    ASSERT_EQ(rc, SQLITE_OK) << text;
+}
+
+// Another window of this program (a connection of its own) or another program writes the note
+// of the verse the pane shows.
+class NotesWrittenElsewhere : public NotesTest {
+protected:
+    void writeAlpha(bool otherProgram) {
+        if (otherProgram) {
+            writeElsewhere(file, "UPDATE tblMain SET note = 'alpha' WHERE ID = 1");
+        } else {
+            Database other = Database::open(file);
+            Recordset records = other.openTable();
+            ASSERT_TRUE(records.updateNoteIf(std::nullopt, std::string("alpha")).stored);
+        }
+    }
+};
+
+TEST_F(NotesWrittenElsewhere, TheFocusShowsTheNoteAsTheFileHoldsIt) {
+    for (const bool otherProgram : {false, true}) {
+        writeElsewhere(file, "UPDATE tblMain SET note = NULL WHERE ID = 1");
+        startAt(1, 1, 1);
+        ASSERT_EQ(pane(), " ");
+        writeAlpha(otherProgram);
+        giveFocus(window->txtNote);
+        EXPECT_EQ(pane(), "alpha") << otherProgram;
+        giveFocus(window->txtFind);
+    }
+}
+
+TEST_F(NotesWrittenElsewhere, ATypedNoteIsAddedAfterTheNoteWrittenSinceItWasShown) {
+    for (const bool otherProgram : {false, true}) {
+        writeElsewhere(file, "UPDATE tblMain SET note = NULL WHERE ID = 1");
+        startAt(1, 1, 1);
+        t.messages.shown.clear();
+        giveFocus(window->txtNote);
+        ASSERT_EQ(pane(), " ");
+        writeAlpha(otherProgram);
+        QTest::keyClicks(window->txtNote, "beta");
+        EXPECT_EQ(storedNote(1), "alpha\nbeta") << otherProgram;
+        EXPECT_EQ(pane(), "alpha\nbeta") << otherProgram;
+        ASSERT_EQ(t.messages.shown.size(), 1u) << otherProgram;
+        EXPECT_TRUE(t.messages.shown[0].first.contains("Genesis 1:1")) << t.messages.shown[0].first.toStdString();
+        EXPECT_EQ(t.messages.shown[0].second, MessageIcon::Information);
+        // From then on the pane holds what the file holds.
+        QTest::keyClicks(window->txtNote, "!");
+        EXPECT_EQ(storedNote(1), "alpha\nbeta!") << otherProgram;
+        EXPECT_EQ(t.messages.shown.size(), 1u) << otherProgram;
+        giveFocus(window->txtFind);
+    }
+}
+
+// Another program holds a write lock while a key is typed: the text stays in the pane and goes
+// into the file at the next chance, whichever comes first.
+TEST_F(NotesTest, TextTypedUnderALockIsStoredAtTheNextChance) {
+    struct Case {
+        const char* when;
+        std::function<void()> chance;
+        std::string stored;
+    };
+    const Case cases[] = {
+        {"the next key", [&] { QTest::keyClicks(window->txtNote, "b"); }, "ab"},
+        {"the focus leaves", [&] { giveFocus(window->txtFind); }, "a"},
+        {"the page moves", [&] { spin(true); }, "a"},
+        {"the window closes", [&] { window->close(); }, "a"},
+    };
+    for (const auto& c : cases) {
+        writeElsewhere(file, "UPDATE tblMain SET note = NULL WHERE ID = 1");
+        if (!window->isVisible()) {
+            window = std::make_unique<frmMain>(*t.program);
+            ASSERT_TRUE(window->load());
+            window->show();
+            QApplication::setActiveWindow(window.get());
+        }
+        startAt(1, 1, 1);
+        t.messages.shown.clear();
+        giveFocus(window->txtNote);
+        sqlite3* holder = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &holder), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+        QTest::keyClicks(window->txtNote, "a");
+        QTest::keyRelease(window->txtNote, Qt::Key_Return);  // the key that closes the message box
+        ASSERT_EQ(t.messages.shown.size(), 1u) << c.when;
+        EXPECT_TRUE(t.messages.shown[0].first.startsWith("Error in Saving Note: ")) << c.when;
+        EXPECT_TRUE(t.messages.shown[0].first.contains("database is locked")) << t.messages.shown[0].first.toStdString();
+        EXPECT_EQ(pane(), "a") << c.when;
+        EXPECT_EQ(storedNote(1), std::nullopt) << c.when;
+        sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(holder);
+        c.chance();
+        EXPECT_EQ(storedNote(1), c.stored) << c.when;
+        EXPECT_EQ(t.messages.shown.size(), 1u) << c.when;
+    }
+}
+
+TEST(NoteStorage, ANoteChangedElsewhereKeepsItsTextFirst) {
+    EXPECT_EQ(mergedNoteText(std::string("alpha"), "beta"), "alpha\nbeta");
+    EXPECT_EQ(mergedNoteText(std::string(" "), "beta"), "beta");
+    EXPECT_EQ(mergedNoteText(std::nullopt, "beta"), "beta");
 }
 
 TEST(NoteStorage, BlanksOnlyAreStoredAsOneBlank) {

@@ -14,6 +14,7 @@
 #include "fake_program.h"
 #include "frm_main.h"
 #include "frm_working.h"
+#include "mode_switch.h"
 #include "page_view.h"
 #include "startup.h"
 

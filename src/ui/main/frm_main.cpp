@@ -253,6 +253,7 @@ void frmMain::closeEvent(QCloseEvent* event) {
         return;
     }
     closed_ = true;
+    ignoringErrors([&] { notePane->storePending(); });
     ignoringErrors([&] { program_.help.quit(program_.AppHelpFile); });
     ignoringErrors([&] {
         const std::string leftover = program_.Path + "holytext.MDB";

@@ -1,68 +1,166 @@
 #include "note_pane.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
-#include <QTimer>
 
 #include "frm_main.h"
+#include "page_text.h"
 #include "program.h"
+#include "reference.h"
 
 namespace quillora {
+
+namespace {
+
+constexpr int CheckpointAfterMs = 1500;
+// A note changed again and again while we merge: the text stays in the pane for the next key.
+constexpr int MergeAttempts = 3;
+
+bool blankOnly(const std::optional<std::string>& note) {
+    return !note || storedNoteText(QString::fromStdString(*note)) == " ";
+}
+
+}  // namespace
 
 std::string storedNoteText(const QString& paneText) {
     if (paneText.trimmed().isEmpty()) return " ";
     return paneText.toStdString();
 }
 
+std::string mergedNoteText(const std::optional<std::string>& fileNote, const std::string& typed) {
+    if (blankOnly(fileNote)) return typed;
+    return *fileNote + "\n" + typed;
+}
+
 NotePane::NotePane(Program& program, frmMain& window) : QObject(&window), program_(program), window_(window) {
     window_.txtNote->installEventFilter(this);
+    checkpointTimer_.setSingleShot(true);
+    checkpointTimer_.setInterval(CheckpointAfterMs);
+    connect(&checkpointTimer_, &QTimer::timeout, this, [this] { program_.MainDatabase.checkpoint(); });
+}
+
+void NotePane::show(const std::optional<std::string>& note) {
+    shownNote_ = note;
+    unsaved_ = false;
+    const std::string display = noteDisplayText(note);
+    displayBlank_ = blankOnly(note);
+    window_.txtNote->setPlainText(QString::fromStdString(display));
+}
+
+void NotePane::showCurrentNote() {
+    storePending();
+    const Recordset& records = program_.MainRecordset;
+    long long id = 0;
+    try {
+        id = records.field(FieldID).toInteger();
+    } catch (const std::exception&) {
+        return;  // no current record: the pane keeps what it shows, and stores it where it belongs
+    }
+    std::optional<std::string> note;
+    try {
+        note = records.field(FieldNote).toOptionalText();
+    } catch (const std::exception&) {
+        // Unreadable just now (locked): shown as empty. A write expects the empty note, so a
+        // note the file does hold is kept in front of what is typed.
+    }
+    shownId_ = id;
+    shownReference_ = referenceOf(records).value_or(std::string());
+    failureTold_.reset();
+    show(note);
+}
+
+void NotePane::showAgainIfChanged() {
+    if (!shownId_ || unsaved_) return;
+    try {
+        const std::optional<std::string> now = program_.MainRecordset.noteOf(*shownId_);
+        if (now != shownNote_) show(now);
+    } catch (const std::exception&) {
+        // Unreadable just now (locked): the pane shows what it had; the next write compares.
+    }
+}
+
+void NotePane::storePending() {
+    if (unsaved_) WriteNote();
 }
 
 void NotePane::WriteNote() {
+    if (!shownId_) return;
     QPlainTextEdit* pane = window_.txtNote;
-    const std::string stored = storedNoteText(pane->toPlainText());
-    if (stored == " " && pane->toPlainText() != " ") {
+    const QString text = pane->toPlainText();
+    // Nothing typed into an empty note: it stays as the file holds it.
+    if (text == " " && displayBlank_ && blankOnly(shownNote_) && !unsaved_) return;
+    const std::string stored = storedNoteText(text);
+    if (stored == " " && text != " ") {
         pane->setPlainText(" ");
         pane->moveCursor(QTextCursor::End);
+        displayBlank_ = text.isEmpty();
     }
     Recordset& records = program_.MainRecordset;
     try {
-        records.edit();
-        records.setField(FieldNote, stored);
-        records.update();
+        std::optional<std::string> expected = shownNote_;
+        std::string toStore = stored;
+        bool merged = false;
+        for (int attempt = 0;; ++attempt) {
+            const NoteWrite write = records.updateNoteIf(*shownId_, expected, toStore);
+            if (write.stored) break;
+            if (attempt == MergeAttempts) throw DbError(dberr::Engine, "The note keeps changing in the file.");
+            toStore = mergedNoteText(write.current, stored);
+            merged = merged || !blankOnly(write.current);
+            expected = write.current;
+        }
+        shownNote_ = toStore;
+        unsaved_ = false;
         failureTold_.reset();
-    } catch (const DbError& error) {
-        try {
-            records.cancelUpdate();
-        } catch (const DbError&) {
+        checkpointTimer_.start();
+        if (merged) {
+            pane->setPlainText(QString::fromStdString(toStore));
+            pane->moveCursor(QTextCursor::End);
+            displayBlank_ = false;
+            program_.messages.show(
+                "The note of " + QString::fromStdString(shownReference_) +
+                    " was changed elsewhere since it was shown here. What you typed here was added after the "
+                    "note now in the file, so nothing is lost.",
+                MessageIcon::Information);
         }
-        long long verse = 0;
-        try {
-            verse = records.field(FieldID).toInteger();
-        } catch (const DbError&) {
-        }
-        if (failureTold_ == verse) return;
-        failureTold_ = verse;
-        program_.messages.show("Error in Saving Note: \n\n" + QString::fromStdString(error.what()),
-                               MessageIcon::Exclamation);
+    } catch (const std::exception& error) {
+        failed(error);
     }
+}
+
+void NotePane::failed(const std::exception& error) {
+    unsaved_ = true;
+    if (failureTold_ == shownId_) return;
+    failureTold_ = shownId_;
+    program_.messages.show("Error in Saving Note: \n\n" + QString::fromStdString(error.what()),
+                           MessageIcon::Exclamation);
 }
 
 bool NotePane::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
+        case QEvent::KeyPress: {
+            // The first character typed into an empty note replaces the blank it shows as,
+            // however the pane got the focus and wherever the caret stands.
+            const QString typed = static_cast<QKeyEvent*>(event)->text();
+            if (displayBlank_ && !typed.isEmpty() && typed.at(0).isPrint() &&
+                window_.txtNote->toPlainText().trimmed().isEmpty()) {
+                window_.txtNote->clear();
+                displayBlank_ = false;
+            }
+            break;
+        }
         case QEvent::KeyRelease:
             // No buffering: the note is in the file once the key is up.
             WriteNote();
             break;
         case QEvent::FocusIn:
             window_.KeyPreview = false;
-            // An empty note shows as a blank; selected, the first key typed replaces it instead of
-            // keeping it in front of the note. Later, so that a click's caret does not undo it.
-            QTimer::singleShot(0, window_.txtNote, [pane = window_.txtNote] {
-                if (pane->hasFocus() && pane->toPlainText().trimmed().isEmpty()) pane->selectAll();
-            });
+            showAgainIfChanged();
             break;
-        case QEvent::FocusOut: window_.KeyPreview = true; break;
+        case QEvent::FocusOut:
+            window_.KeyPreview = true;
+            storePending();
+            break;
         default: break;
     }
     return QObject::eventFilter(watched, event);

@@ -1,7 +1,14 @@
 #pragma once
 // The study note of the current verse, stored in the translation file at every key release.
+//
+// The pane remembers the note as the file held it when shown, and a write stores the pane's
+// text only while the file still holds that note: another window or program may have written
+// it since. Then the file's note is kept with the text typed here after it, and the user is
+// told. Text that could not be stored stays in the pane and is tried again at the next key,
+// when the pane loses the focus, before the page is drawn anew and at close.
 #include <QObject>
 #include <QString>
+#include <QTimer>
 #include <optional>
 #include <string>
 
@@ -13,24 +20,45 @@ class frmMain;
 // The text stored for the pane's text: blanks only (or nothing) is stored as one blank.
 std::string storedNoteText(const QString& paneText);
 
+// What to store when the file's note changed since it was shown: the file's note, a line break
+// and the text typed here; a file note of blanks only holds nothing to keep.
+std::string mergedNoteText(const std::optional<std::string>& fileNote, const std::string& typed);
+
 class NotePane : public QObject {
     Q_OBJECT
 public:
     NotePane(Program& program, frmMain& window);
 
-    // Stores the pane's text in the current record; a failure is told in a message box and the
-    // typed text stays in the pane.
+    // Stores the pane's text in the verse it shows; a failure is told in a message box (once
+    // for a verse until a write succeeds) and the typed text stays in the pane.
     void WriteNote();
+    // Stores what a failed write left in the pane; nothing when all is stored.
+    void storePending();
+    // Shows the note of the current record as the file holds it, after storing what is pending.
+    void showCurrentNote();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void show(const std::optional<std::string>& note);
+    void showAgainIfChanged();
+    void failed(const std::exception& error);
+
     Program& program_;
     frmMain& window_;
+    std::optional<long long> shownId_;  // the verse whose note the pane holds
+    std::string shownReference_;
+    std::optional<std::string> shownNote_;  // that note as the file held it when shown or stored
+    bool unsaved_ = false;                  // the pane holds text the file does not
+    // The pane holds the blank an empty note shows as, not a blank the user typed: the first
+    // character typed replaces it.
+    bool displayBlank_ = false;
     // The verse (ID) whose failed write was told. A message box closes on a key's press and the
     // release comes back to the pane, so telling every failure would reopen the box for ever.
     std::optional<long long> failureTold_;
+    // The log is copied into the file a moment after the last key, not at every one.
+    QTimer checkpointTimer_;
 };
 
 }  // namespace quillora

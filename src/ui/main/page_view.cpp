@@ -11,6 +11,7 @@
 #include "frm_main.h"
 #include "main_layout.h"
 #include "navigation.h"
+#include "note_pane.h"
 #include "page_text.h"
 #include "program.h"
 #include "reference.h"
@@ -56,14 +57,8 @@ void PageView::UpDateBibleText() {
     pane->setPlainText(QString::fromStdString(page.text));
     if (page.reachedFirstRecord) window_.navigation->setScrollValue(window_.scrMain->minimum());
     if (afterDraw) afterDraw();
-
-    std::optional<std::string> note;
-    try {
-        note = program_.MainRecordset.field(FieldNote).toOptionalText();
-    } catch (const DbError&) {
-        return;
-    }
-    window_.txtNote->setPlainText(QString::fromStdString(noteDisplayText(note)));
+    // What could not be stored yet goes into its own verse before the pane shows this one's.
+    window_.notePane->showCurrentNote();
 }
 
 void PageView::Screensetup() {

@@ -7,10 +7,10 @@
 #include <QToolButton>
 
 #include "frm_main.h"
+#include "mode_switch.h"
 #include "page_view.h"
 #include "pointer.h"
 #include "program.h"
-#include "startup.h"
 
 namespace quillora {
 
@@ -71,7 +71,8 @@ void Finder::find(bool forward) {
         program_.messages.show("Error in Finding Text: \n\n" + QString::fromStdString(error.what()),
                                MessageIcon::Exclamation);
         // Every other window expects the table with its index: go back to it where the search began.
-        if (program_.MainRecordset.kind() == Recordset::Kind::Dynaset && startBook > 0) {
+        const Recordset& now = program_.MainRecordset;
+        if (!(now.isOpen() && now.kind() == Recordset::Kind::Table) && startBook > 0) {
             ignoringErrors([&] {
                 if (SwitchToTableMode(program_))
                     program_.MainRecordset.seek("=", static_cast<double>(startBook), static_cast<double>(startChapter),

@@ -1,0 +1,61 @@
+#include "mode_switch.h"
+
+#include "program.h"
+#include "translation_files.h"
+
+namespace quillora {
+
+QString missingTranslationMessage(const Program& program, const QString& fileName, const QString& exeName) {
+    return fileName + " is not in the same directory as " + exeName + ". Get your free copy from " +
+           program.DownloadSiteAddress + "\r\n\r\nContact " + program.SupportMailAddress +
+           " for more info if needed.";
+}
+
+namespace {
+
+// The file in use is reopened while it exists, so that a copy of the same translation elsewhere
+// never takes its place between two modes (its notes would seem lost).
+std::optional<std::string> fileToReopen(const Program& program) {
+    if (program.MainDatabase.isOpen() && FileExists(program.MainDatabase.path(), program.places.currentFolder))
+        return program.MainDatabase.path();
+    return FindTranslationFile(program.TranslationTable, program.CurrentTranslation, program.places);
+}
+
+bool reopen(Program& program, bool asTable, const QString& exeName) {
+    const auto found = fileToReopen(program);
+    if (!found) {
+        const auto& entry = program.TranslationTable[static_cast<size_t>(program.CurrentTranslation)];
+        program.messages.show(missingTranslationMessage(program, QString::fromStdString(entry.FileName), exeName),
+                              MessageIcon::Information);
+        return false;
+    }
+    // Opened in full before anything is closed: a failure leaves the record set as it was, and
+    // the old connection, closing last, leaves the file's journal mode to the new one.
+    Workspace workspace("Bible", "Admin", "");
+    Database database = workspace.openDatabase(pathToOpen(*found, program.places), &program.verseTexts);
+    Recordset records;
+    if (asTable) {
+        records = database.openTable();
+        records.setIndex("VerseIndex");
+    } else {
+        records = database.openDynaset();
+    }
+    program.MainRecordset.close();
+    program.MainDatabase.close();
+    program.MainWorkspace.close();
+    program.MainWorkspace = std::move(workspace);
+    program.MainDatabase = std::move(database);
+    program.MainRecordset = std::move(records);
+    return true;
+}
+
+}  // namespace
+
+bool SwitchToTableMode(Program& program) {
+    if (program.StartingUp) return false;
+    return reopen(program, true, "quillora.exe");
+}
+
+bool SwitchToFindMode(Program& program) { return reopen(program, false, "quillora.EXE"); }
+
+}  // namespace quillora

@@ -1,0 +1,177 @@
+#include "verse_text.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "case_fold.h"
+#include "text_search.h"
+
+namespace quillora {
+
+namespace {
+
+constexpr size_t KeptCriteria = 8;
+
+// Rethrows a failure while reading the file with a text that names it.
+[[noreturn]] void rethrowForFile(const DbError& e, const std::string& path) {
+    if (e.number() == dberr::NotADatabase)
+        throw DbError(dberr::NotADatabase, "The file '" + path + "' is not a database or is damaged: " + e.what(),
+                      e.sqliteCode());
+    throw DbError(e.number(), std::string(e.what()) + " (file '" + path + "')", e.sqliteCode());
+}
+
+void requireTable(const sql::Connection& db, const std::string& path) {
+    {
+        sql::Statement t =
+            db.prepare("SELECT name FROM sqlite_master WHERE type='table' AND name='tblMain' COLLATE NOCASE");
+        if (!t.step())
+            throw DbError(dberr::NoSuchTable, "The table 'tblMain' is not in the database file '" + path + "'.");
+    }
+    std::vector<std::string> columns;
+    sql::Statement info = db.prepare("PRAGMA table_info(\"tblMain\")");
+    while (info.step()) columns.push_back(asciiLower(info.text(1)));
+    for (const char* needed : {"ID", "book", "chapter", "verse", "body", "note"})
+        if (std::find(columns.begin(), columns.end(), asciiLower(needed)) == columns.end())
+            throw DbError(dberr::NoSuchField, std::string("The field '") + needed +
+                                                  "' is not in the table tblMain of the database file '" + path +
+                                                  "'.");
+}
+
+}  // namespace
+
+std::string VerseText::firstAndLastRows(const sql::Connection& db) {
+    std::string out;
+    for (const char* order : {"SELECT ID, book, chapter, verse, body FROM tblMain ORDER BY ID LIMIT 1",
+                              "SELECT ID, book, chapter, verse, body FROM tblMain ORDER BY ID DESC LIMIT 1"}) {
+        sql::Statement st = db.prepare(order);
+        if (!st.step()) return out;
+        for (int c = 0; c < 4; ++c) out += std::to_string(st.integer(c)) + ' ';
+        out += st.text(4);
+        out += '\n';
+    }
+    return out;
+}
+
+std::shared_ptr<VerseText> VerseText::load(const sql::Connection& db, const std::string& path,
+                                           FileIdentity identity) {
+    std::shared_ptr<VerseText> t(new VerseText());
+    t->identity_ = std::move(identity);
+    try {
+        requireTable(db, path);
+        sql::Statement ix =
+            db.prepare("SELECT name FROM sqlite_master WHERE type='index' AND tbl_name='tblMain' COLLATE NOCASE");
+        while (ix.step()) t->indexNames_.push_back(asciiLower(ix.text(0)));
+        if (t->identity_.firstAndLast.empty()) t->identity_.firstAndLast = firstAndLastRows(db);
+        t->bodyStart_.assign(1, 0);
+        // The note is not read: it is the part that can change, and it may be large.
+        sql::Statement rows = db.prepare("SELECT ID, book, chapter, verse, body FROM tblMain ORDER BY ID");
+        while (rows.step()) {
+            t->ids_.push_back(rows.integer(0));
+            t->books_.push_back(rows.integer(1));
+            t->chapters_.push_back(rows.integer(2));
+            t->verses_.push_back(rows.integer(3));
+            t->bodies_.append(rows.text(4));  // a null body reads as ""
+            t->bodyStart_.push_back(t->bodies_.size());
+        }
+        if (t->ids_.size() > static_cast<size_t>(INT_MAX)) throw DbError(dberr::Engine, "tblMain has too many rows");
+    } catch (const DbError& e) {
+        if (e.number() == dberr::NoSuchTable || e.number() == dberr::NoSuchField) throw;
+        rethrowForFile(e, path);
+    }
+    t->bodies_.shrink_to_fit();
+    return t;
+}
+
+size_t VerseText::rowOfId(long long id, size_t from) const {
+    const auto it = std::lower_bound(ids_.begin() + static_cast<std::ptrdiff_t>(std::min(from, ids_.size())),
+                                     ids_.end(), id);
+    return it != ids_.end() && *it == id ? static_cast<size_t>(it - ids_.begin()) : rowCount();
+}
+
+std::shared_ptr<const std::vector<int>> VerseText::idOrder() {
+    if (!idOrder_) {
+        auto order = std::make_shared<std::vector<int>>(rowCount());
+        for (size_t i = 0; i < order->size(); ++i) (*order)[i] = static_cast<int>(i);
+        idOrder_ = std::move(order);
+    }
+    return idOrder_;
+}
+
+std::shared_ptr<const std::vector<int>> VerseText::verseOrder() {
+    if (!verseOrder_) {
+        auto order = std::make_shared<std::vector<int>>(rowCount());
+        for (size_t i = 0; i < order->size(); ++i) (*order)[i] = static_cast<int>(i);
+        auto less = [this](int a, int b) {
+            if (book(a) != book(b)) return book(a) < book(b);
+            if (chapter(a) != chapter(b)) return chapter(a) < chapter(b);
+            return verse(a) < verse(b);
+        };
+        // The usual file is already in reading order by ID: then no sort is needed.
+        if (!std::is_sorted(order->begin(), order->end(), less)) std::stable_sort(order->begin(), order->end(), less);
+        verseOrder_ = std::move(order);
+    }
+    return verseOrder_;
+}
+
+bool VerseText::hasIndex(const std::string& name) const {
+    return std::find(indexNames_.begin(), indexNames_.end(), asciiLower(name)) != indexNames_.end();
+}
+
+void VerseText::ensureFolded() {
+    if (folded_) return;
+    foldedBodies_.clear();
+    foldedBodies_.reserve(bodies_.size() + bodies_.size() / 16);
+    foldedStart_.assign(1, 0);
+    foldedStart_.reserve(rowCount() + 1);
+    for (size_t row = 0; row < rowCount(); ++row) {
+        appendFolded(foldedBodies_, body(static_cast<int>(row)));
+        foldedStart_.push_back(foldedBodies_.size());
+    }
+    folded_ = true;
+}
+
+void VerseText::bodyRows(const criteria::Node& leaf, RowSet& out) {
+    const LikePattern& pattern = *leaf.pattern;
+    const std::string& literal = pattern.requiredLiteral();
+    if (pattern.matchesAnything()) {
+        out = RowSet(rowCount(), true);
+        return;
+    }
+    ensureFolded();
+    auto slice = [this](size_t row) {
+        return std::string_view(foldedBodies_).substr(foldedStart_[row], foldedStart_[row + 1] - foldedStart_[row]);
+    };
+    if (literal.empty()) {
+        for (size_t row = 0; row < rowCount(); ++row)
+            if (pattern.matchesFolded(slice(row))) out.set(row);
+        return;
+    }
+    // Every match contains the literal: one pass over all the text finds the candidates.
+    RowSet candidates(rowCount());
+    markRowsContaining(foldedBodies_, foldedStart_, literal, [&candidates](size_t row) { candidates.set(row); });
+    if (pattern.isContains()) {
+        out = std::move(candidates);
+        return;
+    }
+    for (size_t row = candidates.nextFrom(0); row < rowCount(); row = candidates.nextFrom(row + 1))
+        if (pattern.matchesFolded(slice(row))) out.set(row);
+}
+
+std::shared_ptr<const RowSet> VerseText::kept(const std::string& criteriaText) {
+    for (auto it = kept_.begin(); it != kept_.end(); ++it) {
+        if (it->text == criteriaText) {
+            Kept k = std::move(*it);
+            kept_.erase(it);
+            kept_.push_back(std::move(k));
+            return kept_.back().rows;
+        }
+    }
+    return nullptr;
+}
+
+void VerseText::keep(const std::string& criteriaText, std::shared_ptr<const RowSet> rows) {
+    kept_.push_back({criteriaText, std::move(rows)});
+    if (kept_.size() > KeptCriteria) kept_.erase(kept_.begin());
+}
+
+}  // namespace quillora

@@ -1,0 +1,91 @@
+#pragma once
+// What of a translation file cannot change under us: the key fields and the verse text of every
+// row of tblMain, read once (ORDER BY ID), with a case-folded copy of the text for finds. The
+// notes are not here: any connection may write them at any time, so they are read from the
+// file when asked for.
+//
+// Shared by every connection on the file that got it from the same cache (verse_text_cache.h);
+// used from one thread at a time, as the program runs everything on its UI thread.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <sys/types.h>
+
+#include "criteria.h"
+#include "row_set.h"
+#include "sqlite_handle.h"
+
+namespace quillora {
+
+// Tells one file from another while both are open: the inode, and the first and last rows, so
+// that a file copied over an open one in place is not taken for it.
+struct FileIdentity {
+    dev_t dev = 0;
+    ino_t ino = 0;
+    std::string firstAndLast;
+    bool operator==(const FileIdentity&) const = default;
+};
+
+class VerseText {
+public:
+    // Reads tblMain over the connection: NoSuchTable, NoSuchField, NotADatabase (damaged file).
+    static std::shared_ptr<VerseText> load(const sql::Connection& db, const std::string& path, FileIdentity identity);
+    // The first and last rows of tblMain as one text (see FileIdentity).
+    static std::string firstAndLastRows(const sql::Connection& db);
+
+    const FileIdentity& identity() const { return identity_; }
+
+    // The rows, by row number 0..rowCount()-1 in ID order.
+    size_t rowCount() const { return ids_.size(); }
+    long long id(int row) const { return ids_[static_cast<size_t>(row)]; }
+    long long book(int row) const { return books_[static_cast<size_t>(row)]; }
+    long long chapter(int row) const { return chapters_[static_cast<size_t>(row)]; }
+    long long verse(int row) const { return verses_[static_cast<size_t>(row)]; }
+    std::string_view body(int row) const {
+        const auto r = static_cast<size_t>(row);
+        return std::string_view(bodies_).substr(bodyStart_[r], bodyStart_[r + 1] - bodyStart_[r]);
+    }
+    // The row of an ID at or after the row from, or rowCount() (IDs ascend with the rows).
+    size_t rowOfId(long long id, size_t from = 0) const;
+
+    // Row numbers 0..n-1 (ID order), and the (book, chapter, verse) order.
+    std::shared_ptr<const std::vector<int>> idOrder();
+    std::shared_ptr<const std::vector<int>> verseOrder();
+
+    // tblMain has an index of this name (any letter case).
+    bool hasIndex(const std::string& name) const;
+
+    // The rows whose body is LIKE the leaf's pattern.
+    void bodyRows(const criteria::Node& leaf, RowSet& out);
+
+    // The rows found for a criteria text that reads no note, kept from an earlier find (a few of
+    // the last ones; the text never changes, so they stay right). Null when not kept.
+    std::shared_ptr<const RowSet> kept(const std::string& criteriaText);
+    void keep(const std::string& criteriaText, std::shared_ptr<const RowSet> rows);
+
+private:
+    VerseText() = default;
+    void ensureFolded();
+
+    FileIdentity identity_;
+    std::vector<long long> ids_, books_, chapters_, verses_;
+    std::string bodies_;
+    std::vector<size_t> bodyStart_;  // rowCount()+1 offsets into bodies_
+    std::vector<std::string> indexNames_;  // folded to lower case
+
+    std::shared_ptr<const std::vector<int>> idOrder_, verseOrder_;
+
+    bool folded_ = false;
+    std::string foldedBodies_;
+    std::vector<size_t> foldedStart_;
+
+    struct Kept {
+        std::string text;
+        std::shared_ptr<const RowSet> rows;
+    };
+    std::vector<Kept> kept_;  // most recent last
+};
+
+}  // namespace quillora

@@ -1,0 +1,25 @@
+#include "verse_text_cache.h"
+
+#include <algorithm>
+
+namespace quillora {
+
+std::shared_ptr<VerseText> VerseTextCache::find(const FileIdentity& identity) {
+    const auto it = std::find_if(texts_.begin(), texts_.end(),
+                                 [&identity](const auto& text) { return text->identity() == identity; });
+    if (it == texts_.end()) return nullptr;
+    auto text = *it;
+    texts_.erase(it);
+    texts_.push_back(text);
+    return text;
+}
+
+void VerseTextCache::keep(std::shared_ptr<VerseText> text) {
+    texts_.erase(std::remove_if(texts_.begin(), texts_.end(),
+                                [&text](const auto& kept) { return kept->identity() == text->identity(); }),
+                 texts_.end());
+    texts_.push_back(std::move(text));
+    while (texts_.size() > capacity_) texts_.erase(texts_.begin());
+}
+
+}  // namespace quillora
