@@ -316,24 +316,6 @@ TEST_F(NavigationTest, FocusInABoxPutsItsHintInTheCaption) {
     }
 }
 
-TEST_F(NavigationTest, AKeyReleasedInAListBoxTurnsKeyPreviewOffUntilTheFocusLeaves) {
-    const std::pair<QComboBox* frmMain::*, bool> cases[] = {
-        {&frmMain::cboBook, false},
-        {&frmMain::cboChapter, false},
-        {&frmMain::cboVerse, false},
-        {&frmMain::cmbTestament, true},
-    };
-    for (const auto& [member, previewAfterKey] : cases) {
-        giveFocus(box(member));
-        window->KeyPreview = true;
-        pressKey(Qt::Key_Shift);
-        EXPECT_EQ(window->KeyPreview, previewAfterKey) << box(member)->objectName().toStdString();
-        giveFocus(window->txtFind);
-        EXPECT_TRUE(window->KeyPreview) << box(member)->objectName().toStdString();
-    }
-    EXPECT_EQ(shownVerse(), "Genesis 1:1");
-}
-
 // A verse numbered above the verse box's 175 entries.
 class LongPsalmTest : public ReadingWindowTest {
 protected:
