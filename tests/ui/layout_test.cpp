@@ -4,7 +4,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QResizeEvent>
 #include <QToolButton>
+#include <functional>
 
 #include "screen_units.h"
 #include "layout_math.h"
@@ -148,6 +152,56 @@ TEST_F(LayoutWindowTest, TheWindowIsLaidOutFromItsOuterSize) {
     EXPECT_EQ(window->lblCurrentNote->y(), window->cmdSplitterBar->geometry().bottom() + 1);
     EXPECT_EQ(window->txtNote->y(), window->lblCurrentNote->geometry().bottom() + 1);
     EXPECT_EQ(window->txtMain->lineWrapColumnOrWidth(), toPixelsX(t.screen, 0.95 * 11487));
+}
+
+// However narrow the window (down to 400 pixels), every control of the tool panel stays whole
+// within the panel, in the design's order: left to right, then row after row.
+TEST_F(LayoutWindowTest, EveryToolPanelControlStaysReachable) {
+    const auto& b = window->cmdMain;
+    const std::vector<QWidget*> inOrder{b[0],   b[3],   b[4],   b[5],   b[6],   b[9],   window->txtFind,
+                                        b[7],   b[8],   window->cmbTestament, window->cboBook,
+                                        window->cboChapter, window->cboVerse, b[10]};
+    for (const int pixels : {1280, 800, 600, 400}) {
+        setOuterSize(pixels * 15.0, 600 * 15.0);
+        const QRect panel = window->pnlMain->geometry();
+        EXPECT_LE(panel.right(), window->client->width()) << pixels;
+        for (size_t i = 0; i < inOrder.size(); ++i) {
+            const QRect control = inOrder[i]->geometry();
+            const std::string what = std::to_string(pixels) + " " + inOrder[i]->objectName().toStdString();
+            EXPECT_TRUE(QRect(QPoint(0, 0), panel.size()).contains(control)) << what;
+            if (i == 0) continue;
+            const QRect before = inOrder[i - 1]->geometry();
+            const int row = pixelsY(435);  // one row of the panel
+            if (control.top() / row == before.top() / row) EXPECT_GT(control.left(), before.left()) << what;
+            else EXPECT_GT(control.top(), before.top()) << what;
+        }
+        // The panes start below the panel, however many rows it has.
+        EXPECT_GT(window->txtMain->y(), panel.bottom()) << pixels;
+        EXPECT_GT(window->txtNote->height(), 0) << pixels;
+    }
+}
+
+// "Let pending window events run" inside a resize or a drag step would run other events inside
+// the handler: the next resize, the release of the thumb. Work queued before the step waits.
+TEST_F(LayoutWindowTest, AResizeOrADragStepRunsNoOtherEventInsideIt) {
+    const std::pair<std::string, std::function<void()>> steps[] = {
+        {"resize",
+         [&] {
+             QResizeEvent resize(window->size(), window->size());
+             QApplication::sendEvent(window.get(), &resize);
+         }},
+        {"thumb drag", [&] { emit window->scrMain->sliderMoved(19); }},
+    };
+    for (const auto& [what, step] : steps) {
+        bool ran = false;
+        QMetaObject::invokeMethod(window.get(), [&ran] { ran = true; }, Qt::QueuedConnection);
+        step();
+        EXPECT_FALSE(ran) << what;
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(ran) << what;
+    }
+    EXPECT_TRUE(window->cmdFlyOut->isVisible());
+    EXPECT_EQ(window->cmdFlyOut->text(), "Psalms");
 }
 
 TEST_F(LayoutWindowTest, MinimisingMovesNothing) {

@@ -1,4 +1,5 @@
 // The testament, book, chapter and verse boxes, the book scroll bar and the spin arrows.
+#include <QAccessible>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -313,6 +314,25 @@ TEST_F(NavigationTest, FocusInABoxPutsItsHintInTheCaption) {
         window->UpDateBibleText();
         giveFocus(box(member));
         EXPECT_EQ(window->windowTitle(), "Quillora King James [Genesis 1:1] :" + hint);
+    }
+}
+
+// A screen reader names a drop-down list by its value ("Genesis"); what the value means comes
+// from the label whose buddy the box is.
+TEST_F(NavigationTest, EachBoxIsLabelledForAScreenReader) {
+    const std::pair<QComboBox* frmMain::*, QString> cases[] = {
+        {&frmMain::cmbTestament, "Testament"},
+        {&frmMain::cboBook, "Book"},
+        {&frmMain::cboChapter, "Chapter"},
+        {&frmMain::cboVerse, "Verse"},
+    };
+    for (const auto& [member, name] : cases) {
+        QAccessibleInterface* boxInterface = QAccessible::queryAccessibleInterface(box(member));
+        ASSERT_NE(boxInterface, nullptr);
+        const auto labels = boxInterface->relations(QAccessible::Label);
+        ASSERT_EQ(labels.size(), 1) << name.toStdString();
+        EXPECT_EQ(labels.front().first->text(QAccessible::Name), name);
+        EXPECT_EQ(box(member)->accessibleName(), name);
     }
 }
 
