@@ -127,11 +127,14 @@ TEST_F(KeyboardTest, AfterABookIsChosenWithTheMouseTheKeysMoveThePage) {
     QTest::mouseClick(books, Qt::LeftButton);
     QAbstractItemView* list = books->view();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
+    // The list ignores a release that comes as quickly as a double click's.
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
     const QModelIndex proverbs = books->model()->index(books->findText("Proverbs"), 0);
     list->scrollTo(proverbs);
     const QPoint at = list->visualRect(proverbs).center();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-    QTRY_VERIFY(!list->isVisible());
+    for (int i = 0; i < 100 && list->isVisible(); ++i) QTest::qWait(20);
+    ASSERT_FALSE(list->isVisible());
     ASSERT_EQ(shownVerse(), "Proverbs 1:1");
     ASSERT_EQ(QApplication::focusWidget(), books);
 
