@@ -150,6 +150,10 @@ TEST_F(KeyboardTest, AfterABookIsChosenWithTheMouseTheKeysMoveThePage) {
         EXPECT_EQ(books->currentText(), "Proverbs") << key;
         EXPECT_EQ(QApplication::focusWidget(), books) << key;
     }
+    // Alt+Down moves no page: it still opens the box's list.
+    pressKey(Qt::Key_Down, Qt::AltModifier);
+    EXPECT_TRUE(list->isVisible());
+    books->hidePopup();
 }
 
 // Once the user types into a box, the box's own keys work its list, although its handler turns

@@ -34,7 +34,13 @@ NavKey navKey(int key) {
     }
 }
 bool isPageKey(int key) { return key == Qt::Key_PageUp || key == Qt::Key_PageDown; }
-bool isMoveKey(int key) { return navKey(key) != NavKey::Other; }
+// The keys the window's table moves the page with: the Page keys, and the arrows unless with
+// exactly Ctrl or exactly Alt (Alt+Down is also how a drop-down list is opened from the keys).
+bool movesThePage(int key, Qt::KeyboardModifiers modifiers) {
+    if (isPageKey(key)) return true;
+    const int bits = modifierBits(modifiers);
+    return navKey(key) != NavKey::Other && bits != CtrlBit && bits != AltBit;
+}
 }  // namespace
 
 Keyboard::Keyboard(Program& program, const KeyboardControls& controls, bool& keyPreview, PageView& page,
@@ -81,7 +87,7 @@ bool Keyboard::eventFilter(QObject* watched, QEvent* event) {
     }
     // A box the user has not typed into (one chosen with the mouse keeps the focus) leaves the
     // moving keys to the window: handed on, they would also step the box's own selection.
-    if (inBox && isMoveKey(key)) {
+    if (inBox && movesThePage(key, modifiers)) {
         if (!seen) windowKeyDown(key, modifiers);
         return true;
     }
