@@ -1,19 +1,19 @@
 // The reading window's layout in twips, the splitter between page and note, and the real window.
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScrollBar>
-#include <QComboBox>
-#include <QLineEdit>
 #include <QResizeEvent>
+#include <QScrollBar>
 #include <QToolButton>
 #include <functional>
 
-#include "screen_units.h"
 #include "layout_math.h"
 #include "main_layout.h"
 #include "reading_window.h"
+#include "screen_units.h"
 #include "spin_button.h"
 
 namespace quillora::test {
