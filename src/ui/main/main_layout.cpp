@@ -14,9 +14,9 @@
 #include <QToolButton>
 #include <cmath>
 
-#include "screen_units.h"
 #include "layout_math.h"
 #include "program.h"
+#include "screen_units.h"
 #include "spin_button.h"
 
 namespace quillora {

@@ -13,10 +13,10 @@
 
 #include "caption.h"
 #include "finder.h"
-#include "screen_units.h"
 #include "page_view.h"
 #include "pointer.h"
 #include "program.h"
+#include "screen_units.h"
 #include "spin_button.h"
 
 namespace quillora {
