@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QVBoxLayout>
-#include <cmath>
 
 #include "screen_units.h"
 #include "seams.h"

@@ -94,7 +94,10 @@ int MainLayout::placeToolPanel(double panelWidth) {
         spans.push_back({group.front().rect.left, group.back().rect.left + group.back().rect.width});
     // The places were made for a narrower font: where a box's text needs more room, the whole
     // row widens by one factor, so the controls keep their order and proportions. A panel too
-    // narrow for the row wraps whole groups to further rows rather than cut any control off.
+    // narrow for the row wraps whole groups to further rows rather than cut any control off:
+    // scaled down, the boxes' texts would no longer fit them, and a scrolled panel would hide
+    // controls where the user does not look for them; wrapped, each group stays whole and the
+    // order reads as before, left to right and then down.
     const double stretch = panelStretch_;
     const PanelFlow flow = flowToolPanel(spans, panelWidth / stretch);
     for (size_t g = 0; g < groups.size(); ++g) {
