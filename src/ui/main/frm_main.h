@@ -75,10 +75,11 @@ public:
     // Applies the text styles to the page and the note pane.
     std::function<void()> FormatText;
 
-    // The window's concerns, each owned here alone, in the order they are made. C++ destroys
-    // them in the reverse order, before the window's base class deletes the controls: so no
-    // event of a dying control (a focus-out as the window goes) can reach a concern that is
-    // gone, and none reaches a concern whose collaborators are gone.
+    // The window's concerns, owned here, in the order they are made. C++ destroys them in the
+    // reverse order, before the window's base class deletes the controls: so no event of a
+    // dying control (a focus-out as the window goes) can reach a concern that is gone, and none
+    // reaches a concern whose collaborators are gone. (The note pane also names the window as
+    // its parent; deleted here first, it is gone before the parent would delete it.)
     std::unique_ptr<PageView> pageView;
     std::unique_ptr<Navigation> navigation;
     std::unique_ptr<MainLayout> layout;
