@@ -4,16 +4,11 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QVBoxLayout>
-#include <cmath>
 
+#include "screen_units.h"
 #include "seams.h"
 
 namespace quillora {
-
-int toPixelsX(const Screen& screen, double twips) { return static_cast<int>(std::lround(twips / screen.twipsPerPixelX())); }
-int toPixelsY(const Screen& screen, double twips) { return static_cast<int>(std::lround(twips / screen.twipsPerPixelY())); }
-double toTwipsX(const Screen& screen, int pixels) { return pixels * screen.twipsPerPixelX(); }
-double toTwipsY(const Screen& screen, int pixels) { return pixels * screen.twipsPerPixelY(); }
 
 frmWorking::frmWorking(const Screen& screen, QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
@@ -48,11 +43,16 @@ void ShowProgress(frmWorking& window, const QString& text, int percent) {
     window.repaint();
 }
 
-void closeWorking(frmWorking* window) {
-    if (!window) return;
+void CloseWorking::operator()(frmWorking* window) const {
     window->closable_ = true;
     window->close();
-    window->deleteLater();
+    delete window;
+}
+
+WorkingWindow showWorking(const Screen& screen) {
+    WorkingWindow window(new frmWorking(screen));
+    window->show();
+    return window;
 }
 
 void CenterForm(QWidget& window, const Screen& screen) {

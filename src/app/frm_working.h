@@ -1,6 +1,7 @@
 #pragma once
 // The progress window of long steps: start-up, a query, building the index.
 #include <QDialog>
+#include <memory>
 
 class QLabel;
 class QProgressBar;
@@ -22,22 +23,24 @@ protected:
 
 private:
     bool closable_ = false;
-    friend void closeWorking(frmWorking*);
+    friend struct CloseWorking;
 };
+
+// Closes the window, which the user cannot close, and deletes it.
+struct CloseWorking {
+    void operator()(frmWorking* window) const;
+};
+
+// The one owner of a progress window: however the long step ends, the window goes with it.
+using WorkingWindow = std::unique_ptr<frmWorking, CloseWorking>;
+
+// Shows a new progress window, not modal.
+WorkingWindow showWorking(const Screen& screen);
 
 // Sets the bar and the label and repaints at once, since the caller keeps the processor busy.
 void ShowProgress(frmWorking& window, const QString& text, int percent);
 
-// Closes the window; the user cannot close it.
-void closeWorking(frmWorking* window);
-
 // Centres a window on the screen unless it is maximised.
 void CenterForm(QWidget& window, const Screen& screen);
-
-// Twips to pixels and back, with the screen's twips per pixel.
-int toPixelsX(const Screen& screen, double twips);
-int toPixelsY(const Screen& screen, double twips);
-double toTwipsX(const Screen& screen, int pixels);
-double toTwipsY(const Screen& screen, int pixels);
 
 }  // namespace quillora

@@ -2,7 +2,10 @@
 
 namespace quillora {
 
-void FakeMessages::show(const QString& text, MessageIcon icon) { shown.emplace_back(text, icon); }
+void FakeMessages::show(const QString& text, MessageIcon icon) {
+    shown.emplace_back(text, icon);
+    if (whileShown) whileShown(text);
+}
 
 void FakeHelpViewer::showContents(const QString& helpFile) { calls.push_back({"showContents", helpFile}); }
 

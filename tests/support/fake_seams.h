@@ -1,6 +1,7 @@
 #pragma once
 // Stand-ins for the platform seams: they record what the program asked for and return at once.
 #include <QString>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -12,6 +13,9 @@ class FakeMessages : public Messages {
 public:
     void show(const QString& text, MessageIcon icon = MessageIcon::None) override;
     std::vector<std::pair<QString, MessageIcon>> shown;
+    // Runs while a message is shown, after it is recorded: a test looks at the window then, or
+    // throws as a failing platform would.
+    std::function<void(const QString& text)> whileShown;
 };
 
 // 15 twips per pixel and a 1280 x 1024 pixel screen, all of it available wherever one asks,

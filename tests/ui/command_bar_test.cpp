@@ -8,6 +8,8 @@
 #include <QPlainTextEdit>
 #include <QTextCursor>
 #include <QToolButton>
+#include <QWindow>
+#include <stdexcept>
 
 #include "command_bar.h"
 #include "finder.h"
@@ -170,6 +172,40 @@ TEST_F(CommandBarTest, AnEmptyFindBoxAsksForText) {
         EXPECT_EQ(shownVerse(), "Genesis 1:5");
         EXPECT_EQ(QApplication::focusWidget(), window->txtFind);
     }
+}
+
+// Qt takes "[*]" in a title for its modified-marker; the caption quoting the find text must
+// show it as typed. The caption is looked at while the message of the failed search is up.
+TEST_F(CommandBarTest, TheSearchCaptionShowsTheFindTextAsTyped) {
+    for (const QString text : {"[*]", "[*][*]", "a [*] b"}) {
+        QString shownTitle;
+        t.messages.whileShown = [&](const QString&) { shownTitle = window->windowHandle()->title(); };
+        window->txtFind->setText(text);
+        QTest::mouseClick(button(8), Qt::LeftButton);
+        t.messages.whileShown = nullptr;
+        EXPECT_EQ(shownTitle, "Searching for " + text);
+        // The page's own caption is back afterwards, shown as it was given.
+        EXPECT_EQ(window->windowHandle()->title(), "Quillora King James [Genesis 1:1] ");
+    }
+}
+
+// A failure that is not the database's own (here the message box) is told at the end of the
+// handler and does not reach the event loop; the record set is back in its table form.
+TEST_F(CommandBarTest, AFindThatFailsOtherwiseIsReportedNotThrown) {
+    startAt(1, 1, 5);
+    bool thrown = false;
+    t.messages.whileShown = [&](const QString& text) {
+        if (thrown || !text.startsWith("After the current verse")) return;
+        thrown = true;
+        throw std::runtime_error("the message box could not be shown");
+    };
+    window->txtFind->setText("no such words anywhere");
+    EXPECT_NO_THROW(button(8)->click());
+    t.messages.whileShown = nullptr;
+    ASSERT_TRUE(thrown);
+    EXPECT_EQ(t.messageTexts().back(), "Error in Finding Text: \n\nthe message box could not be shown");
+    EXPECT_EQ(t.program->MainRecordset.kind(), Recordset::Kind::Table);
+    EXPECT_EQ(shownVerse(), "Genesis 1:5");
 }
 
 TEST_F(CommandBarTest, TheMenuEntriesPressTheFindButtons) {

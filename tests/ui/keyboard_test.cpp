@@ -1,6 +1,7 @@
 // The window's keys, seen before the control with the focus.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -117,6 +118,75 @@ TEST_F(KeyboardTest, ArrowsInTheNotePaneMoveTheCaretNotThePage) {
     pressKey(Qt::Key_Down);
     EXPECT_EQ(shownVerse(), "Genesis 1:5");
     EXPECT_FALSE(window->KeyPreview);
+}
+
+// A box chosen with the mouse keeps the focus; the moving keys must move the page there and
+// not also step the box's selection.
+TEST_F(KeyboardTest, AfterABookIsChosenWithTheMouseTheKeysMoveThePage) {
+    QComboBox* books = window->cboBook;
+    QTest::mouseClick(books, Qt::LeftButton);
+    QAbstractItemView* list = books->view();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
+    // The list ignores a release that comes as quickly as a double click's.
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    const QModelIndex proverbs = books->model()->index(books->findText("Proverbs"), 0);
+    list->scrollTo(proverbs);
+    const QPoint at = list->visualRect(proverbs).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    for (int i = 0; i < 100 && list->isVisible(); ++i) QTest::qWait(20);
+    ASSERT_FALSE(list->isVisible());
+    ASSERT_EQ(shownVerse(), "Proverbs 1:1");
+    ASSERT_EQ(QApplication::focusWidget(), books);
+
+    const std::pair<Qt::Key, std::string> keys[] = {
+        {Qt::Key_PageDown, "Proverbs 1:12"},
+        {Qt::Key_Down, "Proverbs 1:13"},
+        {Qt::Key_Up, "Proverbs 1:12"},
+        {Qt::Key_PageUp, "Proverbs 1:1"},
+    };
+    for (const auto& [key, expected] : keys) {
+        pressKey(key);
+        EXPECT_EQ(shownVerse(), expected) << key;
+        EXPECT_EQ(books->currentText(), "Proverbs") << key;
+        EXPECT_EQ(QApplication::focusWidget(), books) << key;
+    }
+    // Alt+Down moves no page: it still opens the box's list.
+    pressKey(Qt::Key_Down, Qt::AltModifier);
+    EXPECT_TRUE(list->isVisible());
+    books->hidePopup();
+}
+
+// Once the user types into a box, the box's own keys work its list, although its handler turns
+// key preview on again; when the focus comes back, the keys move the page again.
+TEST_F(KeyboardTest, AfterTypingInABoxItsKeysAreItsOwnUntilTheFocusLeaves) {
+    struct Case {
+        QComboBox* frmMain::*box;
+        const char* typed;
+        QString afterTyping, afterDown;
+        QString afterComingBack;  // in line with the page, Genesis 1:6, not stepped by the box
+    };
+    const Case cases[] = {
+        {&frmMain::cboBook, "E", "Exodus", "Leviticus", "Genesis"},
+        {&frmMain::cboChapter, "5", "5", "6", "1"},
+        {&frmMain::cboVerse, "3", "3", "4", "6"},
+    };
+    for (const auto& c : cases) {
+        QComboBox* box = window.get()->*c.box;
+        const std::string what = box->objectName().toStdString();
+        startAt(1, 1, 1);
+        giveFocus(box);
+        for (const char* ch = c.typed; *ch; ++ch) QTest::keyClick(window->windowHandle(), *ch);
+        EXPECT_EQ(box->currentText(), c.afterTyping) << what;
+        pressKey(Qt::Key_Down);
+        EXPECT_EQ(box->currentText(), c.afterDown) << what;
+
+        giveFocus(window->txtFind);
+        startAt(1, 1, 5);
+        giveFocus(box);
+        pressKey(Qt::Key_Down);
+        EXPECT_EQ(shownVerse(), "Genesis 1:6") << what;
+        EXPECT_EQ(box->currentText(), c.afterComingBack) << what;
+    }
 }
 
 TEST_F(KeyboardTest, InAQueryOnlyPlainAndShiftPageKeysStepThroughTheMatches) {

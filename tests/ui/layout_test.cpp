@@ -1,15 +1,19 @@
 // The reading window's layout in twips, the splitter between page and note, and the real window.
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QToolButton>
+#include <functional>
 
-#include "frm_working.h"
 #include "layout_math.h"
 #include "main_layout.h"
 #include "reading_window.h"
+#include "screen_units.h"
 #include "spin_button.h"
 
 namespace quillora::test {
@@ -24,19 +28,24 @@ void expectRect(const TwipRect& got, const TwipRect& want, const std::string& wh
 
 TEST(MainLayoutMath, RectanglesFollowTheWindowSizeAndNoteHeight) {
     struct Case {
-        double twipsPerPixel, width, height, noteHeight;
-        TwipRect panel, text, splitter, spin, scroll, noteLabel, note, flyOut;
+        double twipsPerPixel, width, height, noteHeight, panelHeight;
+        TwipRect panel, text, splitter, spin, scroll, noteLabel, note, flyOut, textShown;
         double rightMargin;
     };
     const Case cases[] = {
-        {15, 9000, 6000, 73,
+        {15, 9000, 6000, 73, 435,
          {0, 0, 8880, 435}, {60, 495, 8487, 3492}, {60, 3942, 8487, 135}, {8547, 495, 330, 750},
          {8547, 1245, 330, 4035}, {60, 4077, 0, 195}, {60, 4272, 8487, 1043}, {6957, 0, 1590, 435},
-         0.95 * 8487},
-        {12, 12000, 9000, 50,
+         {60, 495, 8487, 3447}, 0.95 * 8487},
+        {12, 12000, 9000, 50, 435,
          {0, 0, 11904, 435}, {60, 483, 11517, 3900}, {60, 4260, 11517, 135}, {11577, 483, 330, 750},
          {11577, 1233, 330, 7191}, {60, 4395, 0, 195}, {60, 4590, 11517, 3881}, {9987, 0, 1590, 435},
-         0.95 * 11517},
+         {60, 483, 11517, 3777}, 0.95 * 11517},
+        // A tool panel of two rows: the panes start lower, the bar and the bottoms stay.
+        {15, 9000, 6000, 73, 870,
+         {0, 0, 8880, 870}, {60, 930, 8487, 3057}, {60, 3942, 8487, 135}, {8547, 930, 330, 750},
+         {8547, 1680, 330, 3600}, {60, 4077, 0, 195}, {60, 4272, 8487, 1043}, {6957, 0, 1590, 435},
+         {60, 930, 8487, 3012}, 0.95 * 8487},
     };
     for (const auto& c : cases) {
         MainLayoutInput in;
@@ -44,8 +53,10 @@ TEST(MainLayoutMath, RectanglesFollowTheWindowSizeAndNoteHeight) {
         in.windowWidth = c.width;
         in.windowHeight = c.height;
         in.noteHeight = c.noteHeight;
+        in.panel.height = c.panelHeight;
         const MainLayoutResult out = computeMainLayout(in);
-        const std::string at = std::to_string(c.twipsPerPixel) + " twips per pixel: ";
+        const std::string at = std::to_string(c.twipsPerPixel) + " twips per pixel, panel " +
+                               std::to_string(c.panelHeight) + ": ";
         expectRect(out.panel, c.panel, at + "panel");
         expectRect(out.text, c.text, at + "text");
         expectRect(out.splitter, c.splitter, at + "splitter");
@@ -54,7 +65,31 @@ TEST(MainLayoutMath, RectanglesFollowTheWindowSizeAndNoteHeight) {
         expectRect(out.noteLabel, c.noteLabel, at + "note label");
         expectRect(out.note, c.note, at + "note");
         expectRect(out.flyOut, c.flyOut, at + "fly-out");
+        expectRect(out.textShown, c.textShown, at + "text as placed");
         EXPECT_DOUBLE_EQ(out.textRightMargin, c.rightMargin) << at;
+    }
+}
+
+// The panel's four groups at their design spans: dialog buttons, find, navigation boxes, help.
+TEST(MainLayoutMath, ToolPanelGroupsWrapToNewRowsRatherThanLeaveThePanel) {
+    const std::vector<PanelSpan> groups{{0, 2550}, {2565, 5100}, {5130, 8655}, {8760, 9090}};
+    struct Case {
+        double width;
+        std::vector<int> rows;
+        std::vector<double> shifts;
+    };
+    const Case cases[] = {
+        {9090, {0, 0, 0, 0}, {0, 0, 0, 0}},                // all at their design places
+        {9089, {0, 0, 0, 1}, {0, 0, 0, -8760}},            // help alone goes to the left of row 2
+        {8000, {0, 0, 1, 1}, {0, 0, -5130, -5130}},        // boxes and help keep their gap
+        {4000, {0, 1, 2, 2}, {0, -2565, -5130, -5130}},
+        {2000, {0, 1, 2, 3}, {0, -2565, -5130, -8760}},    // too narrow for any two groups
+    };
+    for (const auto& c : cases) {
+        const PanelFlow flow = flowToolPanel(groups, c.width);
+        EXPECT_EQ(flow.row, c.rows) << c.width;
+        EXPECT_EQ(flow.shift, c.shifts) << c.width;
+        EXPECT_EQ(flow.rows, c.rows.back() + 1) << c.width;
     }
 }
 
@@ -107,19 +142,70 @@ protected:
 };
 
 TEST_F(LayoutWindowTest, TheWindowIsLaidOutFromItsOuterSize) {
-    setOuterSize(9000, 6000);
+    setOuterSize(12000, 6000);
     EXPECT_EQ(window->txtMain->y(), pixelsY(495));
-    EXPECT_EQ(window->txtMain->height(), pixelsY(3492));
     EXPECT_EQ(window->cmdSplitterBar->y(), pixelsY(3942));
+    // The pane's design extent (3492) runs under the bar; placed, it ends where the bar begins.
+    EXPECT_EQ(window->txtMain->geometry().bottom() + 1, window->cmdSplitterBar->y());
     EXPECT_EQ(window->cmdSplitterBar->width(), window->txtMain->width());
     EXPECT_EQ(window->scrMain->x(), window->txtMain->geometry().right() + 1);
     EXPECT_EQ(window->lblCurrentNote->y(), window->cmdSplitterBar->geometry().bottom() + 1);
     EXPECT_EQ(window->txtNote->y(), window->lblCurrentNote->geometry().bottom() + 1);
-    EXPECT_EQ(window->txtMain->lineWrapColumnOrWidth(), toPixelsX(t.screen, 0.95 * 8487));
+    EXPECT_EQ(window->txtMain->lineWrapColumnOrWidth(), toPixelsX(t.screen, 0.95 * 11487));
+}
+
+// However narrow the window (down to 400 pixels), every control of the tool panel stays whole
+// within the panel, in the design's order: left to right, then row after row.
+TEST_F(LayoutWindowTest, EveryToolPanelControlStaysReachable) {
+    const auto& b = window->cmdMain;
+    const std::vector<QWidget*> inOrder{b[0],   b[3],   b[4],   b[5],   b[6],   b[9],   window->txtFind,
+                                        b[7],   b[8],   window->cmbTestament, window->cboBook,
+                                        window->cboChapter, window->cboVerse, b[10]};
+    for (const int pixels : {1280, 800, 600, 400}) {
+        setOuterSize(pixels * 15.0, 600 * 15.0);
+        const QRect panel = window->pnlMain->geometry();
+        EXPECT_LE(panel.right(), window->client->width()) << pixels;
+        for (size_t i = 0; i < inOrder.size(); ++i) {
+            const QRect control = inOrder[i]->geometry();
+            const std::string what = std::to_string(pixels) + " " + inOrder[i]->objectName().toStdString();
+            EXPECT_TRUE(QRect(QPoint(0, 0), panel.size()).contains(control)) << what;
+            if (i == 0) continue;
+            const QRect before = inOrder[i - 1]->geometry();
+            const int row = pixelsY(435);  // one row of the panel
+            if (control.top() / row == before.top() / row) EXPECT_GT(control.left(), before.left()) << what;
+            else EXPECT_GT(control.top(), before.top()) << what;
+        }
+        // The panes start below the panel, however many rows it has.
+        EXPECT_GT(window->txtMain->y(), panel.bottom()) << pixels;
+        EXPECT_GT(window->txtNote->height(), 0) << pixels;
+    }
+}
+
+// "Let pending window events run" inside a resize or a drag step would run other events inside
+// the handler: the next resize, the release of the thumb. Work queued before the step waits.
+TEST_F(LayoutWindowTest, AResizeOrADragStepRunsNoOtherEventInsideIt) {
+    const std::pair<std::string, std::function<void()>> steps[] = {
+        {"resize",
+         [&] {
+             QResizeEvent resize(window->size(), window->size());
+             QApplication::sendEvent(window.get(), &resize);
+         }},
+        {"thumb drag", [&] { emit window->scrMain->sliderMoved(19); }},
+    };
+    for (const auto& [what, step] : steps) {
+        bool ran = false;
+        QMetaObject::invokeMethod(window.get(), [&ran] { ran = true; }, Qt::QueuedConnection);
+        step();
+        EXPECT_FALSE(ran) << what;
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(ran) << what;
+    }
+    EXPECT_TRUE(window->cmdFlyOut->isVisible());
+    EXPECT_EQ(window->cmdFlyOut->text(), "Psalms");
 }
 
 TEST_F(LayoutWindowTest, MinimisingMovesNothing) {
-    setOuterSize(9000, 6000);
+    setOuterSize(12000, 6000);
     const auto before = geometries();
     t.program->prefs.NoteHeight = 40;  // a layout now would move the bar
     window->showMinimized();
@@ -140,7 +226,7 @@ TEST_F(LayoutWindowTest, TheWindowIsNeverSmallerThan1000Twips) {
 }
 
 TEST_F(LayoutWindowTest, AMouseMoveWithoutAButtonOnlyChangesTheSplitterPointer) {
-    setOuterSize(9000, 6000);
+    setOuterSize(12000, 6000);
     const auto before = geometries();
     ASSERT_NE(window->cmdSplitterBar->cursor().shape(), Qt::SplitVCursor);
     sendMouse(QEvent::MouseMove, 40, Qt::NoButton, Qt::NoButton);
@@ -153,7 +239,7 @@ TEST_F(LayoutWindowTest, AMouseMoveWithoutAButtonOnlyChangesTheSplitterPointer) 
 }
 
 TEST_F(LayoutWindowTest, DraggingTheSplitterMovesTheBarAndReleasingLaysOutThePanes) {
-    setOuterSize(9000, 6000);
+    setOuterSize(12000, 6000);
     QPushButton* bar = window->cmdSplitterBar;
     const QRect page = window->txtMain->geometry();
 
@@ -165,7 +251,7 @@ TEST_F(LayoutWindowTest, DraggingTheSplitterMovesTheBarAndReleasingLaysOutThePan
     sendMouse(QEvent::MouseButtonRelease, 0, Qt::LeftButton, Qt::NoButton);
     EXPECT_EQ(t.program->prefs.NoteHeight, 10);
     EXPECT_EQ(bar->y(), pixelsY((6000 - 600) * 0.10));
-    EXPECT_EQ(window->txtMain->height(), std::max(0, pixelsY((6000 - 600) * 0.10 - 450)));
+    EXPECT_EQ(window->txtMain->height(), std::max(0, bar->y() - window->txtMain->y()));
     EXPECT_NE(bar->cursor().shape(), Qt::SplitVCursor);
     EXPECT_FALSE(bar->isDown());
 

@@ -1,4 +1,5 @@
 // The testament, book, chapter and verse boxes, the book scroll bar and the spin arrows.
+#include <QAccessible>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -316,22 +317,23 @@ TEST_F(NavigationTest, FocusInABoxPutsItsHintInTheCaption) {
     }
 }
 
-TEST_F(NavigationTest, AKeyReleasedInAListBoxTurnsKeyPreviewOffUntilTheFocusLeaves) {
-    const std::pair<QComboBox* frmMain::*, bool> cases[] = {
-        {&frmMain::cboBook, false},
-        {&frmMain::cboChapter, false},
-        {&frmMain::cboVerse, false},
-        {&frmMain::cmbTestament, true},
+// A screen reader names a drop-down list by its value ("Genesis"); what the value means comes
+// from the label whose buddy the box is.
+TEST_F(NavigationTest, EachBoxIsLabelledForAScreenReader) {
+    const std::pair<QComboBox* frmMain::*, QString> cases[] = {
+        {&frmMain::cmbTestament, "Testament"},
+        {&frmMain::cboBook, "Book"},
+        {&frmMain::cboChapter, "Chapter"},
+        {&frmMain::cboVerse, "Verse"},
     };
-    for (const auto& [member, previewAfterKey] : cases) {
-        giveFocus(box(member));
-        window->KeyPreview = true;
-        pressKey(Qt::Key_Shift);
-        EXPECT_EQ(window->KeyPreview, previewAfterKey) << box(member)->objectName().toStdString();
-        giveFocus(window->txtFind);
-        EXPECT_TRUE(window->KeyPreview) << box(member)->objectName().toStdString();
+    for (const auto& [member, name] : cases) {
+        QAccessibleInterface* boxInterface = QAccessible::queryAccessibleInterface(box(member));
+        ASSERT_NE(boxInterface, nullptr);
+        const auto labels = boxInterface->relations(QAccessible::Label);
+        ASSERT_EQ(labels.size(), 1) << name.toStdString();
+        EXPECT_EQ(labels.front().first->text(QAccessible::Name), name);
+        EXPECT_EQ(box(member)->accessibleName(), name);
     }
-    EXPECT_EQ(shownVerse(), "Genesis 1:1");
 }
 
 // A verse numbered above the verse box's 175 entries.

@@ -1,4 +1,5 @@
 // The page drawn from the record set: its lines, where it leaves the record set, the note pane.
+#include <QAccessible>
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -152,6 +153,13 @@ TEST_F(PageViewTest, CaptionAndLabelNameTheTranslationAndTheFirstVerse) {
     window->UpDateBibleText();
     EXPECT_EQ(window->windowTitle(), "Quillora RSV [Exodus 3:4] ");
     EXPECT_EQ(window->lblCurrentNote->text(), "Your note for: Exodus 3:4");
+    // A screen reader speaks the label's name: the reference with it, as the page moves.
+    QAccessibleInterface* label = QAccessible::queryAccessibleInterface(window->lblCurrentNote);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(QAccessible::Name), "Your note for: Exodus 3:4");
+    t.program->MainRecordset.seek("=", 1, 1, 2);
+    window->UpDateBibleText();
+    EXPECT_EQ(label->text(QAccessible::Name), "Your note for: Genesis 1:2");
 }
 
 }  // namespace

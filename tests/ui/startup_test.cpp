@@ -2,19 +2,28 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextEdit>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sqlite3.h>
 
 #include "fake_program.h"
 #include "frm_main.h"
+#include "command_bar.h"
+#include "finder.h"
 #include "frm_working.h"
+#include "keyboard.h"
+#include "main_layout.h"
 #include "mode_switch.h"
+#include "navigation.h"
+#include "note_pane.h"
 #include "page_view.h"
 #include "startup.h"
 
@@ -232,6 +241,67 @@ TEST(Shutdown, SavesSettingsTellsTheHelpViewerAndRemovesALeftoverFile) {
         EXPECT_EQ(reread.read("VersesPerPage").value_or(""), "10");
         EXPECT_TRUE(reread.read("WindowWidth").has_value());
     }
+}
+
+// The progress window has one owner: it is gone, not merely closed, once the load ends, on
+// either way out of it.
+TEST(MainWindowLifetime, TheProgressWindowIsGoneWhenTheLoadEnds) {
+    for (const bool translation : {true, false}) {
+        TestProgram t;
+        if (translation) t.addTranslation(t.userFolder, "KJV.MDB");
+        StartProgram(*t.program);
+        frmMain window(*t.program);
+        EXPECT_EQ(window.load(), translation);
+        for (QWidget* top : QApplication::topLevelWidgets())
+            EXPECT_EQ(qobject_cast<frmWorking*>(top), nullptr) << "with a translation: " << translation;
+    }
+}
+
+// The concerns go before any control, so that no event of a dying control (the focus leaving
+// the note pane or a box as the window goes) reaches a concern that is gone.
+TEST(MainWindowLifetime, TheConcernsAreDestroyedBeforeTheControls) {
+    TestProgram t;
+    t.addTranslation(t.userFolder, "KJV.MDB");
+    StartProgram(*t.program);
+    auto window = std::make_unique<frmMain>(*t.program);
+    ASSERT_TRUE(window->load());
+    window->show();
+    window->txtNote->setFocus();
+    std::vector<std::string> order;
+    auto watch = [&](QObject* object, const std::string& name) {
+        QObject::connect(object, &QObject::destroyed, [&order, name] { order.push_back(name); });
+    };
+    const std::vector<std::pair<QObject*, std::string>> concerns{
+        {window->pageView.get(), "page view"}, {window->navigation.get(), "navigation"},
+        {window->keyboard.get(), "keyboard"},  {window->layout.get(), "layout"},
+        {window->commandBar.get(), "command bar"}, {window->notePane.get(), "note pane"},
+        {window->finder.get(), "finder"}};
+    for (const auto& [object, name] : concerns) watch(object, name);
+    watch(window->txtNote, "control");
+    watch(window->cboBook, "control");
+    watch(window->txtFind, "control");
+    window.reset();
+    ASSERT_EQ(order.size(), concerns.size() + 3);
+    for (size_t i = 0; i < concerns.size(); ++i) EXPECT_NE(order[i], "control") << i;
+}
+
+// Settings saved after the window has gone (nothing may reach into the dead window) keep the
+// place it last had.
+TEST(MainWindowLifetime, ThePlacementOutlivesTheWindow) {
+    TestProgram t;
+    t.addTranslation(t.userFolder, "KJV.MDB");
+    StartProgram(*t.program);
+    {
+        frmMain window(*t.program);
+        ASSERT_TRUE(window.load());
+        window.resize(700, 500);
+        window.move(40, 30);
+    }
+    const WindowPlacement placement = t.program->currentPlacement();
+    EXPECT_EQ(placement.width, 700 * 15);
+    EXPECT_EQ(placement.height, 500 * 15);
+    EXPECT_EQ(placement.left, 40 * 15);
+    EXPECT_EQ(placement.top, 30 * 15);
 }
 
 TEST(CenterForm, CentresUnlessMaximised) {

@@ -1,16 +1,38 @@
 #pragma once
 // The command-bar buttons with their hints, and the Search and Tools menus.
 #include <QObject>
+#include <array>
+
+class QAction;
+class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+class QTextEdit;
+class QToolButton;
+class QWidget;
 
 namespace quillora {
 
-class Program;
-class frmMain;
+class PageView;
+class Finder;
+
+// The buttons and menus of the bar, and the text controls that know some of its keys.
+struct CommandBarControls {
+    QWidget& window;  // its caption shows the hints
+    const std::array<QToolButton*, 11>& buttons;
+    QMenu& searchMenu;
+    std::array<QAction*, 6>& searchEntries;
+    QMenu& toolMenu;
+    std::array<QAction*, 2>& toolEntries;
+    QLineEdit& findBox;
+    QTextEdit& page;
+    QPlainTextEdit& note;
+};
 
 class CommandBar : public QObject {
     Q_OBJECT
 public:
-    CommandBar(Program& program, frmMain& window);
+    CommandBar(const CommandBarControls& controls, PageView& page, Finder& finder);
 
     // "Quillora <translation> [<reference>]: <hint>" while the mouse is over button n.
     void showHint(int button);
@@ -21,8 +43,8 @@ protected:
 private:
     void createMenus();
 
-    Program& program_;
-    frmMain& window_;
+    CommandBarControls c_;
+    PageView& page_;
 };
 
 }  // namespace quillora

@@ -16,6 +16,7 @@
 #include <QToolButton>
 #include <cstdio>
 
+#include "caption.h"
 #include "command_bar.h"
 #include "drawn_icons.h"
 #include "finder.h"
@@ -26,6 +27,7 @@
 #include "note_pane.h"
 #include "page_view.h"
 #include "program.h"
+#include "screen_units.h"
 #include "settings.h"
 #include "spin_button.h"
 #include "startup.h"
@@ -46,15 +48,29 @@ frmMain::frmMain(Program& program) : program_(program) {
     setObjectName("frmMain");
     createControls();
     createMenus();
-    pageView = std::make_unique<PageView>(program_, *this);
-    navigation = new Navigation(program_, *this, *pageView);
-    layout = std::make_unique<MainLayout>(program_, *this);
-    keyboard = new Keyboard(program_, *this);
-    notePane = new NotePane(program_, *this);
-    finder = new Finder(program_, *this);
-    commandBar = new CommandBar(program_, *this);
     FormatText = [this] { quillora::FormatText(program_.prefs, *this); };
-    HighlightFindButton = [this] { finder->HighlightFindButton(); };
+    notePane = std::make_unique<NotePane>(program_, *txtNote, KeyPreview);
+    pageView = std::make_unique<PageView>(
+        program_, PageControls{*this, *lblCurrentNote, *txtMain, *txtNote, *cboBook, *cboVerse, *scrMain, mnuBible},
+        *notePane);
+    navigation = std::make_unique<Navigation>(program_,
+                                              NavigationControls{*this, *cmbTestament, *cboBook, *cboChapter,
+                                                                 *cboVerse, *scrMain, *cmdFlyOut, *SpinQuery,
+                                                                 *txtMain, *txtNote, *txtFind},
+                                              *pageView, KeyPreview, FormatText);
+    layout = std::make_unique<MainLayout>(
+        program_, LayoutControls{*this, *pnlMain, cmdMain, *txtFind, *cmbTestament, *cboBook, *cboChapter, *cboVerse,
+                                 *txtMain, *cmdSplitterBar, *lblCurrentNote, *txtNote, *SpinQuery, *scrMain,
+                                 *cmdFlyOut});
+    keyboard = std::make_unique<Keyboard>(
+        program_, KeyboardControls{*this, *txtMain, *txtNote, *txtFind, {cmbTestament, cboBook, cboChapter, cboVerse}},
+        KeyPreview, *pageView, *navigation);
+    finder = std::make_unique<Finder>(program_, FinderControls{*this, *txtFind, *txtMain, *cmdMain[8]}, *pageView,
+                                      *navigation);
+    commandBar = std::make_unique<CommandBar>(
+        CommandBarControls{*this, cmdMain, *mnuSearchMenu, mnuSearch, *mnuToolMenu, mnuTool, *txtFind, *txtMain,
+                           *txtNote},
+        *pageView, *finder);
     program_.currentPlacement = [this] {
         const Screen& screen = program_.screen;
         return WindowPlacement{toTwipsY(screen, y()), toTwipsX(screen, x()), toTwipsX(screen, width()),
@@ -63,7 +79,8 @@ frmMain::frmMain(Program& program) : program_(program) {
 }
 
 frmMain::~frmMain() {
-    program_.currentPlacement = [this] { return program_.window; };
+    // Settings saved after the window has gone keep the place it last had.
+    program_.currentPlacement = [last = program_.currentPlacement()] { return last; };
 }
 
 void frmMain::createControls() {
@@ -103,13 +120,27 @@ void frmMain::createControls() {
     }
     txtFind = named(new QLineEdit(pnlMain), "txtFind", "Find text");
     txtFind->setPlaceholderText("Find");
-    cmbTestament = named(new QComboBox(pnlMain), "cmbTestament", "View Testament");
+    cmbTestament = named(new QComboBox(pnlMain), "cmbTestament", "Testament");
     cmbTestament->addItems({"Both", "Old", "New"});
     cmbTestament->setCurrentIndex(-1);
-    cboBook = named(new QComboBox(pnlMain), "cboBook", "Go to Book");
-    cboChapter = named(new QComboBox(pnlMain), "cboChapter", "Go to Chapter");
-    cboVerse = named(new QComboBox(pnlMain), "cboVerse", "Go to Verse");
-    for (QComboBox* box : {cmbTestament, cboBook, cboChapter, cboVerse}) box->setMaxVisibleItems(20);
+    cboBook = named(new QComboBox(pnlMain), "cboBook", "Book");
+    cboChapter = named(new QComboBox(pnlMain), "cboChapter", "Chapter");
+    cboVerse = named(new QComboBox(pnlMain), "cboVerse", "Verse");
+    // A screen reader names a drop-down list by its value ("Genesis") and takes what the value
+    // means from the label whose buddy it is. The panel has no room for the labels, so they are
+    // not shown; hidden, they still name their boxes.
+    const std::array<std::pair<QComboBox*, const char*>, 4> boxes{
+        {{cmbTestament, "View Testament"}, {cboBook, "Go to Book"}, {cboChapter, "Go to Chapter"}, {cboVerse, "Go to Verse"}}};
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        QComboBox* box = boxes[i].first;
+        box->setMaxVisibleItems(20);
+        box->setAccessibleDescription(boxes[i].second);
+        auto* label = new QLabel(box->accessibleName(), pnlMain);
+        label->setObjectName("lbl" + box->objectName());
+        label->setBuddy(box);
+        label->hide();
+        lblNavigation[i] = label;
+    }
     // The book box is narrower than the longest names; its list shows them whole.
     const QFontMetrics panelMetrics(panelFont);
     int widestBook = 0;
@@ -133,7 +164,9 @@ void frmMain::createControls() {
         "QPushButton:pressed { border-top-color: palette(dark); border-bottom-color: palette(light); }"));
     cmdSplitterBar->setIcon(drawnIcon(DrawnIcon::SplitterGrip));
     cmdSplitterBar->setIconSize(QSize(toPixelsX(screen, 600), toPixelsY(screen, 60)));
-    lblCurrentNote = named(new QLabel(client), "lblCurrentNote", "Your note for");
+    // A label's name is its text, so a screen reader speaks the reference too.
+    lblCurrentNote = new QLabel(client);
+    lblCurrentNote->setObjectName("lblCurrentNote");
     QFont labelFont("MS Sans Serif");
     labelFont.setPointSizeF(8.25);
     labelFont.setBold(true);
@@ -202,7 +235,7 @@ void frmMain::createMenus() {
     // Opening a menu of the bar clears a hint from the caption and turns key preview on.
     for (QMenu* menu : {mnuFileMenu, mnuSearchMenu, mnuToolMenu, mnuBibleMenu}) {
         connect(menu, &QMenu::aboutToShow, this, [this] {
-            setWindowTitle(pageView->captionBase());
+            setCaption(*this, pageView->captionBase());
             KeyPreview = true;
         });
     }
@@ -226,23 +259,18 @@ bool frmMain::load() {
     program_.StartingUp = true;
     InitTables(program_);
     program_.SuppressScrollChange = true;
-    auto* working = new frmWorking(program_.screen);
-    working->show();
+    const WorkingWindow working = showWorking(program_.screen);
     QCoreApplication::processEvents();
     ShowProgress(*working, "Assigning Settings", 30);
     ignoringErrors([&] { ApplyWindowPlacement(); });
     ShowProgress(*working, "Loading Databases", 65);
-    if (!LoadDatabases(program_, [this] { pageView->UpdateMenu(); })) {
-        closeWorking(working);
-        return false;
-    }
+    if (!LoadDatabases(program_, [this] { pageView->UpdateMenu(); })) return false;
     ShowProgress(*working, "Assigning Values", 70);
     ShowProgress(*working, "Creating Screen", 80);
     ignoringErrors([&] { UpDateBibleText(); });
     program_.StartingUp = false;
-    ignoringErrors([&] { pageView->Screensetup(); });
+    ignoringErrors([&] { pageView->Screensetup(*layout, *navigation); });
     ignoringErrors([&] { FormatText(); });
-    closeWorking(working);
     program_.SuppressScrollChange = false;
     return true;
 }
@@ -274,6 +302,22 @@ void frmMain::closeEvent(QCloseEvent* event) {
 void frmMain::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     if (layout) layout->windowResized();
+}
+
+bool frmMain::event(QEvent* event) {
+    const bool handled = QMainWindow::event(event);
+    // The frame comes from the window manager after the window is made: when the window is
+    // shown, placed in its frame (a move) or first activated, lay out again if the outer size
+    // the layout used has changed since.
+    switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::Move:
+        case QEvent::WindowActivate:
+            if (layout) layout->frameMayHaveChanged();
+            break;
+        default: break;
+    }
+    return handled;
 }
 
 void frmMain::changeEvent(QEvent* event) {

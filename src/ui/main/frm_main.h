@@ -57,6 +57,9 @@ public:
     QScrollBar* scrMain;
     QPushButton* cmdFlyOut;
 
+    // The navigation boxes' names for a screen reader, which names a box by its value.
+    std::array<QLabel*, 4> lblNavigation{};
+
     QMenu* mnuFileMenu;
     std::array<QAction*, 5> mnuFile{};
     QMenu* mnuSearchMenu;
@@ -69,19 +72,24 @@ public:
     // While on, the window sees every key before the control with the focus.
     bool KeyPreview = true;
 
+    // Applies the text styles to the page and the note pane.
+    std::function<void()> FormatText;
+
+    // The window's concerns, owned here, in the order they are made. C++ destroys them in the
+    // reverse order, before the window's base class deletes the controls: so no event of a
+    // dying control (a focus-out as the window goes) can reach a concern that is gone, and none
+    // reaches a concern whose collaborators are gone.
+    std::unique_ptr<NotePane> notePane;
     std::unique_ptr<PageView> pageView;
-    Navigation* navigation = nullptr;
+    std::unique_ptr<Navigation> navigation;
     std::unique_ptr<MainLayout> layout;
-    Keyboard* keyboard = nullptr;
-    CommandBar* commandBar = nullptr;
-    NotePane* notePane = nullptr;
-    Finder* finder = nullptr;
+    std::unique_ptr<Keyboard> keyboard;
+    std::unique_ptr<Finder> finder;
+    std::unique_ptr<CommandBar> commandBar;
 
     // The routines several concerns call.
     void UpDateBibleText();
     void SyncNavigationBoxes();
-    std::function<void()> FormatText;
-    std::function<void()> HighlightFindButton;
 
     Program& program() { return program_; }
 
@@ -89,6 +97,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

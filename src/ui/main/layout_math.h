@@ -1,5 +1,6 @@
 #pragma once
 // The reading window's geometry in twips, computed without widgets.
+#include <vector>
 
 namespace quillora {
 
@@ -29,9 +30,27 @@ struct MainLayoutInput {
 struct MainLayoutResult {
     TwipRect panel, text, splitter, spin, scroll, noteLabel, note, flyOut;
     double textRightMargin = 0;  // where the page's lines wrap
+    // The text pane as placed: it ends where the bar begins, so that the bar, drawn in front of
+    // the pane's design extent, never hides the last line shown.
+    TwipRect textShown;
 };
 
 MainLayoutResult computeMainLayout(const MainLayoutInput& in);
+
+// The tool panel's groups of controls, each a span of the design's places (left to right edge).
+// Groups keep their design places while they fit the panel's width; a group that would reach
+// past it starts a new row at the left, so every control stays on the screen in the design's
+// order. All in design twips.
+struct PanelSpan {
+    double left = 0;
+    double right = 0;
+};
+struct PanelFlow {
+    std::vector<double> shift;  // added to the lefts of each group's controls
+    std::vector<int> row;       // the row each group stands in, from 0
+    int rows = 1;
+};
+PanelFlow flowToolPanel(const std::vector<PanelSpan>& groups, double panelWidth);
 
 // One mouse move over the splitter with the left button held: the bar's new top and NoteHeight.
 // The bar stops 200 twips above the bottom of the scroll bar; NoteHeight keeps the unclamped value.

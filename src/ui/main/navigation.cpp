@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -10,11 +11,12 @@
 #include <QSignalBlocker>
 #include <QTextEdit>
 
-#include "frm_main.h"
-#include "frm_working.h"
+#include "caption.h"
+#include "finder.h"
 #include "page_view.h"
 #include "pointer.h"
 #include "program.h"
+#include "screen_units.h"
 #include "spin_button.h"
 
 namespace quillora {
@@ -29,45 +31,46 @@ const QString QueryLockMessage = "Feature unavailable while in a Query. Simply p
 
 }  // namespace
 
-Navigation::Navigation(Program& program, frmMain& window, PageView& page)
-    : QObject(&window), program_(program), window_(window), page_(page) {
-    connect(window_.cboBook, &QComboBox::activated, this, [this] { cboBook_Click(); });
-    connect(window_.cboChapter, &QComboBox::activated, this, [this] { cboChapter_Click(); });
-    connect(window_.cboVerse, &QComboBox::activated, this, [this] { cboVerse_Click(); });
-    connect(window_.cmbTestament, &QComboBox::activated, this, [this] { cmbTestament_Click(); });
+Navigation::Navigation(Program& program, const NavigationControls& controls, PageView& page, bool& keyPreview,
+                       const std::function<void()>& formatText)
+    : program_(program), c_(controls), page_(page), keyPreview_(keyPreview), formatText_(formatText) {
+    connect(&c_.bookBox, &QComboBox::activated, this, [this] { cboBook_Click(); });
+    connect(&c_.chapterBox, &QComboBox::activated, this, [this] { cboChapter_Click(); });
+    connect(&c_.verseBox, &QComboBox::activated, this, [this] { cboVerse_Click(); });
+    connect(&c_.testamentBox, &QComboBox::activated, this, [this] { cmbTestament_Click(); });
     // Without tracking, a drag moves only the fly-out and the value changes once, on release.
-    window_.scrMain->setTracking(false);
-    connect(window_.scrMain, &QScrollBar::valueChanged, this, [this] { scrMain_Change(); });
-    connect(window_.scrMain, &QScrollBar::sliderMoved, this, [this](int value) { scrMain_Scroll(value); });
-    connect(window_.SpinQuery, &SpinButton::spinDown, this, [this] { SpinQuery_SpinDown(); });
-    connect(window_.SpinQuery, &SpinButton::spinUp, this, [this] { SpinQuery_SpinUp(); });
-    for (QComboBox* box : {window_.cmbTestament, window_.cboBook, window_.cboChapter, window_.cboVerse})
-        box->installEventFilter(this);
+    c_.bookScroll.setTracking(false);
+    connect(&c_.bookScroll, &QScrollBar::valueChanged, this, [this] { scrMain_Change(); });
+    connect(&c_.bookScroll, &QScrollBar::sliderMoved, this, [this](int value) { scrMain_Scroll(value); });
+    connect(&c_.spin, &SpinButton::spinDown, this, [this] { SpinQuery_SpinDown(); });
+    connect(&c_.spin, &SpinButton::spinUp, this, [this] { SpinQuery_SpinUp(); });
+    for (QComboBox* box : {&c_.testamentBox, &c_.bookBox, &c_.chapterBox, &c_.verseBox}) box->installEventFilter(this);
+    connect(&page_, &PageView::reachedFirstRecord, this, [this] { setScrollValue(c_.bookScroll.minimum()); });
 }
 
 void Navigation::selectTestament(int index) {
-    if (index == window_.cmbTestament->currentIndex()) return;
-    selectSilently(window_.cmbTestament, index);
+    if (index == c_.testamentBox.currentIndex()) return;
+    selectSilently(&c_.testamentBox, index);
     cmbTestament_Click();
 }
 
 void Navigation::selectBook(int index) {
-    selectSilently(window_.cboBook, index);
+    selectSilently(&c_.bookBox, index);
     cboBook_Click();
 }
 
 void Navigation::selectChapter(int index) {
-    selectSilently(window_.cboChapter, index);
+    selectSilently(&c_.chapterBox, index);
     cboChapter_Click();
 }
 
 void Navigation::selectVerse(int index) {
-    selectSilently(window_.cboVerse, index);
+    selectSilently(&c_.verseBox, index);
     cboVerse_Click();
 }
 
 void Navigation::setScrollValue(int value) {
-    QScrollBar* bar = window_.scrMain;
+    QScrollBar* bar = &c_.bookScroll;
     const int before = bar->value();
     {
         const QSignalBlocker blocker(bar);
@@ -90,7 +93,7 @@ void Navigation::seek(long long book, double chapter, double verse) {
 }
 
 void Navigation::fillChapters(long long book) {
-    QComboBox* box = window_.cboChapter;
+    QComboBox* box = &c_.chapterBox;
     const int chapters = chapterCount(book);
     // The entries are always "1" to the count, so a box of the right length already holds them;
     // refilling it on every book step would cost more than the page itself.
@@ -105,33 +108,33 @@ void Navigation::fillChapters(long long book) {
 
 void Navigation::cboBook_Click() {
     if (refusedInQuery()) return;
-    const long long book = window_.cboBook->currentIndex() + 1;
+    const long long book = c_.bookBox.currentIndex() + 1;
     ignoringErrors([&] { seek(book, 1, 1); });
     page_.UpDateBibleText();
     fillChapters(book);
-    if (window_.cboChapter->count() > 0) {
+    if (c_.chapterBox.count() > 0) {
         selectChapter(0);
         selectVerse(0);
     }
-    window_.KeyPreview = true;
+    keyPreview_ = true;
 }
 
 void Navigation::cboChapter_Click() {
     if (refusedInQuery()) return;
     selectVerse(0);
     ignoringErrors([&] {
-        seek(window_.cboBook->currentIndex() + 1, window_.cboChapter->currentText().toDouble(),
-             window_.cboVerse->currentText().toDouble());
+        seek(c_.bookBox.currentIndex() + 1, c_.chapterBox.currentText().toDouble(),
+             c_.verseBox.currentText().toDouble());
     });
     page_.UpDateBibleText();
-    window_.KeyPreview = true;
+    keyPreview_ = true;
 }
 
 void Navigation::cboVerse_Click() {
     if (refusedInQuery()) return;
-    const long long book = window_.cboBook->currentIndex() + 1;
-    const double chapter = window_.cboChapter->currentText().toDouble();
-    double verse = window_.cboVerse->currentText().toDouble();
+    const long long book = c_.bookBox.currentIndex() + 1;
+    const double chapter = c_.chapterBox.currentText().toDouble();
+    double verse = c_.verseBox.currentText().toDouble();
     ignoringErrors([&] {
         seek(book, chapter, verse);
         // A chapter shorter than the chosen number lands on its last verse.
@@ -140,9 +143,9 @@ void Navigation::cboVerse_Click() {
             seek(book, chapter, verse);
         }
     });
-    if (verse >= 1 && verse <= window_.cboVerse->count()) selectSilently(window_.cboVerse, static_cast<int>(verse) - 1);
+    if (verse >= 1 && verse <= c_.verseBox.count()) selectSilently(&c_.verseBox, static_cast<int>(verse) - 1);
     page_.UpDateBibleText();
-    window_.KeyPreview = true;
+    keyPreview_ = true;
 }
 
 void Navigation::cmbTestament_Click() {
@@ -151,10 +154,10 @@ void Navigation::cmbTestament_Click() {
         program_.messages.show(QueryLockMessage, MessageIcon::Information);
         return;
     }
-    const int choice = window_.cmbTestament->currentIndex();
+    const int choice = c_.testamentBox.currentIndex();
     if (choice == 0) {
         ignoringErrors([&] { program_.MainRecordset.moveFirst(); });
-        if (window_.cboBook->count() > 0) selectBook(0);
+        if (c_.bookBox.count() > 0) selectBook(0);
     } else if (choice == 1 || choice == 2) {
         const int book = choice == 1 ? 1 : FirstNewTestamentBook;
         ignoringErrors([&] { seek(book, 1, 1); });
@@ -165,8 +168,8 @@ void Navigation::cmbTestament_Click() {
     }
     page_.UpDateBibleText();
     restoreDefaultPointer();
-    window_.KeyPreview = true;
-    window_.txtMain->setFocus();
+    keyPreview_ = true;
+    c_.page.setFocus();
 }
 
 void Navigation::scrMain_Change() {
@@ -178,40 +181,42 @@ void Navigation::scrMain_Change() {
         return;
     }
     showBusyPointer();
-    const int book = window_.scrMain->value();
+    const int book = c_.bookScroll.value();
     ignoringErrors([&] { seek(book, 1, 1); });
     selectBook(book - 1);
-    if (!window_.txtFind->text().isEmpty() && window_.HighlightFindButton) window_.HighlightFindButton();
+    if (!c_.findBox.text().isEmpty()) HighlightFindButton(c_.findBox, c_.page);
     restoreDefaultPointer();
 }
 
 void Navigation::scrMain_Scroll(int value) {
-    window_.txtMain->lower();
-    window_.txtNote->lower();
-    QPushButton* flyOut = window_.cmdFlyOut;
+    c_.page.lower();
+    c_.note.lower();
+    QPushButton* flyOut = &c_.flyOut;
     flyOut->setVisible(true);
     flyOut->raise();
-    QCoreApplication::processEvents();
     flyOut->setText(bookName(value) ? QString(bookName(value)) : QString());
-    const QScrollBar* bar = window_.scrMain;
+    const QScrollBar* bar = &c_.bookScroll;
     const double range = bar->maximum() - bar->minimum();
     const double share = range > 0 ? (value - bar->minimum()) / range : 0.0;
     const Screen& screen = program_.screen;
     const double barTop = toTwipsY(screen, bar->y());
     const double barHeight = toTwipsY(screen, bar->height());
     flyOut->move(flyOut->x(), toPixelsY(screen, barTop - 100 + barHeight * share * 0.94));
+    // Painted now, while the thumb is held, without running the event loop inside the drag:
+    // that would run the next drag step, or the release, before this one has ended.
+    flyOut->repaint();
 }
 
-void Navigation::hideFlyOut() { window_.cmdFlyOut->setVisible(false); }
+void Navigation::hideFlyOut() { c_.flyOut.setVisible(false); }
 
 void Navigation::afterSpin() {
     restoreDefaultPointer();
     page_.UpDateBibleText();
     if (!program_.QueryActive) {
-        if (window_.txtFind->text().isEmpty()) {
-            if (window_.FormatText) window_.FormatText();
-        } else if (window_.HighlightFindButton) {
-            window_.HighlightFindButton();
+        if (c_.findBox.text().isEmpty()) {
+            if (formatText_) formatText_();
+        } else {
+            HighlightFindButton(c_.findBox, c_.page);
         }
     }
     SyncNavigationBoxes();
@@ -241,7 +246,7 @@ void Navigation::SpinQuery_SpinUp() {
     if (beforeStart) {
         ignoringErrors([&] { records.moveNext(); });
         page_.UpDateBibleText();
-        if (window_.FormatText) window_.FormatText();
+        if (formatText_) formatText_();
         restoreDefaultPointer();
         program_.messages.show("You are at the beginning");
     }
@@ -254,38 +259,48 @@ void Navigation::SyncNavigationBoxes() {
         const Recordset& records = program_.MainRecordset;
         const long long book = records.field(FieldBook).toInteger();
         if (book < 1 || book > BookCount) return;
-        selectSilently(window_.cboBook, static_cast<int>(book - 1));
+        selectSilently(&c_.bookBox, static_cast<int>(book - 1));
         fillChapters(book);
         const long long chapter = records.field(FieldChapter).toInteger();
-        if (chapter >= 1 && chapter <= window_.cboChapter->count())
-            selectSilently(window_.cboChapter, static_cast<int>(chapter - 1));
+        if (chapter >= 1 && chapter <= c_.chapterBox.count())
+            selectSilently(&c_.chapterBox, static_cast<int>(chapter - 1));
         const long long verse = records.field(FieldVerse).toInteger();
-        if (verse >= 1 && verse <= window_.cboVerse->count())
-            selectSilently(window_.cboVerse, static_cast<int>(verse - 1));
+        if (verse >= 1 && verse <= c_.verseBox.count())
+            selectSilently(&c_.verseBox, static_cast<int>(verse - 1));
     });
     program_.SuppressNavEvents = false;
 }
 
 void Navigation::showFocusHint(const QString& hint) {
     const QString caption = page_.captionBase() + " :" + hint;
-    if (window_.windowTitle() != caption) window_.setWindowTitle(caption);
+    setCaption(c_.window, caption);
 }
 
+namespace {
+// A key that types into a box, as opposed to one that moves or commands.
+bool typesACharacter(const QKeyEvent& key) {
+    if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+    const QString text = key.text();
+    return !text.isEmpty() && text.front().isPrint();
+}
+}  // namespace
+
 bool Navigation::eventFilter(QObject* watched, QEvent* event) {
-    const bool isListBox = watched == window_.cboBook || watched == window_.cboChapter || watched == window_.cboVerse;
     switch (event->type()) {
         case QEvent::FocusIn:
-            if (watched == window_.cboBook) showFocusHint("Go to Book");
-            else if (watched == window_.cboChapter) showFocusHint("Go to Chapter");
-            else if (watched == window_.cboVerse) showFocusHint("Go to Verse");
-            else if (watched == window_.cmbTestament) showFocusHint("View Testament");
+            if (watched == &c_.bookBox) showFocusHint("Go to Book");
+            else if (watched == &c_.chapterBox) showFocusHint("Go to Chapter");
+            else if (watched == &c_.verseBox) showFocusHint("Go to Verse");
+            else if (watched == &c_.testamentBox) showFocusHint("View Testament");
             break;
-        case QEvent::KeyRelease:
-            // Once the user types in a box, arrows and letters work the box's own list.
-            if (isListBox) window_.KeyPreview = false;
+        case QEvent::KeyPress:
+            // Once the user types in a box, arrows and letters work the box's own list until the
+            // focus leaves it; the box's own handler turning key preview on does not end that.
+            if (typesACharacter(*static_cast<QKeyEvent*>(event))) typing_ = true;
             break;
         case QEvent::FocusOut:
-            if (isListBox) window_.KeyPreview = true;
+            typing_ = false;
+            keyPreview_ = true;
             break;
         default: break;
     }

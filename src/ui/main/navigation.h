@@ -7,19 +7,43 @@
 // so each cascade (book -> chapter -> verse) runs exactly once and visibly.
 #include <QObject>
 #include <QString>
+#include <functional>
 
 class QComboBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QScrollBar;
+class QTextEdit;
+class QWidget;
 
 namespace quillora {
 
 class Program;
-class frmMain;
 class PageView;
+class SpinButton;
+
+// The controls the boxes, the bar and the arrows work on.
+struct NavigationControls {
+    QWidget& window;  // its caption shows the boxes' hints
+    QComboBox& testamentBox;
+    QComboBox& bookBox;
+    QComboBox& chapterBox;
+    QComboBox& verseBox;
+    QScrollBar& bookScroll;
+    QPushButton& flyOut;
+    SpinButton& spin;
+    QTextEdit& page;
+    QPlainTextEdit& note;
+    QLineEdit& findBox;
+};
 
 class Navigation : public QObject {
     Q_OBJECT
 public:
-    Navigation(Program& program, frmMain& window, PageView& page);
+    // keyPreview is the window's key preview; formatText applies the text styles.
+    Navigation(Program& program, const NavigationControls& controls, PageView& page, bool& keyPreview,
+               const std::function<void()>& formatText);
 
     void selectTestament(int index);
     void selectBook(int index);
@@ -40,6 +64,10 @@ public:
     void SyncNavigationBoxes();
     void hideFlyOut();
 
+    // The user has typed into the box that has the focus: its keys are its own until the focus
+    // leaves it. Before that the window's moving keys move the page there.
+    bool typingInBox() const { return typing_; }
+
     // Chapter numbers 1 to the book's ChapterCount.
     void fillChapters(long long book);
 
@@ -53,8 +81,11 @@ private:
     void afterSpin();
 
     Program& program_;
-    frmMain& window_;
+    NavigationControls c_;
     PageView& page_;
+    bool& keyPreview_;
+    const std::function<void()>& formatText_;
+    bool typing_ = false;
 };
 
 // Sets a box's selection without running its handler.

@@ -4,7 +4,6 @@
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 
-#include "frm_main.h"
 #include "page_text.h"
 #include "program.h"
 #include "reference.h"
@@ -33,8 +32,9 @@ std::string mergedNoteText(const std::optional<std::string>& fileNote, const std
     return *fileNote + "\n" + typed;
 }
 
-NotePane::NotePane(Program& program, frmMain& window) : QObject(&window), program_(program), window_(window) {
-    window_.txtNote->installEventFilter(this);
+NotePane::NotePane(Program& program, QPlainTextEdit& note, bool& keyPreview)
+    : program_(program), note_(note), keyPreview_(keyPreview) {
+    note_.installEventFilter(this);
     checkpointTimer_.setSingleShot(true);
     checkpointTimer_.setInterval(CheckpointAfterMs);
     connect(&checkpointTimer_, &QTimer::timeout, this, [this] { program_.MainDatabase.checkpoint(); });
@@ -45,7 +45,7 @@ void NotePane::show(const std::optional<std::string>& note) {
     unsaved_ = false;
     const std::string display = noteDisplayText(note);
     displayBlank_ = blankOnly(note);
-    window_.txtNote->setPlainText(QString::fromStdString(display));
+    note_.setPlainText(QString::fromStdString(display));
 }
 
 void NotePane::showCurrentNote() {
@@ -86,7 +86,7 @@ void NotePane::storePending() {
 
 void NotePane::WriteNote() {
     if (!shownId_) return;
-    QPlainTextEdit* pane = window_.txtNote;
+    QPlainTextEdit* pane = &note_;
     const QString text = pane->toPlainText();
     // Nothing typed into an empty note: it stays as the file holds it.
     if (text == " " && displayBlank_ && blankOnly(shownNote_) && !unsaved_) return;
@@ -143,8 +143,8 @@ bool NotePane::eventFilter(QObject* watched, QEvent* event) {
             // however the pane got the focus and wherever the caret stands.
             const QString typed = static_cast<QKeyEvent*>(event)->text();
             if (displayBlank_ && !typed.isEmpty() && typed.at(0).isPrint() &&
-                window_.txtNote->toPlainText().trimmed().isEmpty()) {
-                window_.txtNote->clear();
+                note_.toPlainText().trimmed().isEmpty()) {
+                note_.clear();
                 displayBlank_ = false;
             }
             break;
@@ -154,11 +154,11 @@ bool NotePane::eventFilter(QObject* watched, QEvent* event) {
             WriteNote();
             break;
         case QEvent::FocusIn:
-            window_.KeyPreview = false;
+            keyPreview_ = false;
             showAgainIfChanged();
             break;
         case QEvent::FocusOut:
-            window_.KeyPreview = true;
+            keyPreview_ = true;
             storePending();
             break;
         default: break;

@@ -12,10 +12,11 @@
 #include <optional>
 #include <string>
 
+class QPlainTextEdit;
+
 namespace quillora {
 
 class Program;
-class frmMain;
 
 // The text stored for the pane's text: blanks only (or nothing) is stored as one blank.
 std::string storedNoteText(const QString& paneText);
@@ -27,7 +28,8 @@ std::string mergedNoteText(const std::optional<std::string>& fileNote, const std
 class NotePane : public QObject {
     Q_OBJECT
 public:
-    NotePane(Program& program, frmMain& window);
+    // keyPreview is the window's: off while the pane has the focus, so keys edit the note.
+    NotePane(Program& program, QPlainTextEdit& note, bool& keyPreview);
 
     // Stores the pane's text in the verse it shows; a failure is told in a message box (once
     // for a verse until a write succeeds) and the typed text stays in the pane.
@@ -46,7 +48,8 @@ private:
     void failed(const std::exception& error);
 
     Program& program_;
-    frmMain& window_;
+    QPlainTextEdit& note_;
+    bool& keyPreview_;
     std::optional<long long> shownId_;  // the verse whose note the pane holds
     std::string shownReference_;
     std::optional<std::string> shownNote_;  // that note as the file held it when shown or stored

@@ -8,7 +8,7 @@
 #include <QTextCursor>
 #include <QTextEdit>
 
-#include "frm_main.h"
+#include "caption.h"
 #include "main_layout.h"
 #include "navigation.h"
 #include "note_pane.h"
@@ -18,7 +18,8 @@
 
 namespace quillora {
 
-PageView::PageView(Program& program, frmMain& window) : program_(program), window_(window) {}
+PageView::PageView(Program& program, const PageControls& controls, NotePane& notePane)
+    : program_(program), c_(controls), notePane_(notePane) {}
 
 std::string PageView::ReferenceText() {
     if (auto reference = referenceOf(program_.MainRecordset)) return *reference;
@@ -30,7 +31,7 @@ std::string PageView::ReferenceText() {
         program_.MainRecordset.moveFirst();
         reference = referenceOf(program_.MainRecordset).value_or(std::string());
         if (!reference.empty()) UpDateBibleText();
-    } catch (const DbError&) {
+    } catch (const std::exception&) {
     }
     repairing_ = false;
     return reference;
@@ -41,12 +42,12 @@ QString PageView::captionBase() {
 }
 
 void PageView::UpDateBibleText() {
-    window_.setWindowTitle(captionBase() + " ");
-    window_.lblCurrentNote->setText("Your note for: " + QString::fromStdString(ReferenceText()));
-    window_.lblCurrentNote->adjustSize();
+    setCaption(c_.window, captionBase() + " ");
+    c_.noteLabel.setText("Your note for: " + QString::fromStdString(ReferenceText()));
+    c_.noteLabel.adjustSize();
 
     const PageText page = buildPageText(program_.MainRecordset, program_.VersesPerPage);
-    QTextEdit* pane = window_.txtMain;
+    QTextEdit* pane = &c_.page;
     if (pageFormat) {
         // New text takes the format at the caret, which may stand behind a highlighted word.
         QTextCursor caret = pane->textCursor();
@@ -55,30 +56,30 @@ void PageView::UpDateBibleText() {
         pane->setCurrentCharFormat(*pageFormat);
     }
     pane->setPlainText(QString::fromStdString(page.text));
-    if (page.reachedFirstRecord) window_.navigation->setScrollValue(window_.scrMain->minimum());
+    if (page.reachedFirstRecord) emit reachedFirstRecord();
     if (afterDraw) afterDraw();
     // What could not be stored yet goes into its own verse before the pane shows this one's.
-    window_.notePane->showCurrentNote();
+    notePane_.showCurrentNote();
 }
 
-void PageView::Screensetup() {
-    window_.layout->MainFormResize();
-    window_.navigation->selectTestament(0);
-    window_.cboBook->clear();
-    for (const auto& book : CanonTable) window_.cboBook->addItem(book.BookName);
-    window_.navigation->selectBook(0);
-    window_.cboVerse->clear();
-    for (int verse = 1; verse <= 175; ++verse) window_.cboVerse->addItem(QString::number(verse));
-    window_.navigation->selectVerse(0);
+void PageView::Screensetup(MainLayout& layout, Navigation& navigation) {
+    layout.MainFormResize();
+    navigation.selectTestament(0);
+    c_.bookBox.clear();
+    for (const auto& book : CanonTable) c_.bookBox.addItem(book.BookName);
+    navigation.selectBook(0);
+    c_.verseBox.clear();
+    for (int verse = 1; verse <= 175; ++verse) c_.verseBox.addItem(QString::number(verse));
+    navigation.selectVerse(0);
     program_.SuppressScrollChange = true;
-    window_.scrMain->setRange(1, BookCount);
-    window_.navigation->setScrollValue(1);
+    c_.bookScroll.setRange(1, BookCount);
+    navigation.setScrollValue(1);
     program_.SuppressScrollChange = false;
 }
 
 void PageView::UpdateMenu() {
     for (int entry = 0; entry < 4; ++entry)
-        window_.mnuBible[static_cast<size_t>(entry)]->setChecked(entry == program_.CurrentTranslation);
+        c_.bibleMenu[static_cast<size_t>(entry)]->setChecked(entry == program_.CurrentTranslation);
 }
 
 }  // namespace quillora

@@ -1,22 +1,48 @@
 #pragma once
 // Draws the page, the caption and the note pane from the shared record set.
+#include <QObject>
 #include <QString>
 #include <QTextCharFormat>
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
 
+class QAction;
+class QComboBox;
+class QLabel;
+class QPlainTextEdit;
+class QScrollBar;
+class QTextEdit;
+class QWidget;
+
 namespace quillora {
 
 class Program;
-class frmMain;
+class MainLayout;
+class Navigation;
+class NotePane;
 
-class PageView {
+// The controls the page is drawn into.
+struct PageControls {
+    QWidget& window;  // its caption
+    QLabel& noteLabel;
+    QTextEdit& page;
+    QPlainTextEdit& note;
+    QComboBox& bookBox;
+    QComboBox& verseBox;
+    QScrollBar& bookScroll;
+    const std::array<QAction*, 9>& bibleMenu;
+};
+
+class PageView : public QObject {
+    Q_OBJECT
 public:
-    PageView(Program& program, frmMain& window);
+    PageView(Program& program, const PageControls& controls, NotePane& notePane);
 
     void UpDateBibleText();
-    void Screensetup();
+    // Fills the boxes and lays out the window once, as the window loads.
+    void Screensetup(MainLayout& layout, Navigation& navigation);
     void UpdateMenu();
 
     // The current verse's reference; without a current verse the record set goes to its first
@@ -30,9 +56,14 @@ public:
     // The main style's format, as FormatText last applied it; the next pages are drawn in it.
     std::optional<QTextCharFormat> pageFormat;
 
+signals:
+    // The page holds the first record: the book scroll bar goes to its minimum.
+    void reachedFirstRecord();
+
 private:
     Program& program_;
-    frmMain& window_;
+    PageControls c_;
+    NotePane& notePane_;
     bool repairing_ = false;
 };
 

@@ -6,8 +6,9 @@
 #include <QTextEdit>
 #include <QToolButton>
 
-#include "frm_main.h"
+#include "caption.h"
 #include "mode_switch.h"
+#include "navigation.h"
 #include "page_view.h"
 #include "pointer.h"
 #include "program.h"
@@ -25,16 +26,17 @@ int findInPage(const QString& pageText, const QString& findText) {
     return static_cast<int>(pageText.indexOf(findText, 0, Qt::CaseSensitive));
 }
 
-Finder::Finder(Program& program, frmMain& window) : QObject(&window), program_(program), window_(window) {
-    window_.txtFind->installEventFilter(this);
-    window_.txtFind->setMouseTracking(true);
+Finder::Finder(Program& program, const FinderControls& controls, PageView& page, Navigation& navigation)
+    : program_(program), c_(controls), page_(page), navigation_(navigation) {
+    c_.findBox.installEventFilter(this);
+    c_.findBox.setMouseTracking(true);
 }
 
 void Finder::find(bool forward) {
-    const QString text = window_.txtFind->text();
+    const QString text = c_.findBox.text();
     if (text.isEmpty()) {
         program_.messages.show("Please enter some text to look for.");
-        window_.txtFind->setFocus();
+        c_.findBox.setFocus();
         return;
     }
     showBusyPointer();
@@ -51,7 +53,7 @@ void Finder::find(bool forward) {
         }
         Recordset& dynaset = program_.MainRecordset;
         dynaset.findFirst("ID = " + std::to_string(id));
-        window_.setWindowTitle("Searching for " + text);
+        setCaption(c_.window, "Searching for " + text);
         const std::string criterion = containsCriterion(text);
         if (forward) dynaset.findNext(criterion);
         else dynaset.findPrevious(criterion);
@@ -67,7 +69,7 @@ void Finder::find(bool forward) {
         if (SwitchToTableMode(program_))
             program_.MainRecordset.seek("=", static_cast<double>(book), static_cast<double>(chapter),
                                         static_cast<double>(verse));
-    } catch (const DbError& error) {
+    } catch (const std::exception& error) {
         program_.messages.show("Error in Finding Text: \n\n" + QString::fromStdString(error.what()),
                                MessageIcon::Exclamation);
         // Every other window expects the table with its index: go back to it where the search began.
@@ -80,7 +82,7 @@ void Finder::find(bool forward) {
             });
         }
     }
-    window_.UpDateBibleText();
+    page_.UpDateBibleText();
     HighlightFindButton();
     restoreDefaultPointer();
 }
@@ -90,32 +92,34 @@ void Finder::FindPreviousButton() { find(false); }
 
 void Finder::findNextCommand() {
     FindNextButton();
-    window_.SyncNavigationBoxes();
+    navigation_.SyncNavigationBoxes();
 }
 
 void Finder::findPreviousCommand() {
     FindPreviousButton();
-    window_.SyncNavigationBoxes();
+    navigation_.SyncNavigationBoxes();
 }
 
-void Finder::HighlightFindButton() {
-    const QString text = window_.txtFind->text();
-    const int at = findInPage(window_.txtMain->toPlainText(), text);
+void HighlightFindButton(const QLineEdit& findBox, QTextEdit& page) {
+    const QString text = findBox.text();
+    const int at = findInPage(page.toPlainText(), text);
     if (at < 0) return;
-    QTextCursor cursor(window_.txtMain->document());
+    QTextCursor cursor(page.document());
     cursor.setPosition(at);
     cursor.setPosition(at + static_cast<int>(text.size()), QTextCursor::KeepAnchor);
-    window_.txtMain->setTextCursor(cursor);
+    page.setTextCursor(cursor);
 }
 
+void Finder::HighlightFindButton() { quillora::HighlightFindButton(c_.findBox, c_.page); }
+
 bool Finder::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == window_.txtFind) {
+    if (watched == &c_.findBox) {
         if (event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent*>(event)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter) window_.cmdMain[8]->click();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) c_.findNext.click();
         } else if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) {
-            const QString caption = window_.pageView->captionBase();
-            if (window_.windowTitle() != caption) window_.setWindowTitle(caption);
+            const QString caption = page_.captionBase();
+            setCaption(c_.window, caption);
         }
     }
     return QObject::eventFilter(watched, event);

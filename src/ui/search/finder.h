@@ -4,21 +4,37 @@
 #include <QString>
 #include <string>
 
+class QLineEdit;
+class QTextEdit;
+class QToolButton;
+class QWidget;
+
 namespace quillora {
 
 class Program;
-class frmMain;
+class PageView;
+class Navigation;
 
 // The criterion for a verse text containing the find text: the text enters as a literal with
 // its quote characters doubled; the engine's pattern characters keep their meaning.
 std::string containsCriterion(const QString& findText);
 // The 0-based position of the first exact occurrence of the find text in the page, or -1.
 int findInPage(const QString& pageText, const QString& findText);
+// Selects the first occurrence of the find box's text on the page.
+void HighlightFindButton(const QLineEdit& findBox, QTextEdit& page);
+
+// The controls the finder works on.
+struct FinderControls {
+    QWidget& window;  // its caption
+    QLineEdit& findBox;
+    QTextEdit& page;
+    QToolButton& findNext;  // Enter in the find box presses it
+};
 
 class Finder : public QObject {
     Q_OBJECT
 public:
-    Finder(Program& program, frmMain& window);
+    Finder(Program& program, const FinderControls& controls, PageView& page, Navigation& navigation);
 
     void FindNextButton();
     void FindPreviousButton();
@@ -35,7 +51,9 @@ private:
     void find(bool forward);
 
     Program& program_;
-    frmMain& window_;
+    FinderControls c_;
+    PageView& page_;
+    Navigation& navigation_;
 };
 
 }  // namespace quillora
