@@ -6,7 +6,9 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QTextOption>
 
 #include "frm_main.h"
 #include "main_layout.h"
@@ -16,6 +18,40 @@
 #include "reference.h"
 
 namespace quillora {
+
+namespace {
+// Lines break between words, and inside a word too long for a line. Finding that a word does not
+// fit costs the rest of the word for every line it fills, so a text holding a word longer than
+// this breaks anywhere: it still shows whole, and opens at once.
+constexpr size_t LongestWordBrokenAtBoundaries = 256;
+
+// Sets the wrap mode for the text about to be shown; the old text is dropped first, so that it is
+// not laid out again in the new mode.
+template <typename Pane>
+void wrapFor(Pane* pane, std::string_view text) {
+    const QTextOption::WrapMode mode = longestUnbrokenRun(text) > LongestWordBrokenAtBoundaries
+                                           ? QTextOption::WrapAnywhere
+                                           : QTextOption::WrapAtWordBoundaryOrAnywhere;
+    if (pane->wordWrapMode() == mode) return;
+    pane->clear();
+    pane->setWordWrapMode(mode);
+}
+
+// The pane's own setPlainText lays a long note out twice, and every caret placed outside an edit
+// block shapes its whole paragraph again: one edit block replacing the whole text lays it out
+// once. The undo history goes with the old text, and the caret starts at the top.
+void showNote(QPlainTextEdit* pane, const QString& text) {
+    QTextDocument* document = pane->document();
+    document->setUndoRedoEnabled(false);
+    QTextCursor all(document);
+    all.beginEditBlock();
+    all.select(QTextCursor::Document);
+    all.insertText(text);
+    all.endEditBlock();
+    document->setUndoRedoEnabled(true);
+    pane->setTextCursor(QTextCursor(document));
+}
+}  // namespace
 
 PageView::PageView(Program& program, frmMain& window) : program_(program), window_(window) {}
 
@@ -53,6 +89,7 @@ void PageView::UpDateBibleText() {
         pane->setTextCursor(caret);
         pane->setCurrentCharFormat(*pageFormat);
     }
+    wrapFor(pane, page.text);
     pane->setPlainText(QString::fromStdString(page.text));
     if (page.reachedFirstRecord) window_.navigation->setScrollValue(window_.scrMain->minimum());
     if (afterDraw) afterDraw();
@@ -63,7 +100,9 @@ void PageView::UpDateBibleText() {
     } catch (const DbError&) {
         return;
     }
-    window_.txtNote->setPlainText(QString::fromStdString(noteDisplayText(note)));
+    const std::string shown = noteDisplayText(note);
+    wrapFor(window_.txtNote, shown);
+    showNote(window_.txtNote, QString::fromStdString(shown));
 }
 
 void PageView::Screensetup() {

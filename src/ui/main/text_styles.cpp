@@ -63,7 +63,11 @@ void FormatText(const Preferences& prefs, frmMain& window) {
 
     QPlainTextEdit* note = window.txtNote;
     note->setUpdatesEnabled(false);
-    note->setFont(styleFont(prefs.NoteFontName, prefs.NoteFontSize, prefs.NoteBold, prefs.NoteItalic, prefs.NoteUnderline));
+    QFont noteFont = styleFont(prefs.NoteFontName, prefs.NoteFontSize, prefs.NoteBold, prefs.NoteItalic, prefs.NoteUnderline);
+    // Kerning and ligatures of simple scripts cost most of the layout of a long note, which is
+    // laid out again at every page move and key; scripts that need shaping still get it.
+    noteFont.setStyleStrategy(QFont::PreferNoShaping);
+    note->setFont(noteFont);
     QPalette palette = note->palette();
     palette.setColor(QPalette::Text, colorFromValue(prefs.NoteColor));
     note->setPalette(palette);
