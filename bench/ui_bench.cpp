@@ -18,9 +18,9 @@
 #include <optional>
 #include <sstream>
 #include <vector>
-#include <time.h>
 
 #include "bench_kjv.h"
+#include "probe_report.h"
 #include "frm_main.h"
 #include "keyboard.h"
 #include "note_pane.h"
@@ -222,11 +222,6 @@ void FormatTextOnAFullPage(benchmark::State& state) {
 }
 BENCHMARK(FormatTextOnAFullPage)->Unit(benchmark::kMicrosecond);
 
-long long monotonicMicros() {
-    timespec ts{};
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return ts.tv_sec * 1000000LL + ts.tv_nsec / 1000;
-}
 
 // A probe started offscreen on its own folders holding the KJV; its first page's moment since
 // the process start and its peak memory, or nothing when it did not report them.
@@ -238,7 +233,7 @@ std::optional<FirstPage> firstPageOf(const char* probe, const std::string& folde
     const std::string out = bench::runCapturing(
         probe, {},
         {"QT_QPA_PLATFORM=offscreen", "HOME=" + folder, "XDG_CONFIG_HOME=" + folder + "/config",
-         "XDG_DATA_HOME=" + folder + "/data", "QUILLORA_PROBE_START_US=" + std::to_string(monotonicMicros())});
+         "XDG_DATA_HOME=" + folder + "/data", "QUILLORA_PROBE_START_US=" + std::to_string(bench::monotonicMicros())});
     std::istringstream line(out);
     FirstPage page;
     if (!(line >> page.micros >> page.peakKiB)) return std::nullopt;

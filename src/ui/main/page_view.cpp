@@ -21,9 +21,10 @@ namespace quillora {
 
 namespace {
 // Lines break between words, and inside a word too long for a line. Finding that a word does not
-// fit costs the rest of the word for every line it fills, so a text holding a word longer than
-// this breaks anywhere: it still shows whole, and opens at once.
-constexpr size_t LongestWordBrokenAtBoundaries = 256;
+// fit costs the rest of the word for every line it fills, so a text holding a run longer than
+// this breaks anywhere: it still shows whole, and opens at once. In UTF-8 bytes; no word, and no
+// phrase of a script written without blanks, comes near it.
+constexpr size_t LongestWordBrokenAtBoundaries = 1024;
 
 // Sets the wrap mode for the text about to be shown; the old text is dropped first, so that it is
 // not laid out again in the new mode.
@@ -82,6 +83,7 @@ void PageView::UpDateBibleText() {
 
     const PageText page = buildPageText(program_.MainRecordset, program_.VersesPerPage);
     QTextEdit* pane = window_.txtMain;
+    wrapFor(pane, page.text);
     if (pageFormat) {
         // New text takes the format at the caret, which may stand behind a highlighted word.
         QTextCursor caret = pane->textCursor();
@@ -89,7 +91,6 @@ void PageView::UpDateBibleText() {
         pane->setTextCursor(caret);
         pane->setCurrentCharFormat(*pageFormat);
     }
-    wrapFor(pane, page.text);
     pane->setPlainText(QString::fromStdString(page.text));
     if (page.reachedFirstRecord) window_.navigation->setScrollValue(window_.scrMain->minimum());
     if (afterDraw) afterDraw();
