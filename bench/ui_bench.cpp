@@ -2,24 +2,31 @@
 // a note stored at a key release, the styles, and the whole program's start.
 //
 // Goals: a page drawn <= 1 ms; Page Down, a verse step, a book jump each with the redraw
-// <= 2 ms; a note stored at a key release <= 1 ms; FormatText on a full page <= 2 ms; the
-// program from process start to its first page <= 150 ms with a peak of <= 60 MiB.
+// <= 2 ms, also with a 20 KB note on the current verse; a note stored at a key release <= 1 ms;
+// FormatText on a full page <= 2 ms; the program from process start to its first page <= 150 ms
+// with a peak of <= 60 MiB, and at most 1.3 times a minimal window that reads one chapter.
+// Outsized texts (a verse of one 1 MB word, a verse of 5 MB of words, a 5 MB note) open, and a
+// key typed into the 5 MB note is stored, each within a few seconds.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <filesystem>
+#include <algorithm>
 #include <memory>
+#include <optional>
 #include <sstream>
-#include <time.h>
+#include <vector>
 
 #include "bench_kjv.h"
+#include "probe_report.h"
 #include "frm_main.h"
 #include "keyboard.h"
 #include "note_pane.h"
 #include "program.h"
 #include "qt_seams.h"
+#include "sqlite_handle.h"
 #include "startup.h"
 #include "text_styles.h"
 
@@ -38,10 +45,36 @@ public:
     void quit(const QString&) override {}
 };
 
+// Changes the copy of the KJV before the program opens it: one statement with one text bound.
+struct FileChange {
+    std::string sql;
+    std::string text;
+};
+
+// A text of about the given size: words of the verses' own length when spaced, else one word.
+std::string outsizedText(size_t bytes, bool spaced) {
+    static const std::string word = "beginning";
+    std::string text;
+    text.reserve(bytes + word.size() + 1);
+    while (text.size() < bytes) {
+        text += word;
+        if (spaced) text += ' ';
+    }
+    return text;
+}
+
 // A program on its own copy of the KJV, with the window loaded and shown offscreen.
 struct Reader {
-    Reader() : folder(bench::scratchFolder()) {
+    explicit Reader(const std::vector<FileChange>& changes = {}) : folder(bench::scratchFolder()) {
         fs::copy_file(bench::kjvPath(), folder + "/KJV.MDB");
+        if (!changes.empty()) {
+            const auto file = sql::Connection::open(folder + "/KJV.MDB", SQLITE_OPEN_READWRITE);
+            for (const auto& change : changes) {
+                sql::Statement statement = file.prepare(change.sql);
+                statement.bind(1, std::string_view(change.text));
+                statement.step();
+            }
+        }
         settings = std::make_unique<SettingsStore>(QString::fromStdString(folder + "/Quillora.ini"));
         program = std::make_unique<Program>(Seams{messages, screen, help, *settings, Places{folder, folder, folder}});
         StartProgram(*program);
@@ -74,8 +107,9 @@ void PageDrawn(benchmark::State& state) {
 BENCHMARK(PageDrawn)->Unit(benchmark::kMicrosecond);
 
 // One key through the window's key handling, with the boxes synced and the page redrawn.
-void keyMoves(benchmark::State& state, int key, Qt::KeyboardModifiers modifiers) {
-    Reader reader;
+void keyMoves(benchmark::State& state, int key, Qt::KeyboardModifiers modifiers,
+              const std::vector<FileChange>& changes = {}) {
+    Reader reader(changes);
     reader.seek(1, 1, 1);
     long long moves = 0;
     for (auto _ : state) {
@@ -98,6 +132,68 @@ void BookJump(benchmark::State& state) { keyMoves(state, Qt::Key_PageDown, Qt::C
 BENCHMARK(PageDown)->Unit(benchmark::kMicrosecond);
 BENCHMARK(VerseStep)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BookJump)->Unit(benchmark::kMicrosecond);
+
+// The same pages as PageDown, each of whose verses carries a 20 KB note.
+void PageDownWithA20KBNote(benchmark::State& state) {
+    keyMoves(state, Qt::Key_PageDown, Qt::NoModifier,
+             {{"UPDATE tblMain SET note = ID || ?1 WHERE ID <= 700", outsizedText(20 * 1024, true)}});
+}
+BENCHMARK(PageDownWithA20KBNote)->Unit(benchmark::kMicrosecond);
+
+// A page drawn and painted on Genesis 1:1, which holds the outsized text; the page that was
+// there before is an ordinary one.
+void outsizedPage(benchmark::State& state, const FileChange& change) {
+    Reader reader({change});
+    for (auto _ : state) {
+        state.PauseTiming();
+        reader.seek(19, 119, 1);
+        reader.window->UpDateBibleText();
+        QApplication::processEvents();
+        reader.seek(1, 1, 1);
+        state.ResumeTiming();
+        reader.window->UpDateBibleText();
+        reader.window->txtMain->viewport()->repaint();
+        reader.window->txtNote->viewport()->repaint();
+        QApplication::processEvents();
+    }
+}
+void PageWithA1MBWord(benchmark::State& state) {
+    outsizedPage(state, {"UPDATE tblMain SET body = ?1 WHERE ID = 1", outsizedText(1 << 20, false)});
+}
+void PageWithA5MBVerse(benchmark::State& state) {
+    outsizedPage(state, {"UPDATE tblMain SET body = ?1 WHERE ID = 1", outsizedText(5 << 20, true)});
+}
+void PageWithA5MBNote(benchmark::State& state) {
+    outsizedPage(state, {"UPDATE tblMain SET note = ?1 WHERE ID = 1", outsizedText(5 << 20, true)});
+}
+BENCHMARK(PageWithA1MBWord)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(PageWithA5MBVerse)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(PageWithA5MBNote)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A letter typed at the end of the 5 MB note, from its key press to the note stored at its
+// release, with the pane painted.
+void KeyTypedIntoA5MBNote(benchmark::State& state) {
+    const std::string written = outsizedText(5 << 20, true);
+    Reader reader({{"UPDATE tblMain SET note = ?1 WHERE ID = 1", written}});
+    reader.seek(1, 1, 1);
+    reader.window->UpDateBibleText();
+    QPlainTextEdit* note = reader.window->txtNote;
+    note->setFocus();
+    note->moveCursor(QTextCursor::End);
+    QApplication::processEvents();
+    for (auto _ : state) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
+        QApplication::sendEvent(note, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, "a");
+        QApplication::sendEvent(note, &release);
+        note->viewport()->repaint();
+        QApplication::processEvents();
+    }
+    if (reader.program->MainRecordset.field(FieldNote).toText() !=
+        written + std::string(static_cast<size_t>(state.iterations()), 'a'))
+        state.SkipWithError("the typed letters were not stored");
+}
+BENCHMARK(KeyTypedIntoA5MBNote)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void NoteStoredAtKeyRelease(benchmark::State& state) {
     Reader reader;
@@ -126,35 +222,75 @@ void FormatTextOnAFullPage(benchmark::State& state) {
 }
 BENCHMARK(FormatTextOnAFullPage)->Unit(benchmark::kMicrosecond);
 
-long long monotonicMicros() {
-    timespec ts{};
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return ts.tv_sec * 1000000LL + ts.tv_nsec / 1000;
+
+// A probe started offscreen on its own folders holding the KJV; its first page's moment since
+// the process start and its peak memory, or nothing when it did not report them.
+struct FirstPage {
+    long long micros = 0;
+    long long peakKiB = 0;
+};
+std::optional<FirstPage> firstPageOf(const char* probe, const std::string& folder) {
+    const std::string out = bench::runCapturing(
+        probe, {},
+        {"QT_QPA_PLATFORM=offscreen", "HOME=" + folder, "XDG_CONFIG_HOME=" + folder + "/config",
+         "XDG_DATA_HOME=" + folder + "/data", "QUILLORA_PROBE_START_US=" + std::to_string(bench::monotonicMicros())});
+    std::istringstream line(out);
+    FirstPage page;
+    if (!(line >> page.micros >> page.peakKiB)) return std::nullopt;
+    return page;
+}
+
+std::string folderWithTheKjv() {
+    const std::string folder = bench::scratchFolder();
+    fs::create_directories(folder + "/data/quillora");
+    fs::copy_file(bench::kjvPath(), folder + "/data/quillora/KJV.MDB");
+    return folder;
 }
 
 // The real program, offscreen, from the moment its process is started to the first page shown.
 void WholeProgramToFirstPage(benchmark::State& state) {
-    const std::string folder = bench::scratchFolder();
-    fs::create_directories(folder + "/data/quillora");
-    fs::copy_file(bench::kjvPath(), folder + "/data/quillora/KJV.MDB");
+    const std::string folder = folderWithTheKjv();
     long long peakKiB = 0;
     for (auto _ : state) {
-        const std::string out = bench::runCapturing(
-            QUILLORA_STARTUP_PROBE, {},
-            {"QT_QPA_PLATFORM=offscreen", "HOME=" + folder, "XDG_CONFIG_HOME=" + folder + "/config",
-             "XDG_DATA_HOME=" + folder + "/data", "QUILLORA_PROBE_START_US=" + std::to_string(monotonicMicros())});
-        std::istringstream line(out);
-        long long micros = 0, kib = 0;
-        if (!(line >> micros >> kib)) {
+        const auto page = firstPageOf(QUILLORA_STARTUP_PROBE, folder);
+        if (!page) {
             state.SkipWithError("the program did not report its first page");
             break;
         }
-        state.SetIterationTime(static_cast<double>(micros) / 1e6);
-        peakKiB = std::max(peakKiB, kib);
+        state.SetIterationTime(static_cast<double>(page->micros) / 1e6);
+        peakKiB = std::max(peakKiB, page->peakKiB);
     }
     state.counters["peak_MiB"] = static_cast<double>(peakKiB) / 1024.0;
     fs::remove_all(folder);
 }
 BENCHMARK(WholeProgramToFirstPage)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// The program against a minimal window reading one chapter, started in turn on the same file;
+// the time is the program's, the ratio compares the medians.
+void ProgramAgainstAMinimalWindow(benchmark::State& state) {
+    const std::string folder = folderWithTheKjv();
+    std::vector<double> program, minimal;
+    for (auto _ : state) {
+        const auto ours = firstPageOf(QUILLORA_STARTUP_PROBE, folder);
+        const auto theirs = firstPageOf(QUILLORA_MINIMAL_READER, folder);
+        if (!ours || !theirs) {
+            state.SkipWithError("a probe did not report its first page");
+            break;
+        }
+        state.SetIterationTime(static_cast<double>(ours->micros) / 1e6);
+        program.push_back(static_cast<double>(ours->micros) / 1e3);
+        minimal.push_back(static_cast<double>(theirs->micros) / 1e3);
+    }
+    if (program.empty()) return;
+    const auto median = [](std::vector<double> values) {
+        std::nth_element(values.begin(), values.begin() + static_cast<long>(values.size() / 2), values.end());
+        return values[values.size() / 2];
+    };
+    state.counters["program_ms"] = median(program);
+    state.counters["minimal_ms"] = median(minimal);
+    state.counters["ratio"] = median(program) / median(minimal);
+    fs::remove_all(folder);
+}
+BENCHMARK(ProgramAgainstAMinimalWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace

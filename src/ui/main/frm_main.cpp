@@ -152,6 +152,9 @@ void frmMain::createControls() {
     txtMain->setReadOnly(true);
     txtMain->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     txtMain->setLineWrapMode(QTextEdit::FixedPixelWidth);
+    // The first page is drawn before the window is laid out; a wrap width of none would put
+    // every character of it on a line of its own, so until then lines wrap at the screen's width.
+    txtMain->setLineWrapColumnOrWidth(std::max(1, toPixelsX(screen, screen.widthTwips())));
     txtMain->viewport()->setMouseTracking(true);
     txtMain->viewport()->installEventFilter(this);
 

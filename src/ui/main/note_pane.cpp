@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 
+#include "long_text.h"
 #include "page_text.h"
 #include "program.h"
 #include "reference.h"
@@ -45,7 +46,7 @@ void NotePane::show(const std::optional<std::string>& note) {
     unsaved_ = false;
     const std::string display = noteDisplayText(note);
     displayBlank_ = blankOnly(note);
-    note_.setPlainText(QString::fromStdString(display));
+    replaceNoteText(note_, display);
 }
 
 void NotePane::showCurrentNote() {
@@ -114,7 +115,7 @@ void NotePane::WriteNote() {
         failureTold_.reset();
         checkpointTimer_.start();
         if (merged) {
-            pane->setPlainText(QString::fromStdString(toStore));
+            replaceNoteText(*pane, toStore);
             pane->moveCursor(QTextCursor::End);
             displayBlank_ = false;
             program_.messages.show(

@@ -1,5 +1,7 @@
 #include "page_text.h"
 
+#include <algorithm>
+
 #include "engine.h"
 #include "reference.h"
 
@@ -55,6 +57,15 @@ PageText buildPageText(Recordset& records, long long versesPerPage) {
         ignoringErrors([&] { records.movePrevious(); });
     }
     return page;
+}
+
+size_t longestUnbrokenRun(std::string_view text) {
+    size_t longest = 0, run = 0;
+    for (const char c : text) {
+        run = (c == ' ' || c == '\t' || c == '\n' || c == '\r') ? 0 : run + 1;
+        longest = std::max(longest, run);
+    }
+    return longest;
 }
 
 std::string noteDisplayText(const std::optional<std::string>& note) {

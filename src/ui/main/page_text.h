@@ -2,6 +2,7 @@
 // The page drawn from the shared record set, without any widget.
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace quillora {
 
@@ -20,5 +21,8 @@ PageText buildPageText(Recordset& records, long long versesPerPage);
 // The note as the pane shows it: a null note is one blank, a note shorter than two characters
 // gains a blank.
 std::string noteDisplayText(const std::optional<std::string>& note);
+
+// The longest run of characters without a blank, tab or line break, in UTF-8 bytes.
+size_t longestUnbrokenRun(std::string_view text);
 
 }  // namespace quillora

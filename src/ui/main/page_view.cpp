@@ -9,6 +9,7 @@
 #include <QTextEdit>
 
 #include "caption.h"
+#include "long_text.h"
 #include "main_layout.h"
 #include "navigation.h"
 #include "note_pane.h"
@@ -48,6 +49,7 @@ void PageView::UpDateBibleText() {
 
     const PageText page = buildPageText(program_.MainRecordset, program_.VersesPerPage);
     QTextEdit* pane = &c_.page;
+    wrapFor(*pane, page.text);
     if (pageFormat) {
         // New text takes the format at the caret, which may stand behind a highlighted word.
         QTextCursor caret = pane->textCursor();

@@ -62,7 +62,11 @@ void FormatText(const Preferences& prefs, frmMain& window) {
 
     QPlainTextEdit* note = window.txtNote;
     note->setUpdatesEnabled(false);
-    note->setFont(styleFont(prefs.NoteStyle));
+    QFont noteFont = styleFont(prefs.NoteStyle);
+    // Kerning and ligatures of simple scripts cost most of the layout of a long note, which is
+    // laid out again at every page move and key; scripts that need shaping still get it.
+    noteFont.setStyleStrategy(QFont::PreferNoShaping);
+    note->setFont(noteFont);
     QPalette palette = note->palette();
     palette.setColor(QPalette::Text, colorFromValue(prefs.NoteStyle.color));
     note->setPalette(palette);

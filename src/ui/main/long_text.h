@@ -1,0 +1,35 @@
+#pragma once
+// Showing texts of any length in the page and the note pane without freezing the window.
+#include <QPlainTextEdit>
+#include <QTextEdit>
+#include <QTextOption>
+#include <string_view>
+
+#include "page_text.h"
+
+namespace quillora {
+
+// Lines break between words, and inside a word too long for a line. Finding that a word does not
+// fit costs the rest of the word for every line it fills, so a text holding a run longer than
+// this breaks anywhere: it still shows whole, and opens at once. In UTF-8 bytes; no word, and no
+// phrase of a script written without blanks, comes near it.
+constexpr size_t LongestWordBrokenAtBoundaries = 1024;
+
+// Sets the wrap mode for the text about to be shown; the old text is dropped first, so that it is
+// not laid out again in the new mode.
+template <typename Pane>
+void wrapFor(Pane& pane, std::string_view text) {
+    const QTextOption::WrapMode mode = longestUnbrokenRun(text) > LongestWordBrokenAtBoundaries
+                                           ? QTextOption::WrapAnywhere
+                                           : QTextOption::WrapAtWordBoundaryOrAnywhere;
+    if (pane.wordWrapMode() == mode) return;
+    pane.clear();
+    pane.setWordWrapMode(mode);
+}
+
+// Replaces the note pane's whole text, laid out once, with no undo history and the caret at the
+// top. The pane's own setPlainText lays a long note out twice, and every caret placed outside an
+// edit block shapes its whole paragraph again.
+void replaceNoteText(QPlainTextEdit& pane, std::string_view text);
+
+}  // namespace quillora
