@@ -113,6 +113,7 @@ std::shared_ptr<VerseFile> VerseFile::open(const std::string& path, VerseTextCac
 }
 
 VerseFile::~VerseFile() {
+    readBody_ = {};
     readNote_ = {};
     write_ = {};
     writeIf_ = {};
@@ -138,6 +139,23 @@ VerseText& VerseFile::text() {
         if (cache_) cache_->keep(text_);
     }
     return *text_;
+}
+
+std::string VerseFile::body(int row) {
+    VerseText& t = text();
+    if (t.bodiesLoaded()) return std::string(t.body(row));
+    std::string body;
+    try {
+        if (!readBody_.get()) readBody_ = db_.prepare("SELECT body FROM tblMain WHERE rowid=?");
+        readBody_.reset();
+        readBody_.bind(1, t.rowid(row));
+        if (readBody_.step()) body = readBody_.text(0);  // a null body reads as ""
+        readBody_.reset();
+    } catch (const DbError& e) {
+        if (readBody_.get()) readBody_.reset();
+        rethrowForFile(e, path_);
+    }
+    return body;
 }
 
 std::optional<std::string> VerseFile::note(long long id) {
@@ -200,7 +218,7 @@ RowSet VerseFile::evaluate(const criteria::Node& n) {
         case K::Like: {
             RowSet out(rows);
             if (n.field == criteria::Field::body)
-                t.bodyRows(n, out);
+                t.bodyRows(db_, path_, n, out);
             else
                 noteRows(n, out);
             return out;

@@ -38,6 +38,10 @@ public:
     // Reads the verse text unless done: NoSuchTable, NoSuchField, NotADatabase (damaged file).
     VerseText& text();
 
+    // The verse text of a row: from the text held in memory, or while that is not read yet,
+    // from the file. NotADatabase (damaged file).
+    std::string body(int row);
+
     // The note of the record with this ID as the file holds it now (null when there is none).
     std::optional<std::string> note(long long id);
 
@@ -74,7 +78,7 @@ private:
 
     sql::Connection db_;  // declared before the statements: closed after them
     std::shared_ptr<VerseText> text_;
-    sql::Statement readNote_, write_, writeIf_;
+    sql::Statement readBody_, readNote_, write_, writeIf_;
 };
 
 }  // namespace quillora

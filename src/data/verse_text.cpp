@@ -12,14 +12,6 @@ namespace {
 
 constexpr size_t KeptCriteria = 8;
 
-// Rethrows a failure while reading the file with a text that names it.
-[[noreturn]] void rethrowForFile(const DbError& e, const std::string& path) {
-    if (e.number() == dberr::NotADatabase)
-        throw DbError(dberr::NotADatabase, "The file '" + path + "' is not a database or is damaged: " + e.what(),
-                      e.sqliteCode());
-    throw DbError(e.number(), std::string(e.what()) + " (file '" + path + "')", e.sqliteCode());
-}
-
 void requireTable(const sql::Connection& db, const std::string& path) {
     {
         sql::Statement t =
@@ -38,6 +30,13 @@ void requireTable(const sql::Connection& db, const std::string& path) {
 }
 
 }  // namespace
+
+void rethrowForFile(const DbError& e, const std::string& path) {
+    if (e.number() == dberr::NotADatabase)
+        throw DbError(dberr::NotADatabase, "The file '" + path + "' is not a database or is damaged: " + e.what(),
+                      e.sqliteCode());
+    throw DbError(e.number(), std::string(e.what()) + " (file '" + path + "')", e.sqliteCode());
+}
 
 std::string VerseText::firstAndLastRows(const sql::Connection& db) {
     std::string out;
@@ -62,24 +61,110 @@ std::shared_ptr<VerseText> VerseText::load(const sql::Connection& db, const std:
             db.prepare("SELECT name FROM sqlite_master WHERE type='index' AND tbl_name='tblMain' COLLATE NOCASE");
         while (ix.step()) t->indexNames_.push_back(asciiLower(ix.text(0)));
         if (t->identity_.firstAndLast.empty()) t->identity_.firstAndLast = firstAndLastRows(db);
-        t->bodyStart_.assign(1, 0);
-        // The note is not read: it is the part that can change, and it may be large.
-        sql::Statement rows = db.prepare("SELECT ID, book, chapter, verse, body FROM tblMain ORDER BY ID");
-        while (rows.step()) {
-            t->ids_.push_back(rows.integer(0));
-            t->books_.push_back(rows.integer(1));
-            t->chapters_.push_back(rows.integer(2));
-            t->verses_.push_back(rows.integer(3));
-            t->bodies_.append(rows.text(4));  // a null body reads as ""
-            t->bodyStart_.push_back(t->bodies_.size());
+        bool keysRead = false;
+        try {
+            t->readKeys(db);
+            keysRead = true;
+        } catch (const DbError&) {
+            // A table without rowids: its text cannot be read row by row later, so it is read now.
         }
+        if (!keysRead) t->readKeysAndBodies(db);
         if (t->ids_.size() > static_cast<size_t>(INT_MAX)) throw DbError(dberr::Engine, "tblMain has too many rows");
     } catch (const DbError& e) {
         if (e.number() == dberr::NoSuchTable || e.number() == dberr::NoSuchField) throw;
         rethrowForFile(e, path);
     }
-    t->bodies_.shrink_to_fit();
     return t;
+}
+
+void VerseText::readKeys(const sql::Connection& db) {
+    struct Key {
+        long long rowid, id, book, chapter, verse;
+    };
+    std::vector<Key> keys;
+    // No order asked for, so SQLite scans the smallest b-tree holding these fields: the index on
+    // (book, chapter, verse), which carries the rowid, rather than the table with all the text.
+    sql::Statement rows = db.prepare("SELECT rowid, ID, book, chapter, verse FROM tblMain");
+    while (rows.step())
+        keys.push_back({rows.integer(0), rows.integer(1), rows.integer(2), rows.integer(3), rows.integer(4)});
+    const auto byId = [](const Key& a, const Key& b) { return a.id != b.id ? a.id < b.id : a.rowid < b.rowid; };
+    // The usual file has its IDs in reading order, as the index gives them: no sort then.
+    if (!std::is_sorted(keys.begin(), keys.end(), byId)) std::sort(keys.begin(), keys.end(), byId);
+    for (std::vector<long long>* column : {&rowids_, &ids_, &books_, &chapters_, &verses_}) column->reserve(keys.size());
+    for (const Key& k : keys) {
+        rowids_.push_back(k.rowid);
+        ids_.push_back(k.id);
+        books_.push_back(k.book);
+        chapters_.push_back(k.chapter);
+        verses_.push_back(k.verse);
+    }
+}
+
+void VerseText::readKeysAndBodies(const sql::Connection& db) {
+    rowids_.clear();
+    ids_.clear();
+    books_.clear();
+    chapters_.clear();
+    verses_.clear();
+    bodyStart_.assign(1, 0);
+    // The note is not read: it is the part that can change, and it may be large.
+    sql::Statement rows = db.prepare("SELECT ID, book, chapter, verse, body FROM tblMain ORDER BY ID");
+    while (rows.step()) {
+        ids_.push_back(rows.integer(0));
+        books_.push_back(rows.integer(1));
+        chapters_.push_back(rows.integer(2));
+        verses_.push_back(rows.integer(3));
+        bodies_.append(rows.text(4));  // a null body reads as ""
+        bodyStart_.push_back(bodies_.size());
+    }
+    bodies_.shrink_to_fit();
+    bodiesLoaded_ = true;
+}
+
+void VerseText::loadBodies(const sql::Connection& db, const std::string& path) {
+    if (bodiesLoaded_) return;
+    const size_t count = rowCount();
+    std::string bodies;
+    std::vector<size_t> starts(1, 0);
+    starts.reserve(count + 1);
+    try {
+        sql::Statement rows = db.prepare("SELECT rowid, body FROM tblMain ORDER BY rowid");
+        if (std::is_sorted(rowids_.begin(), rowids_.end())) {
+            // The usual file: the rows come in our order. A row gone since the keys were read
+            // keeps an empty text; one added since is not ours.
+            size_t next = 0;
+            while (next < count && rows.step()) {
+                const long long rowid = rows.integer(0);
+                for (; next < count && rowids_[next] < rowid; ++next) starts.push_back(bodies.size());
+                if (next < count && rowids_[next] == rowid) {
+                    bodies.append(rows.text(1));  // a null body reads as ""
+                    starts.push_back(bodies.size());
+                    ++next;
+                }
+            }
+            for (; next < count; ++next) starts.push_back(bodies.size());
+        } else {
+            std::vector<std::pair<long long, size_t>> rowOfRowid(count);
+            for (size_t row = 0; row < count; ++row) rowOfRowid[row] = {rowids_[row], row};
+            std::sort(rowOfRowid.begin(), rowOfRowid.end());
+            std::vector<std::string> scattered(count);
+            while (rows.step()) {
+                const auto it = std::lower_bound(rowOfRowid.begin(), rowOfRowid.end(),
+                                                 std::pair<long long, size_t>(rows.integer(0), 0));
+                if (it != rowOfRowid.end() && it->first == rows.integer(0)) scattered[it->second] = rows.text(1);
+            }
+            for (const std::string& body : scattered) {
+                bodies += body;
+                starts.push_back(bodies.size());
+            }
+        }
+    } catch (const DbError& e) {
+        rethrowForFile(e, path);
+    }
+    bodies.shrink_to_fit();
+    bodies_ = std::move(bodies);
+    bodyStart_ = std::move(starts);
+    bodiesLoaded_ = true;
 }
 
 size_t VerseText::rowOfId(long long id, size_t from) const {
@@ -130,13 +215,15 @@ void VerseText::ensureFolded() {
     folded_ = true;
 }
 
-void VerseText::bodyRows(const criteria::Node& leaf, RowSet& out) {
+void VerseText::bodyRows(const sql::Connection& db, const std::string& path, const criteria::Node& leaf,
+                         RowSet& out) {
     const LikePattern& pattern = *leaf.pattern;
     const std::string& literal = pattern.requiredLiteral();
     if (pattern.matchesAnything()) {
         out = RowSet(rowCount(), true);
         return;
     }
+    loadBodies(db, path);
     ensureFolded();
     auto slice = [this](size_t row) {
         return std::string_view(foldedBodies_).substr(foldedStart_[row], foldedStart_[row + 1] - foldedStart_[row]);

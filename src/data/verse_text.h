@@ -1,8 +1,12 @@
 #pragma once
 // What of a translation file cannot change under us: the key fields and the verse text of every
-// row of tblMain, read once (ORDER BY ID), with a case-folded copy of the text for finds. The
-// notes are not here: any connection may write them at any time, so they are read from the
-// file when asked for.
+// row of tblMain, in ID order, with a case-folded copy of the text for finds. The notes are not
+// here: any connection may write them at any time, so they are read from the file when asked for.
+//
+// The keys are read at open, from the index on (book, chapter, verse) where the file has one
+// (it holds the row's ID, so the table's pages with the text are never touched). The text is
+// read whole only for the first find that looks at it; until then the few verses a page shows
+// are read one by one from the file by their row (see VerseFile::body).
 //
 // Shared by every connection on the file that got it from the same cache (verse_text_cache.h);
 // used from one thread at a time, as the program runs everything on its UI thread.
@@ -19,6 +23,9 @@
 
 namespace quillora {
 
+// Rethrows a failure while reading the file with a text that names it.
+[[noreturn]] void rethrowForFile(const DbError& e, const std::string& path);
+
 // Tells one file from another while both are open: the inode, and the first and last rows, so
 // that a file copied over an open one in place is not taken for it.
 struct FileIdentity {
@@ -30,7 +37,8 @@ struct FileIdentity {
 
 class VerseText {
 public:
-    // Reads tblMain over the connection: NoSuchTable, NoSuchField, NotADatabase (damaged file).
+    // Reads the keys of tblMain over the connection: NoSuchTable, NoSuchField, NotADatabase
+    // (damaged file).
     static std::shared_ptr<VerseText> load(const sql::Connection& db, const std::string& path, FileIdentity identity);
     // The first and last rows of tblMain as one text (see FileIdentity).
     static std::string firstAndLastRows(const sql::Connection& db);
@@ -43,6 +51,14 @@ public:
     long long book(int row) const { return books_[static_cast<size_t>(row)]; }
     long long chapter(int row) const { return chapters_[static_cast<size_t>(row)]; }
     long long verse(int row) const { return verses_[static_cast<size_t>(row)]; }
+    // The row's SQLite rowid, by which its text is read from the file while not held here.
+    long long rowid(int row) const { return rowids_[static_cast<size_t>(row)]; }
+
+    // The whole text is held (after loadBodies, or read with the keys where rows have no rowid).
+    bool bodiesLoaded() const { return bodiesLoaded_; }
+    // Reads the text of every row unless held: NotADatabase (damaged file).
+    void loadBodies(const sql::Connection& db, const std::string& path);
+    // Only while bodiesLoaded().
     std::string_view body(int row) const {
         const auto r = static_cast<size_t>(row);
         return std::string_view(bodies_).substr(bodyStart_[r], bodyStart_[r + 1] - bodyStart_[r]);
@@ -57,8 +73,8 @@ public:
     // tblMain has an index of this name (any letter case).
     bool hasIndex(const std::string& name) const;
 
-    // The rows whose body is LIKE the leaf's pattern.
-    void bodyRows(const criteria::Node& leaf, RowSet& out);
+    // The rows whose body is LIKE the leaf's pattern; reads the text over db when not held.
+    void bodyRows(const sql::Connection& db, const std::string& path, const criteria::Node& leaf, RowSet& out);
 
     // The rows found for a criteria text that reads no note, kept from an earlier find (a few of
     // the last ones; the text never changes, so they stay right). Null when not kept.
@@ -67,10 +83,13 @@ public:
 
 private:
     VerseText() = default;
+    void readKeys(const sql::Connection& db);
+    void readKeysAndBodies(const sql::Connection& db);
     void ensureFolded();
 
     FileIdentity identity_;
-    std::vector<long long> ids_, books_, chapters_, verses_;
+    std::vector<long long> ids_, books_, chapters_, verses_, rowids_;
+    bool bodiesLoaded_ = false;
     std::string bodies_;
     std::vector<size_t> bodyStart_;  // rowCount()+1 offsets into bodies_
     std::vector<std::string> indexNames_;  // folded to lower case
