@@ -1,0 +1,131 @@
+// The verse text held for a file: the keys at open, each shown verse read from the file until the
+// first find of the text reads it whole, for files of every shape the engine accepts.
+#include <gtest/gtest.h>
+
+#include <sqlite3.h>
+
+#include <string>
+#include <vector>
+
+#include "engine.h"
+#include "fixture_translation.h"
+#include "verse_file.h"
+#include "verse_text_cache.h"
+
+using namespace quillora;
+using quillora::test::TempFolder;
+
+namespace {
+
+void execFile(const std::string& path, const std::string& sqlText) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr), SQLITE_OK);
+    char* message = nullptr;
+    const int rc = sqlite3_exec(db, sqlText.c_str(), nullptr, nullptr, &message);
+    const std::string text = message ? message : "";
+    sqlite3_free(message);
+    sqlite3_close(db);
+    ASSERT_EQ(rc, SQLITE_OK) << text;
+}
+
+// Every file holds these verses; they are inserted in the order given (so rowids follow it),
+// which for some shapes is not the ID order.
+struct Row {
+    long long id, book, chapter, verse;
+    const char* body;
+};
+const Row Rows[] = {
+    {3, 1, 1, 3, "And God said, Let there be light"},
+    {1, 1, 1, 1, "In the beginning God created"},
+    {5, 2, 1, 1, "Now these are the names"},
+    {2, 1, 1, 2, "And the earth was without form"},
+    {4, 1, 2, 1, "Thus the heavens were finished"},
+};
+// The bodies in ID order.
+const std::vector<std::string> BodiesById = {"In the beginning God created", "And the earth was without form",
+                                             "And God said, Let there be light", "Thus the heavens were finished",
+                                             "Now these are the names"};
+
+struct Shape {
+    const char* name;
+    const char* table;  // CREATE TABLE ... and any index
+};
+const Shape Shapes[] = {
+    {"id is the rowid, with VerseIndex",
+     "CREATE TABLE tblMain (ID INTEGER PRIMARY KEY, book INTEGER, chapter INTEGER, verse INTEGER, body TEXT, "
+     "note TEXT); CREATE UNIQUE INDEX VerseIndex ON tblMain (book, chapter, verse);"},
+    {"no VerseIndex",
+     "CREATE TABLE tblMain (ID INTEGER PRIMARY KEY, book INTEGER, chapter INTEGER, verse INTEGER, body TEXT, "
+     "note TEXT);"},
+    // Rowids 1..5 in insertion order, IDs in another: the text must still land on its row.
+    {"id a plain field, rows out of id order",
+     "CREATE TABLE tblMain (ID INTEGER, book INTEGER, chapter INTEGER, verse INTEGER, body TEXT, note TEXT); "
+     "CREATE INDEX VerseIndex ON tblMain (book, chapter, verse);"},
+    {"without rowids",
+     "CREATE TABLE tblMain (ID INTEGER PRIMARY KEY, book INTEGER, chapter INTEGER, verse INTEGER, body TEXT, "
+     "note TEXT) WITHOUT ROWID;"},
+};
+
+std::string makeFile(const TempFolder& folder, const Shape& shape, int n) {
+    const std::string path = folder.file("SHAPE" + std::to_string(n) + ".MDB");
+    std::string sqlText = shape.table;
+    for (const Row& r : Rows)
+        sqlText += "INSERT INTO tblMain VALUES (" + std::to_string(r.id) + "," + std::to_string(r.book) + "," +
+                   std::to_string(r.chapter) + "," + std::to_string(r.verse) + ",'" + r.body + "',NULL);";
+    execFile(path, sqlText);
+    return path;
+}
+
+std::vector<std::string> bodies(Recordset& rs) {
+    std::vector<std::string> out;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) out.push_back(rs.field(FieldBody).toText());
+    return out;
+}
+
+std::vector<long long> found(Recordset& rs, const std::string& criteria) {
+    std::vector<long long> ids;
+    for (rs.findFirst(criteria); !rs.noMatch(); rs.findNext(criteria)) ids.push_back(rs.field(FieldID).toInteger());
+    return ids;
+}
+
+TEST(VerseText, BodiesBeforeAndAfterTheFirstFindForEveryShape) {
+    TempFolder folder;
+    int n = 0;
+    for (const Shape& shape : Shapes) {
+        SCOPED_TRACE(shape.name);
+        const std::string path = makeFile(folder, shape, n++);
+        VerseTextCache cache;
+        Database db = Database::open(path, &cache);
+        Recordset rs = db.openDynaset();
+        EXPECT_EQ(bodies(rs), BodiesById);
+        // A find after the verses were read one by one, against SQLite's own evaluation.
+        for (const char* criteria : {"body like '*God*'", "body like 'and*' and book = 1", "not body like '*the*'"})
+            EXPECT_EQ(found(rs, criteria), db.selectIdsPlain(criteria)) << criteria;
+        EXPECT_EQ(found(rs, "body like '*god*'"), (std::vector<long long>{1, 3}));
+        EXPECT_EQ(bodies(rs), BodiesById);
+        // Another connection on the file takes the text from the cache.
+        Recordset again = Database::open(path, &cache).openDynaset();
+        EXPECT_EQ(bodies(again), BodiesById);
+        EXPECT_EQ(found(again, "body like '*light*'"), (std::vector<long long>{3}));
+    }
+}
+
+TEST(VerseText, TheTextIsReadWholeOnlyByAFindOfItAndThenKeptForTheFile) {
+    TempFolder folder;
+    const std::string path = makeFile(folder, Shapes[0], 0);
+    VerseTextCache cache;
+    {
+        auto file = VerseFile::open(path, &cache);
+        EXPECT_EQ(file->body(0), BodiesById[0]);
+        file->matching("ID > 2 or note like '*x*'");  // no body in it
+        EXPECT_FALSE(file->text().bodiesLoaded());
+        file->matching("body like '*light*'");
+        EXPECT_TRUE(file->text().bodiesLoaded());
+    }
+    // A mode switch reopens the file: the text read is not read again.
+    auto reopened = VerseFile::open(path, &cache);
+    EXPECT_TRUE(reopened->text().bodiesLoaded());
+    EXPECT_EQ(reopened->body(2), BodiesById[2]);
+}
+
+}  // namespace
