@@ -146,9 +146,9 @@ std::string VerseFile::body(int row) {
     if (t.bodiesLoaded()) return std::string(t.body(row));
     std::string body;
     try {
-        if (!readBody_.get()) readBody_ = db_.prepare("SELECT body FROM tblMain WHERE rowid=?");
+        if (!readBody_.get()) readBody_ = db_.prepare(t.bodyByKey());
         readBody_.reset();
-        readBody_.bind(1, t.rowid(row));
+        readBody_.bind(1, t.key(row));
         if (readBody_.step()) body = readBody_.text(0);  // a null body reads as ""
         readBody_.reset();
     } catch (const DbError& e) {

@@ -12,7 +12,9 @@ namespace {
 
 constexpr size_t KeptCriteria = 8;
 
-void requireTable(const sql::Connection& db, const std::string& path) {
+// Checks that tblMain has the six fields; gives whether ID is its integer primary key, which
+// finds a row by ID as fast as by rowid (and is the rowid, where the table has rowids).
+bool requireTable(const sql::Connection& db, const std::string& path) {
     {
         sql::Statement t =
             db.prepare("SELECT name FROM sqlite_master WHERE type='table' AND name='tblMain' COLLATE NOCASE");
@@ -20,13 +22,21 @@ void requireTable(const sql::Connection& db, const std::string& path) {
             throw DbError(dberr::NoSuchTable, "The table 'tblMain' is not in the database file '" + path + "'.");
     }
     std::vector<std::string> columns;
+    int keyFields = 0;
+    bool idIsKey = false;
     sql::Statement info = db.prepare("PRAGMA table_info(\"tblMain\")");
-    while (info.step()) columns.push_back(asciiLower(info.text(1)));
+    while (info.step()) {
+        columns.push_back(asciiLower(info.text(1)));
+        if (info.integer(5) == 0) continue;
+        ++keyFields;
+        idIsKey = columns.back() == "id" && asciiLower(info.text(2)) == "integer";
+    }
     for (const char* needed : {"ID", "book", "chapter", "verse", "body", "note"})
         if (std::find(columns.begin(), columns.end(), asciiLower(needed)) == columns.end())
             throw DbError(dberr::NoSuchField, std::string("The field '") + needed +
                                                   "' is not in the table tblMain of the database file '" + path +
                                                   "'.");
+    return idIsKey && keyFields == 1;
 }
 
 }  // namespace
@@ -56,7 +66,7 @@ std::shared_ptr<VerseText> VerseText::load(const sql::Connection& db, const std:
     std::shared_ptr<VerseText> t(new VerseText());
     t->identity_ = std::move(identity);
     try {
-        requireTable(db, path);
+        t->idIsKey_ = requireTable(db, path);
         sql::Statement ix =
             db.prepare("SELECT name FROM sqlite_master WHERE type='index' AND tbl_name='tblMain' COLLATE NOCASE");
         while (ix.step()) t->indexNames_.push_back(asciiLower(ix.text(0)));
@@ -66,7 +76,8 @@ std::shared_ptr<VerseText> VerseText::load(const sql::Connection& db, const std:
             t->readKeys(db);
             keysRead = true;
         } catch (const DbError&) {
-            // A table without rowids: its text cannot be read row by row later, so it is read now.
+            // A table without rowids keyed other than by ID: its text could not be read row by
+            // row later, so it is read now.
         }
         if (!keysRead) t->readKeysAndBodies(db);
         if (t->ids_.size() > static_cast<size_t>(INT_MAX)) throw DbError(dberr::Engine, "tblMain has too many rows");
@@ -78,21 +89,27 @@ std::shared_ptr<VerseText> VerseText::load(const sql::Connection& db, const std:
 }
 
 void VerseText::readKeys(const sql::Connection& db) {
-    struct Key {
-        long long rowid, id, book, chapter, verse;
+    struct KeyRow {
+        long long key, id, book, chapter, verse;
     };
-    std::vector<Key> keys;
+    std::vector<KeyRow> read;
     // No order asked for, so SQLite scans the smallest b-tree holding these fields: the index on
     // (book, chapter, verse), which carries the rowid, rather than the table with all the text.
-    sql::Statement rows = db.prepare("SELECT rowid, ID, book, chapter, verse FROM tblMain");
-    while (rows.step())
-        keys.push_back({rows.integer(0), rows.integer(1), rows.integer(2), rows.integer(3), rows.integer(4)});
-    const auto byId = [](const Key& a, const Key& b) { return a.id != b.id ? a.id < b.id : a.rowid < b.rowid; };
+    if (idIsKey_) {
+        sql::Statement rows = db.prepare("SELECT ID, book, chapter, verse FROM tblMain");
+        while (rows.step())
+            read.push_back({rows.integer(0), rows.integer(0), rows.integer(1), rows.integer(2), rows.integer(3)});
+    } else {
+        sql::Statement rows = db.prepare("SELECT rowid, ID, book, chapter, verse FROM tblMain");
+        while (rows.step())
+            read.push_back({rows.integer(0), rows.integer(1), rows.integer(2), rows.integer(3), rows.integer(4)});
+    }
+    const auto byId = [](const KeyRow& a, const KeyRow& b) { return a.id != b.id ? a.id < b.id : a.key < b.key; };
     // The usual file has its IDs in reading order, as the index gives them: no sort then.
-    if (!std::is_sorted(keys.begin(), keys.end(), byId)) std::sort(keys.begin(), keys.end(), byId);
-    for (std::vector<long long>* column : {&rowids_, &ids_, &books_, &chapters_, &verses_}) column->reserve(keys.size());
-    for (const Key& k : keys) {
-        rowids_.push_back(k.rowid);
+    if (!std::is_sorted(read.begin(), read.end(), byId)) std::sort(read.begin(), read.end(), byId);
+    for (std::vector<long long>* column : {&keys_, &ids_, &books_, &chapters_, &verses_}) column->reserve(read.size());
+    for (const KeyRow& k : read) {
+        keys_.push_back(k.key);
         ids_.push_back(k.id);
         books_.push_back(k.book);
         chapters_.push_back(k.chapter);
@@ -101,7 +118,7 @@ void VerseText::readKeys(const sql::Connection& db) {
 }
 
 void VerseText::readKeysAndBodies(const sql::Connection& db) {
-    rowids_.clear();
+    keys_.clear();
     ids_.clear();
     books_.clear();
     chapters_.clear();
@@ -128,15 +145,16 @@ void VerseText::loadBodies(const sql::Connection& db, const std::string& path) {
     std::vector<size_t> starts(1, 0);
     starts.reserve(count + 1);
     try {
-        sql::Statement rows = db.prepare("SELECT rowid, body FROM tblMain ORDER BY rowid");
-        if (std::is_sorted(rowids_.begin(), rowids_.end())) {
+        sql::Statement rows = db.prepare(idIsKey_ ? "SELECT ID, body FROM tblMain ORDER BY ID"
+                                                  : "SELECT rowid, body FROM tblMain ORDER BY rowid");
+        if (std::is_sorted(keys_.begin(), keys_.end())) {
             // The usual file: the rows come in our order. A row gone since the keys were read
             // keeps an empty text; one added since is not ours.
             size_t next = 0;
             while (next < count && rows.step()) {
-                const long long rowid = rows.integer(0);
-                for (; next < count && rowids_[next] < rowid; ++next) starts.push_back(bodies.size());
-                if (next < count && rowids_[next] == rowid) {
+                const long long key = rows.integer(0);
+                for (; next < count && keys_[next] < key; ++next) starts.push_back(bodies.size());
+                if (next < count && keys_[next] == key) {
                     bodies.append(rows.text(1));  // a null body reads as ""
                     starts.push_back(bodies.size());
                     ++next;
@@ -144,14 +162,14 @@ void VerseText::loadBodies(const sql::Connection& db, const std::string& path) {
             }
             for (; next < count; ++next) starts.push_back(bodies.size());
         } else {
-            std::vector<std::pair<long long, size_t>> rowOfRowid(count);
-            for (size_t row = 0; row < count; ++row) rowOfRowid[row] = {rowids_[row], row};
-            std::sort(rowOfRowid.begin(), rowOfRowid.end());
+            std::vector<std::pair<long long, size_t>> rowOfKey(count);
+            for (size_t row = 0; row < count; ++row) rowOfKey[row] = {keys_[row], row};
+            std::sort(rowOfKey.begin(), rowOfKey.end());
             std::vector<std::string> scattered(count);
             while (rows.step()) {
-                const auto it = std::lower_bound(rowOfRowid.begin(), rowOfRowid.end(),
+                const auto it = std::lower_bound(rowOfKey.begin(), rowOfKey.end(),
                                                  std::pair<long long, size_t>(rows.integer(0), 0));
-                if (it != rowOfRowid.end() && it->first == rows.integer(0)) scattered[it->second] = rows.text(1);
+                if (it != rowOfKey.end() && it->first == rows.integer(0)) scattered[it->second] = rows.text(1);
             }
             for (const std::string& body : scattered) {
                 bodies += body;

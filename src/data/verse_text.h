@@ -51,8 +51,13 @@ public:
     long long book(int row) const { return books_[static_cast<size_t>(row)]; }
     long long chapter(int row) const { return chapters_[static_cast<size_t>(row)]; }
     long long verse(int row) const { return verses_[static_cast<size_t>(row)]; }
-    // The row's SQLite rowid, by which its text is read from the file while not held here.
-    long long rowid(int row) const { return rowids_[static_cast<size_t>(row)]; }
+    // The row's key in the file, by which its text is read while not held here: its ID where
+    // that is the table's integer primary key, else its rowid.
+    long long key(int row) const { return keys_[static_cast<size_t>(row)]; }
+    // The statement that reads one row's text by key().
+    const char* bodyByKey() const {
+        return idIsKey_ ? "SELECT body FROM tblMain WHERE ID=?" : "SELECT body FROM tblMain WHERE rowid=?";
+    }
 
     // The whole text is held (after loadBodies, or read with the keys where rows have no rowid).
     bool bodiesLoaded() const { return bodiesLoaded_; }
@@ -88,7 +93,8 @@ private:
     void ensureFolded();
 
     FileIdentity identity_;
-    std::vector<long long> ids_, books_, chapters_, verses_, rowids_;
+    bool idIsKey_ = false;
+    std::vector<long long> ids_, books_, chapters_, verses_, keys_;  // keys_: see key()
     bool bodiesLoaded_ = false;
     std::string bodies_;
     std::vector<size_t> bodyStart_;  // rowCount()+1 offsets into bodies_

@@ -61,9 +61,12 @@ const Shape Shapes[] = {
     {"id a plain field, rows out of id order",
      "CREATE TABLE tblMain (ID INTEGER, book INTEGER, chapter INTEGER, verse INTEGER, body TEXT, note TEXT); "
      "CREATE INDEX VerseIndex ON tblMain (book, chapter, verse);"},
-    {"without rowids",
+    {"without rowids, keyed by ID",
      "CREATE TABLE tblMain (ID INTEGER PRIMARY KEY, book INTEGER, chapter INTEGER, verse INTEGER, body TEXT, "
      "note TEXT) WITHOUT ROWID;"},
+    {"without rowids, keyed by the verse",
+     "CREATE TABLE tblMain (ID INTEGER, book INTEGER, chapter INTEGER, verse INTEGER, body TEXT, note TEXT, "
+     "PRIMARY KEY (book, chapter, verse)) WITHOUT ROWID;"},
 };
 
 std::string makeFile(const TempFolder& folder, const Shape& shape, int n) {
