@@ -270,9 +270,12 @@ bool frmMain::load() {
     if (!LoadDatabases(program_, [this] { pageView->UpdateMenu(); })) return false;
     ShowProgress(*working, "Assigning Values", 70);
     ShowProgress(*working, "Creating Screen", 80);
+    // The first page and the boxes' cascade each draw the page; the window is not shown yet.
+    pageView->holdDrawing();
     ignoringErrors([&] { UpDateBibleText(); });
     program_.StartingUp = false;
     ignoringErrors([&] { pageView->Screensetup(*layout, *navigation); });
+    ignoringErrors([&] { pageView->drawHeld(); });
     ignoringErrors([&] { FormatText(); });
     program_.SuppressScrollChange = false;
     return true;
