@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -39,7 +40,39 @@ std::string journalMode(const sql::Connection& db, const std::string& set = {}) 
 
 }  // namespace
 
+std::shared_ptr<VerseText> VerseFile::readAhead(const std::string& path) noexcept {
+    try {
+        struct stat st {};
+        if (path.empty() || ::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return nullptr;
+        std::string canonical = path;
+        if (char* real = ::realpath(path.c_str(), nullptr)) {
+            canonical = real;
+            std::free(real);
+        }
+        std::error_code ec;
+        for (const char* beside : {"-wal", "-shm", "-journal"})
+            if (std::filesystem::exists(canonical + beside, ec)) return nullptr;
+        // A reader of a file in log mode makes the log's files beside it, which open() would
+        // take for a connection left behind: only a file in the rollback journal is read ahead.
+        {
+            std::ifstream in(canonical, std::ios::binary);
+            char header[20] = {};
+            if (!in.read(header, sizeof header) || std::memcmp(header, "SQLite format 3", 16) != 0 ||
+                header[18] != 1 || header[19] != 1)
+                return nullptr;
+        }
+        // No wait for a lock: a file another program holds is read by the open itself.
+        const sql::Connection db = sql::Connection::open(canonical, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX);
+        FileIdentity identity{st.st_dev, st.st_ino, VerseText::firstAndLastRows(db)};
+        if (identity.firstAndLast.empty()) return nullptr;
+        return VerseText::load(db, canonical, std::move(identity));
+    } catch (...) {
+        return nullptr;
+    }
+}
+
 std::shared_ptr<VerseFile> VerseFile::open(const std::string& path, VerseTextCache* cache) {
+    if (cache) cache->settle();
     if (path.empty()) throw DbError(dberr::FileNotFound, "Could not find the database file: the file name is empty.");
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) {

@@ -27,6 +27,11 @@ public:
     // there when read. FileNotFound, NotADatabase, Locked.
     static std::shared_ptr<VerseFile> open(const std::string& path, VerseTextCache* cache);
 
+    // The verse text of the file as open() and text() would read it, over a read-only connection
+    // of its own, for any thread; null for a file that fails, or that one open of ours could
+    // find changed by another: one in log mode or with a journal beside.
+    static std::shared_ptr<VerseText> readAhead(const std::string& path) noexcept;
+
     ~VerseFile();
     VerseFile(const VerseFile&) = delete;
     VerseFile& operator=(const VerseFile&) = delete;
