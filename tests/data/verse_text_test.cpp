@@ -4,6 +4,10 @@
 
 #include <sqlite3.h>
 
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -129,6 +133,72 @@ TEST(VerseText, TheTextIsReadWholeOnlyByAFindOfItAndThenKeptForTheFile) {
     auto reopened = VerseFile::open(path, &cache);
     EXPECT_TRUE(reopened->text().bodiesLoaded());
     EXPECT_EQ(reopened->body(2), BodiesById[2]);
+}
+
+std::set<std::string> filesIn(const std::string& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.insert(entry.path().filename());
+    return names;
+}
+
+TEST(VerseText, AReadAheadIsTakenOnlyByAnOpenOfTheSameFile) {
+    TempFolder folder;
+    const std::string path = makeFile(folder, Shapes[0], 0);
+    VerseTextCache cache;
+    cache.prefetch(path);
+    {
+        Recordset rs = Database::open(path, &cache).openDynaset();
+        EXPECT_EQ(bodies(rs), BodiesById);
+        EXPECT_EQ(found(rs, "body like '*god*'"), (std::vector<long long>{1, 3}));
+    }
+    // Replaced under the same name after the read ahead: the open reads the new file.
+    cache.prefetch(path);
+    cache.settle();
+    std::filesystem::remove(path);
+    test::writeFixtureTranslation(path, {{1, 1, 1, "replaced", {}}});
+    Recordset rs = Database::open(path, &cache).openDynaset();
+    EXPECT_EQ(bodies(rs), std::vector<std::string>{"replaced"});
+}
+
+TEST(VerseText, FilesThatAReaderCouldChangeOrThatFailAreNotReadAhead) {
+    TempFolder folder;
+    const struct {
+        const char* name;
+        std::function<void(const std::string& path)> make;
+    } cases[] = {
+        {"missing", [](const std::string&) {}},
+        {"garbage", [](const std::string& path) { test::makeGarbageFile(path); }},
+        {"in log mode",
+         [](const std::string& path) {
+             test::writeFixtureTranslation(path, test::sampleVerses());
+             execFile(path, "PRAGMA journal_mode=WAL");
+         }},
+        {"a journal beside",
+         [](const std::string& path) {
+             test::writeFixtureTranslation(path, test::sampleVerses());
+             std::ofstream(path + "-journal") << "left by a writer";
+         }},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string sub = folder.folder("case" + std::to_string(n++));
+        const std::string path = sub + "/KJV.MDB";
+        c.make(path);
+        const std::set<std::string> before = filesIn(sub);
+        EXPECT_EQ(VerseFile::readAhead(path), nullptr);
+        EXPECT_EQ(filesIn(sub), before);
+    }
+    // One held by another connection's write lock is left to the open, with no wait.
+    const std::string path = folder.file("LOCKED.MDB");
+    test::writeFixtureTranslation(path, test::sampleVerses());
+    sqlite3* holder = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &holder), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_EQ(VerseFile::readAhead(path), nullptr);
+    sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(holder);
+    EXPECT_NE(VerseFile::readAhead(path), nullptr);
 }
 
 }  // namespace
