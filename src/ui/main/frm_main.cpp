@@ -275,8 +275,9 @@ bool frmMain::load() {
     ignoringErrors([&] { UpDateBibleText(); });
     program_.StartingUp = false;
     ignoringErrors([&] { pageView->Screensetup(*layout, *navigation); });
-    ignoringErrors([&] { pageView->drawHeld(); });
+    // Styled before it is drawn, the page is laid out once, in its own font.
     ignoringErrors([&] { FormatText(); });
+    ignoringErrors([&] { pageView->drawHeld(); });
     program_.SuppressScrollChange = false;
     return true;
 }
