@@ -50,17 +50,18 @@ std::shared_ptr<VerseText> VerseFile::readAhead(const std::string& path) noexcep
             std::free(real);
         }
         std::error_code ec;
-        for (const char* beside : {"-wal", "-shm", "-journal"})
-            if (std::filesystem::exists(canonical + beside, ec)) return nullptr;
-        // A reader of a file in log mode makes the log's files beside it, which open() would
-        // take for a connection left behind: only a file in the rollback journal is read ahead.
+        const auto beside = [&](const char* suffix) { return std::filesystem::exists(canonical + suffix, ec); };
+        char header[20] = {};
         {
             std::ifstream in(canonical, std::ios::binary);
-            char header[20] = {};
-            if (!in.read(header, sizeof header) || std::memcmp(header, "SQLite format 3", 16) != 0 ||
-                header[18] != 1 || header[19] != 1)
-                return nullptr;
+            if (!in.read(header, sizeof header) || std::memcmp(header, "SQLite format 3", 16) != 0) return nullptr;
         }
+        // A reader of a file in log mode makes the log's files beside it where they are missing,
+        // which open() would take for a connection left behind; where they are there (another
+        // connection has the file, or one was killed) a reader leaves them as they are.
+        const bool rollback = header[18] == 1 && header[19] == 1 && !beside("-wal") && !beside("-shm");
+        const bool logThere = header[18] == 2 && header[19] == 2 && beside("-wal") && beside("-shm");
+        if ((!rollback && !logThere) || beside("-journal")) return nullptr;
         // No wait for a lock: a file another program holds is read by the open itself.
         const sql::Connection db = sql::Connection::open(canonical, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX);
         FileIdentity identity{st.st_dev, st.st_ino, VerseText::firstAndLastRows(db)};

@@ -28,8 +28,8 @@ public:
     static std::shared_ptr<VerseFile> open(const std::string& path, VerseTextCache* cache);
 
     // The verse text of the file as open() and text() would read it, over a read-only connection
-    // of its own, for any thread; null for a file that fails, or that one open of ours could
-    // find changed by another: one in log mode or with a journal beside.
+    // of its own, for any thread; null for a file that fails, or where the read could change
+    // what open() finds beside the file (a journal, or a file in log mode without its log).
     static std::shared_ptr<VerseText> readAhead(const std::string& path) noexcept;
 
     ~VerseFile();

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -188,6 +190,41 @@ TEST(VerseText, FilesThatAReaderCouldChangeOrThatFailAreNotReadAhead) {
         const std::set<std::string> before = filesIn(sub);
         EXPECT_EQ(VerseFile::readAhead(path), nullptr);
         EXPECT_EQ(filesIn(sub), before);
+    }
+    // A log left by a killed writer is read with the file, and left for the open to recover.
+    {
+        const std::string killed = folder.file("KILLED.MDB");
+        test::writeFixtureTranslation(killed, test::sampleVerses());
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            try {
+                Recordset rs = Database::open(killed).openTable();
+                rs.edit();
+                rs.setField(FieldNote, std::string("before the kill"));
+                rs.update();
+                ::_exit(0);  // no destructor runs
+            } catch (...) {
+                ::_exit(2);
+            }
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        const std::set<std::string> before = filesIn(folder.path());
+        ASSERT_TRUE(before.count("KILLED.MDB-wal"));
+        EXPECT_NE(VerseFile::readAhead(killed), nullptr);
+        EXPECT_EQ(filesIn(folder.path()), before);
+        VerseTextCache cache;
+        cache.prefetch(killed);
+        cache.settle();
+        EXPECT_EQ(filesIn(folder.path()), before);
+        {
+            Recordset rs = Database::open(killed, &cache).openTable();
+            EXPECT_EQ(rs.field(FieldNote).toText(), "before the kill");
+        }
+        EXPECT_FALSE(filesIn(folder.path()).count("KILLED.MDB-wal"));
+        EXPECT_EQ(*test::queryFile(killed, "PRAGMA journal_mode")[0][0], "delete");
     }
     // One held by another connection's write lock is left to the open, with no wait.
     const std::string path = folder.file("LOCKED.MDB");
