@@ -89,31 +89,31 @@ std::shared_ptr<VerseText> VerseText::load(const sql::Connection& db, const std:
 }
 
 void VerseText::readKeys(const sql::Connection& db) {
-    struct KeyRow {
-        long long key, id, book, chapter, verse;
-    };
-    std::vector<KeyRow> read;
     // No order asked for, so SQLite scans the smallest b-tree holding these fields: the index on
     // (book, chapter, verse), which carries the rowid, rather than the table with all the text.
-    if (idIsKey_) {
-        sql::Statement rows = db.prepare("SELECT ID, book, chapter, verse FROM tblMain");
-        while (rows.step())
-            read.push_back({rows.integer(0), rows.integer(0), rows.integer(1), rows.integer(2), rows.integer(3)});
-    } else {
-        sql::Statement rows = db.prepare("SELECT rowid, ID, book, chapter, verse FROM tblMain");
-        while (rows.step())
-            read.push_back({rows.integer(0), rows.integer(1), rows.integer(2), rows.integer(3), rows.integer(4)});
+    sql::Statement rows = db.prepare(idIsKey_ ? "SELECT ID, book, chapter, verse FROM tblMain"
+                                              : "SELECT rowid, ID, book, chapter, verse FROM tblMain");
+    const int idColumn = idIsKey_ ? 0 : 1;
+    bool inIdOrder = true;
+    while (rows.step()) {
+        const long long key = rows.integer(0), id = rows.integer(idColumn);
+        if (!ids_.empty() && (id < ids_.back() || (id == ids_.back() && key < keys_.back()))) inIdOrder = false;
+        keys_.push_back(key);
+        ids_.push_back(id);
+        books_.push_back(rows.integer(idColumn + 1));
+        chapters_.push_back(rows.integer(idColumn + 2));
+        verses_.push_back(rows.integer(idColumn + 3));
     }
-    const auto byId = [](const KeyRow& a, const KeyRow& b) { return a.id != b.id ? a.id < b.id : a.key < b.key; };
     // The usual file has its IDs in reading order, as the index gives them: no sort then.
-    if (!std::is_sorted(read.begin(), read.end(), byId)) std::sort(read.begin(), read.end(), byId);
-    for (std::vector<long long>* column : {&keys_, &ids_, &books_, &chapters_, &verses_}) column->reserve(read.size());
-    for (const KeyRow& k : read) {
-        keys_.push_back(k.key);
-        ids_.push_back(k.id);
-        books_.push_back(k.book);
-        chapters_.push_back(k.chapter);
-        verses_.push_back(k.verse);
+    if (inIdOrder) return;
+    std::vector<size_t> order(ids_.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::sort(order.begin(), order.end(),
+              [this](size_t a, size_t b) { return ids_[a] != ids_[b] ? ids_[a] < ids_[b] : keys_[a] < keys_[b]; });
+    for (std::vector<long long>* column : {&keys_, &ids_, &books_, &chapters_, &verses_}) {
+        std::vector<long long> sorted(order.size());
+        for (size_t i = 0; i < order.size(); ++i) sorted[i] = (*column)[order[i]];
+        *column = std::move(sorted);
     }
 }
 
