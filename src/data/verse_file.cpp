@@ -177,6 +177,7 @@ VerseText& VerseFile::text() {
 
 std::string VerseFile::body(int row) {
     VerseText& t = text();
+    if (!t.bodiesLoaded() && t.countSingleRead()) t.loadBodies(db_, path_);
     if (t.bodiesLoaded()) return std::string(t.body(row));
     std::string body;
     try {

@@ -61,6 +61,10 @@ public:
 
     // The whole text is held (after loadBodies, or read with the keys where rows have no rowid).
     bool bodiesLoaded() const { return bodiesLoaded_; }
+    // Counts a verse read from the file; true once so many were read one by one (a reader going
+    // through many verses) that reading the whole text costs less than going on.
+    bool countSingleRead() { return ++singleReads_ >= SingleReadsBeforeWhole; }
+    static constexpr size_t SingleReadsBeforeWhole = 1000;
     // Reads the text of every row unless held: NotADatabase (damaged file).
     void loadBodies(const sql::Connection& db, const std::string& path);
     // Only while bodiesLoaded().
@@ -96,6 +100,7 @@ private:
     bool idIsKey_ = false;
     std::vector<long long> ids_, books_, chapters_, verses_, keys_;  // keys_: see key()
     bool bodiesLoaded_ = false;
+    size_t singleReads_ = 0;
     std::string bodies_;
     std::vector<size_t> bodyStart_;  // rowCount()+1 offsets into bodies_
     std::vector<std::string> indexNames_;  // folded to lower case

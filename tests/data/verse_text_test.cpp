@@ -143,6 +143,21 @@ std::set<std::string> filesIn(const std::string& folder) {
     return names;
 }
 
+TEST(VerseText, AReaderGoingThroughManyVersesGetsTheWholeText) {
+    TempFolder folder;
+    const std::string path = folder.file("LONG.MDB");
+    std::vector<test::FixtureVerse> verses;
+    for (long long verse = 1; verse <= 1200; ++verse)
+        verses.push_back({19, 119, verse, "verse " + std::to_string(verse), {}});
+    test::writeFixtureTranslation(path, verses);
+    VerseTextCache cache;
+    auto file = VerseFile::open(path, &cache);
+    for (int row = 0; row < 1200; ++row) {
+        ASSERT_EQ(file->body(row), "verse " + std::to_string(row + 1));
+        ASSERT_EQ(file->text().bodiesLoaded(), row + 1 >= static_cast<int>(VerseText::SingleReadsBeforeWhole)) << row;
+    }
+}
+
 TEST(VerseText, AReadAheadIsTakenOnlyByAnOpenOfTheSameFile) {
     TempFolder folder;
     const std::string path = makeFile(folder, Shapes[0], 0);
