@@ -64,6 +64,9 @@ std::shared_ptr<VerseText> VerseFile::readAhead(const std::string& path) noexcep
         if ((!rollback && !logThere) || beside("-journal")) return nullptr;
         // No wait for a lock: a file another program holds is read by the open itself.
         const sql::Connection db = sql::Connection::open(canonical, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX);
+        // The pages are read through a mapping of the file rather than copied into memory of
+        // this thread's own, whose growth would stall the window's thread.
+        db.exec("PRAGMA mmap_size=268435456");
         FileIdentity identity{st.st_dev, st.st_ino, VerseText::firstAndLastRows(db)};
         if (identity.firstAndLast.empty()) return nullptr;
         return VerseText::load(db, canonical, std::move(identity));

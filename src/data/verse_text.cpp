@@ -94,6 +94,10 @@ void VerseText::readKeys(const sql::Connection& db) {
     sql::Statement rows = db.prepare(idIsKey_ ? "SELECT ID, book, chapter, verse FROM tblMain"
                                               : "SELECT rowid, ID, book, chapter, verse FROM tblMain");
     const int idColumn = idIsKey_ ? 0 : 1;
+    // Grown once: growing by steps costs a new mapping of memory each time, which stalls the other
+    // threads of the process for as long (the keys are read beside the window being made).
+    const auto expected = static_cast<size_t>(std::max(0LL, db.queryInteger("SELECT count(*) FROM tblMain")));
+    for (std::vector<long long>* column : {&keys_, &ids_, &books_, &chapters_, &verses_}) column->reserve(expected);
     bool inIdOrder = true;
     while (rows.step()) {
         const long long key = rows.integer(0), id = rows.integer(idColumn);
