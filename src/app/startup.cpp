@@ -70,9 +70,11 @@ std::string folderOf(const std::string& filePath) {
 }  // namespace
 
 bool LoadDatabases(Program& program, const std::function<void()>& UpdateMenu) {
-    const std::optional<LocatedTranslation> first = locateTranslation(program);
-    const std::optional<std::string> located = first ? std::optional<std::string>(first->found) : std::nullopt;
-    if (first) program.CurrentTranslation = first->entry;
+    std::optional<std::string> located;
+    if (auto first = locateTranslation(program)) {
+        located = std::move(first->found);
+        program.CurrentTranslation = first->entry;
+    }
     if (program.CurrentTranslation == 4) program.CurrentTranslation = 0;
 
     // A bare name was found in the current folder; open it there.

@@ -76,8 +76,8 @@ std::shared_ptr<VerseText> VerseText::load(const sql::Connection& db, const std:
             t->readKeys(db);
             keysRead = true;
         } catch (const DbError&) {
-            // A table without rowids keyed other than by ID: its text could not be read row by
-            // row later, so it is read now.
+            // A table without rowids keyed other than by ID, whose text could not be read row by
+            // row later: it is read now. A damaged table fails that read too, which tells of it.
         }
         if (!keysRead) t->readKeysAndBodies(db);
         if (t->ids_.size() > static_cast<size_t>(INT_MAX)) throw DbError(dberr::Engine, "tblMain has too many rows");
