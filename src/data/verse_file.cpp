@@ -150,7 +150,7 @@ std::shared_ptr<VerseFile> VerseFile::open(const std::string& path, VerseTextCac
 }
 
 VerseFile::~VerseFile() {
-    readBody_ = {};
+    readRun_ = {};
     readNote_ = {};
     write_ = {};
     writeIf_ = {};
@@ -178,22 +178,47 @@ VerseText& VerseFile::text() {
     return *text_;
 }
 
+namespace {
+// A page and then some: the next page down is read with this one.
+constexpr long long RunOfVerses = 24;
+}  // namespace
+
 std::string VerseFile::body(int row) {
     VerseText& t = text();
     if (!t.bodiesLoaded() && t.countSingleRead()) t.loadBodies(db_, path_);
-    if (t.bodiesLoaded()) return std::string(t.body(row));
-    std::string body;
+    if (t.bodiesLoaded()) {
+        run_.clear();
+        return std::string(t.body(row));
+    }
+    const auto r = static_cast<size_t>(row);
+    if (r < runFirst_ || r >= runFirst_ + run_.size()) readRun(t, r);
+    return r - runFirst_ < run_.size() ? run_[r - runFirst_] : std::string();
+}
+
+void VerseFile::readRun(const VerseText& t, size_t row) {
+    run_.clear();
+    runFirst_ = row;
     try {
-        if (!readBody_.get()) readBody_ = db_.prepare(t.bodyByKey());
-        readBody_.reset();
-        readBody_.bind(1, t.key(row));
-        if (readBody_.step()) body = readBody_.text(0);  // a null body reads as ""
-        readBody_.reset();
+        if (!readRun_.get()) readRun_ = db_.prepare(t.bodiesFromKey());
+        readRun_.reset();
+        readRun_.bind(1, t.key(static_cast<int>(row)));
+        readRun_.bind(2, RunOfVerses);
+        size_t next = row;
+        while (next < t.rowCount() && readRun_.step()) {
+            const long long key = readRun_.integer(0);
+            // A row gone since the keys were read has no text; one added since is not ours.
+            for (; next < t.rowCount() && t.key(static_cast<int>(next)) < key; ++next) run_.emplace_back();
+            if (next < t.rowCount() && t.key(static_cast<int>(next)) == key) {
+                run_.emplace_back(readRun_.text(1));  // a null body reads as ""
+                ++next;
+            }
+        }
+        readRun_.reset();
     } catch (const DbError& e) {
-        if (readBody_.get()) readBody_.reset();
+        run_.clear();
+        if (readRun_.get()) readRun_.reset();
         rethrowForFile(e, path_);
     }
-    return body;
 }
 
 std::optional<std::string> VerseFile::note(long long id) {

@@ -72,6 +72,7 @@ private:
     VerseFile() = default;
     void requireSameFile() const;
     void noteRows(const criteria::Node& leaf, RowSet& out);
+    void readRun(const VerseText& text, size_t row);
     [[noreturn]] void recordGone(long long id) const;
 
     std::string path_;
@@ -83,7 +84,11 @@ private:
 
     sql::Connection db_;  // declared before the statements: closed after them
     std::shared_ptr<VerseText> text_;
-    sql::Statement readBody_, readNote_, write_, writeIf_;
+    // The text of rows read last from the file while the whole text is not held: a page asks for
+    // its verses one after another, and one statement for a run of them costs less than one each.
+    std::vector<std::string> run_;
+    size_t runFirst_ = 0;
+    sql::Statement readRun_, readNote_, write_, writeIf_;
 };
 
 }  // namespace quillora

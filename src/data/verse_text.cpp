@@ -109,7 +109,10 @@ void VerseText::readKeys(const sql::Connection& db) {
         verses_.push_back(rows.integer(idColumn + 3));
     }
     // The usual file has its IDs in reading order, as the index gives them: no sort then.
-    if (inIdOrder) return;
+    if (inIdOrder) {
+        keysAscend_ = idIsKey_ || std::is_sorted(keys_.begin(), keys_.end());
+        return;
+    }
     std::vector<size_t> order(ids_.size());
     for (size_t i = 0; i < order.size(); ++i) order[i] = i;
     std::sort(order.begin(), order.end(),
@@ -119,6 +122,7 @@ void VerseText::readKeys(const sql::Connection& db) {
         for (size_t i = 0; i < order.size(); ++i) sorted[i] = (*column)[order[i]];
         *column = std::move(sorted);
     }
+    keysAscend_ = idIsKey_ || std::is_sorted(keys_.begin(), keys_.end());
 }
 
 void VerseText::readKeysAndBodies(const sql::Connection& db) {

@@ -54,14 +54,20 @@ public:
     // The row's key in the file, by which its text is read while not held here: its ID where
     // that is the table's integer primary key, else its rowid.
     long long key(int row) const { return keys_[static_cast<size_t>(row)]; }
-    // The statement that reads one row's text by key().
-    const char* bodyByKey() const {
-        return idIsKey_ ? "SELECT body FROM tblMain WHERE ID=?" : "SELECT body FROM tblMain WHERE rowid=?";
+    // The statement that reads the key and text of rows from a key (parameter 1) on, as many as
+    // parameter 2 says, in key order: the rows that follow a row here where the keys ascend with
+    // the rows, else only the row of that key.
+    const char* bodiesFromKey() const {
+        if (!keysAscend_)
+            return idIsKey_ ? "SELECT ID, body FROM tblMain WHERE ID=? LIMIT ?"
+                            : "SELECT rowid, body FROM tblMain WHERE rowid=? LIMIT ?";
+        return idIsKey_ ? "SELECT ID, body FROM tblMain WHERE ID>=? ORDER BY ID LIMIT ?"
+                        : "SELECT rowid, body FROM tblMain WHERE rowid>=? ORDER BY rowid LIMIT ?";
     }
 
     // The whole text is held (after loadBodies, or read with the keys where rows have no rowid).
     bool bodiesLoaded() const { return bodiesLoaded_; }
-    // Counts a verse read from the file; true once so many were read one by one (a reader going
+    // Counts a verse asked for while the text is not held; true once so many were (a reader going
     // through many verses) that reading the whole text costs less than going on.
     bool countSingleRead() { return ++singleReads_ >= SingleReadsBeforeWhole; }
     static constexpr size_t SingleReadsBeforeWhole = 1000;
@@ -98,6 +104,7 @@ private:
 
     FileIdentity identity_;
     bool idIsKey_ = false;
+    bool keysAscend_ = false;
     std::vector<long long> ids_, books_, chapters_, verses_, keys_;  // keys_: see key()
     bool bodiesLoaded_ = false;
     size_t singleReads_ = 0;

@@ -143,6 +143,20 @@ std::set<std::string> filesIn(const std::string& folder) {
     return names;
 }
 
+TEST(VerseText, AVerseGoneFromTheFileSinceTheOpenReadsAsEmptyAndTheRestAsTheyAre) {
+    TempFolder folder;
+    const std::string path = makeFile(folder, Shapes[0], 0);
+    VerseTextCache cache;
+    auto file = VerseFile::open(path, &cache);
+    ASSERT_EQ(file->text().rowCount(), 5u);  // the keys are read
+    execFile(path, "DELETE FROM tblMain WHERE ID = 2");
+    std::vector<std::string> expected = BodiesById;
+    expected[1].clear();
+    std::vector<std::string> read;
+    for (int row = 0; row < 5; ++row) read.push_back(file->body(row));
+    EXPECT_EQ(read, expected);
+}
+
 TEST(VerseText, AReaderGoingThroughManyVersesGetsTheWholeText) {
     TempFolder folder;
     const std::string path = folder.file("LONG.MDB");
