@@ -6,10 +6,11 @@
 // The keys are read at open, from the index on (book, chapter, verse) where the file has one
 // (it holds the row's ID, so the table's pages with the text are never touched). The text is
 // read whole only for the first find that looks at it; until then the few verses a page shows
-// are read one by one from the file by their row (see VerseFile::body).
+// are read from the file by their key, a run of rows at a time (see VerseFile::body).
 //
 // Shared by every connection on the file that got it from the same cache (verse_text_cache.h);
-// used from one thread at a time, as the program runs everything on its UI thread.
+// used from one thread at a time: the program runs everything on its UI thread, and a read ahead
+// hands over what it built on its own thread only when done.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -65,7 +66,8 @@ public:
                         : "SELECT rowid, body FROM tblMain WHERE rowid>=? ORDER BY rowid LIMIT ?";
     }
 
-    // The whole text is held (after loadBodies, or read with the keys where rows have no rowid).
+    // The whole text is held (after loadBodies, or read with the keys where they could not be
+    // read alone).
     bool bodiesLoaded() const { return bodiesLoaded_; }
     // Counts a verse asked for while the text is not held; true once so many were (a reader going
     // through many verses) that reading the whole text costs less than going on.
