@@ -62,8 +62,8 @@ void BM_OpenAndFirstPage(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenAndFirstPage)->Unit(benchmark::kMillisecond);
 
-// The first open of the run: the whole text is read into memory, and the close puts the file
-// back into its own journal mode.
+// The first open of the run: the keys are read into memory, and the close puts the file back
+// into its own journal mode.
 void BM_OpenAndFirstPageCold(benchmark::State& state) {
     for (auto _ : state) firstPage(state, nullptr);
 }
@@ -144,7 +144,8 @@ void BM_FindNextNoMatchRepeated(benchmark::State& state) {
 }
 BENCHMARK(BM_FindNextNoMatchRepeated)->Unit(benchmark::kMicrosecond);
 
-// The first find of a run: the file is read and its text folded first.
+// The first find of a run: the file is opened, then its text read and folded for the find.
+// BM_FirstFindOfTheText is the find's own share.
 void BM_FirstFindAfterColdOpen(benchmark::State& state) {
     for (auto _ : state) {
         Database db = openKjv();
@@ -154,6 +155,22 @@ void BM_FirstFindAfterColdOpen(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FirstFindAfterColdOpen)->Unit(benchmark::kMillisecond);
+
+void BM_FirstFindOfTheText(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        {
+            Database db = openKjv();
+            Recordset rs = db.openDynaset();
+            state.ResumeTiming();
+            rs.findNext("body like '*zzzz*'");
+            state.PauseTiming();
+            if (!rs.noMatch()) state.SkipWithError("the find matched");
+        }  // the close is the next open's share
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_FirstFindOfTheText)->Unit(benchmark::kMillisecond);
 
 // A find that hits, with the general matcher (not only "contains").
 void BM_FindNextPattern(benchmark::State& state) {

@@ -38,7 +38,10 @@ void frmWorking::closeEvent(QCloseEvent* event) {
 }
 
 void ShowProgress(frmWorking& window, const QString& text, int percent) {
+    // The bar would repaint itself at once on its own; the window's repaint shows it with the text.
+    window.pbWorking->setUpdatesEnabled(false);
     window.pbWorking->setValue(percent);
+    window.pbWorking->setUpdatesEnabled(true);
     window.lblWorking->setText(text);
     window.repaint();
 }

@@ -25,10 +25,22 @@ QString LocateHelpFile(const Places& places) {
     return QString::fromStdString(found.value_or(name));
 }
 
+std::optional<LocatedTranslation> locateTranslation(const Program& program) {
+    for (int entry = 0; entry < TranslationEntries; ++entry)
+        if (auto found =
+                locateAtStartup(program.TranslationTable[static_cast<size_t>(entry)], program.Path, program.places))
+            return LocatedTranslation{entry, std::move(*found)};
+    return std::nullopt;
+}
+
 void StartProgram(Program& program) {
     InitTables(program);
     LoadSettings(program);
     program.AppHelpFile = LocateHelpFile(program.places);
+    // Making the main window takes a while: the verse text of the file LoadDatabases will open
+    // is read meanwhile.
+    if (const auto first = locateTranslation(program))
+        program.verseTexts.prefetch(pathToOpen(first->found, program.places));
 }
 
 namespace {
@@ -59,9 +71,9 @@ std::string folderOf(const std::string& filePath) {
 
 bool LoadDatabases(Program& program, const std::function<void()>& UpdateMenu) {
     std::optional<std::string> located;
-    for (int entry = 0; entry < TranslationEntries && !located; ++entry) {
-        located = locateAtStartup(program.TranslationTable[static_cast<size_t>(entry)], program.Path, program.places);
-        if (located) program.CurrentTranslation = entry;
+    if (auto first = locateTranslation(program)) {
+        located = std::move(first->found);
+        program.CurrentTranslation = first->entry;
     }
     if (program.CurrentTranslation == 4) program.CurrentTranslation = 0;
 

@@ -2,6 +2,8 @@
 // Start-up of the shared state and the first opening of the translation database.
 #include <QString>
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "files.h"
 
@@ -16,7 +18,15 @@ void InitTables(Program& program);
 // folder that exists, or the bare name "quillora.HLP".
 QString LocateHelpFile(const Places& places);
 
-// Program start before any window: InitTables, LoadSettings, LocateHelpFile.
+// The first translation file that exists, in the order of the translation table, and its entry.
+struct LocatedTranslation {
+    int entry = 0;
+    std::string found;
+};
+std::optional<LocatedTranslation> locateTranslation(const Program& program);
+
+// Program start before any window: InitTables, LoadSettings, LocateHelpFile; then it starts
+// reading the verse text of the file LoadDatabases will open.
 void StartProgram(Program& program);
 
 // Finds the first translation file and opens MainRecordset on it in TableMode at Genesis 1:1.

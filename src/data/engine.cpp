@@ -383,7 +383,7 @@ FieldValue Recordset::field(int ordinal) const {
         case FieldBook: return FieldValue(text.book(row));
         case FieldChapter: return FieldValue(text.chapter(row));
         case FieldVerse: return FieldValue(text.verse(row));
-        case FieldBody: return FieldValue(std::string(text.body(row)));
+        case FieldBody: return FieldValue(file_->body(row));
         default:
             if (editing_ && noteAssigned_) return FieldValue::fromOptional(pendingNote_);
             return FieldValue::fromOptional(file_->note(text.id(row)));

@@ -2,11 +2,11 @@
 // The verse database engine: workspaces, databases and record sets on tblMain, with the cursor
 // rules the windows rely on (BOF/EOF, NoMatch, no current record after a missed seek).
 //
-// Each Database is one connection to its file (verse_file.h). The key fields and the verse text
-// are held in memory (shared through a VerseTextCache when one is given), so moves and reads of
-// the text never touch SQLite, and finds and query dynasets answer the text's part from a
-// case-folded copy; the note is read from the file whenever it is asked for, since another
-// connection may write it at any time. A note update is one committed SQLite transaction, on
+// Each Database is one connection to its file (verse_file.h). The key fields are held in memory
+// (shared through a VerseTextCache when one is given), so moves never touch SQLite; the verse
+// text is read whole at the first find that looks at it, and finds and query dynasets answer the
+// text's part from a case-folded copy of it. Until then a verse's text is read from the file, as
+// the note always is, since another connection may write the note at any time. A note update is one committed SQLite transaction, on
 // disk when it returns.
 #include <memory>
 #include <optional>

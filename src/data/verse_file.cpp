@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -39,7 +40,43 @@ std::string journalMode(const sql::Connection& db, const std::string& set = {}) 
 
 }  // namespace
 
+std::shared_ptr<VerseText> VerseFile::readAhead(const std::string& path) noexcept {
+    try {
+        struct stat st {};
+        if (path.empty() || ::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return nullptr;
+        std::string canonical = path;
+        if (char* real = ::realpath(path.c_str(), nullptr)) {
+            canonical = real;
+            std::free(real);
+        }
+        std::error_code ec;
+        const auto beside = [&](const char* suffix) { return std::filesystem::exists(canonical + suffix, ec); };
+        char header[20] = {};
+        {
+            std::ifstream in(canonical, std::ios::binary);
+            if (!in.read(header, sizeof header) || std::memcmp(header, "SQLite format 3", 16) != 0) return nullptr;
+        }
+        // A reader of a file in log mode makes the log's files beside it where they are missing,
+        // which open() would take for a connection left behind; where they are there (another
+        // connection has the file, or one was killed) a reader leaves them as they are.
+        const bool rollback = header[18] == 1 && header[19] == 1 && !beside("-wal") && !beside("-shm");
+        const bool logThere = header[18] == 2 && header[19] == 2 && beside("-wal") && beside("-shm");
+        if ((!rollback && !logThere) || beside("-journal")) return nullptr;
+        // No wait for a lock: a file another program holds is read by the open itself.
+        const sql::Connection db = sql::Connection::open(canonical, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX);
+        // The pages are read through a mapping of the file rather than copied into memory of
+        // this thread's own, whose growth would stall the window's thread.
+        db.exec("PRAGMA mmap_size=268435456");
+        FileIdentity identity{st.st_dev, st.st_ino, VerseText::firstAndLastRows(db)};
+        if (identity.firstAndLast.empty()) return nullptr;
+        return VerseText::load(db, canonical, std::move(identity));
+    } catch (...) {
+        return nullptr;
+    }
+}
+
 std::shared_ptr<VerseFile> VerseFile::open(const std::string& path, VerseTextCache* cache) {
+    if (cache) cache->settle();
     if (path.empty()) throw DbError(dberr::FileNotFound, "Could not find the database file: the file name is empty.");
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) {
@@ -113,6 +150,7 @@ std::shared_ptr<VerseFile> VerseFile::open(const std::string& path, VerseTextCac
 }
 
 VerseFile::~VerseFile() {
+    readRun_ = {};
     readNote_ = {};
     write_ = {};
     writeIf_ = {};
@@ -138,6 +176,49 @@ VerseText& VerseFile::text() {
         if (cache_) cache_->keep(text_);
     }
     return *text_;
+}
+
+namespace {
+// A page and then some: the next page down is read with this one.
+constexpr long long RunOfVerses = 24;
+}  // namespace
+
+std::string VerseFile::body(int row) {
+    VerseText& t = text();
+    if (!t.bodiesLoaded() && t.countSingleRead()) t.loadBodies(db_, path_);
+    if (t.bodiesLoaded()) {
+        run_.clear();
+        return std::string(t.body(row));
+    }
+    const auto r = static_cast<size_t>(row);
+    if (r < runFirst_ || r >= runFirst_ + run_.size()) readRun(t, r);
+    return r - runFirst_ < run_.size() ? run_[r - runFirst_] : std::string();
+}
+
+void VerseFile::readRun(const VerseText& t, size_t row) {
+    run_.clear();
+    runFirst_ = row;
+    try {
+        if (!readRun_.get()) readRun_ = db_.prepare(t.bodiesFromKey());
+        readRun_.reset();
+        readRun_.bind(1, t.key(static_cast<int>(row)));
+        readRun_.bind(2, RunOfVerses);
+        size_t next = row;
+        while (next < t.rowCount() && readRun_.step()) {
+            const long long key = readRun_.integer(0);
+            // A row gone since the keys were read has no text; one added since is not ours.
+            for (; next < t.rowCount() && t.key(static_cast<int>(next)) < key; ++next) run_.emplace_back();
+            if (next < t.rowCount() && t.key(static_cast<int>(next)) == key) {
+                run_.emplace_back(readRun_.text(1));  // a null body reads as ""
+                ++next;
+            }
+        }
+        readRun_.reset();
+    } catch (const DbError& e) {
+        run_.clear();
+        if (readRun_.get()) readRun_.reset();
+        rethrowForFile(e, path_);
+    }
 }
 
 std::optional<std::string> VerseFile::note(long long id) {
@@ -200,7 +281,7 @@ RowSet VerseFile::evaluate(const criteria::Node& n) {
         case K::Like: {
             RowSet out(rows);
             if (n.field == criteria::Field::body)
-                t.bodyRows(n, out);
+                t.bodyRows(db_, path_, n, out);
             else
                 noteRows(n, out);
             return out;

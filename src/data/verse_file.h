@@ -27,6 +27,11 @@ public:
     // there when read. FileNotFound, NotADatabase, Locked.
     static std::shared_ptr<VerseFile> open(const std::string& path, VerseTextCache* cache);
 
+    // The verse text of the file as open() and text() would read it, over a read-only connection
+    // of its own, for any thread; null for a file that fails, or where the read could change
+    // what open() finds beside the file (a journal, or a file in log mode without its log).
+    static std::shared_ptr<VerseText> readAhead(const std::string& path) noexcept;
+
     ~VerseFile();
     VerseFile(const VerseFile&) = delete;
     VerseFile& operator=(const VerseFile&) = delete;
@@ -37,6 +42,10 @@ public:
 
     // Reads the verse text unless done: NoSuchTable, NoSuchField, NotADatabase (damaged file).
     VerseText& text();
+
+    // The verse text of a row: from the text held in memory, or while that is not read yet,
+    // from the file. NotADatabase (damaged file).
+    std::string body(int row);
 
     // The note of the record with this ID as the file holds it now (null when there is none).
     std::optional<std::string> note(long long id);
@@ -63,6 +72,7 @@ private:
     VerseFile() = default;
     void requireSameFile() const;
     void noteRows(const criteria::Node& leaf, RowSet& out);
+    void readRun(const VerseText& text, size_t row);
     [[noreturn]] void recordGone(long long id) const;
 
     std::string path_;
@@ -74,7 +84,11 @@ private:
 
     sql::Connection db_;  // declared before the statements: closed after them
     std::shared_ptr<VerseText> text_;
-    sql::Statement readNote_, write_, writeIf_;
+    // The text of rows read last from the file while the whole text is not held: a page asks for
+    // its verses one after another, and one statement for a run of them costs less than one each.
+    std::vector<std::string> run_;
+    size_t runFirst_ = 0;
+    sql::Statement readRun_, readNote_, write_, writeIf_;
 };
 
 }  // namespace quillora

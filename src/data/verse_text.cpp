@@ -12,15 +12,9 @@ namespace {
 
 constexpr size_t KeptCriteria = 8;
 
-// Rethrows a failure while reading the file with a text that names it.
-[[noreturn]] void rethrowForFile(const DbError& e, const std::string& path) {
-    if (e.number() == dberr::NotADatabase)
-        throw DbError(dberr::NotADatabase, "The file '" + path + "' is not a database or is damaged: " + e.what(),
-                      e.sqliteCode());
-    throw DbError(e.number(), std::string(e.what()) + " (file '" + path + "')", e.sqliteCode());
-}
-
-void requireTable(const sql::Connection& db, const std::string& path) {
+// Checks that tblMain has the six fields; gives whether ID is its integer primary key, which
+// finds a row by ID as fast as by rowid (and is the rowid, where the table has rowids).
+bool requireTable(const sql::Connection& db, const std::string& path) {
     {
         sql::Statement t =
             db.prepare("SELECT name FROM sqlite_master WHERE type='table' AND name='tblMain' COLLATE NOCASE");
@@ -28,16 +22,31 @@ void requireTable(const sql::Connection& db, const std::string& path) {
             throw DbError(dberr::NoSuchTable, "The table 'tblMain' is not in the database file '" + path + "'.");
     }
     std::vector<std::string> columns;
+    int keyFields = 0;
+    bool idIsKey = false;
     sql::Statement info = db.prepare("PRAGMA table_info(\"tblMain\")");
-    while (info.step()) columns.push_back(asciiLower(info.text(1)));
+    while (info.step()) {
+        columns.push_back(asciiLower(info.text(1)));
+        if (info.integer(5) == 0) continue;
+        ++keyFields;
+        idIsKey = columns.back() == "id" && asciiLower(info.text(2)) == "integer";
+    }
     for (const char* needed : {"ID", "book", "chapter", "verse", "body", "note"})
         if (std::find(columns.begin(), columns.end(), asciiLower(needed)) == columns.end())
             throw DbError(dberr::NoSuchField, std::string("The field '") + needed +
                                                   "' is not in the table tblMain of the database file '" + path +
                                                   "'.");
+    return idIsKey && keyFields == 1;
 }
 
 }  // namespace
+
+void rethrowForFile(const DbError& e, const std::string& path) {
+    if (e.number() == dberr::NotADatabase)
+        throw DbError(dberr::NotADatabase, "The file '" + path + "' is not a database or is damaged: " + e.what(),
+                      e.sqliteCode());
+    throw DbError(e.number(), std::string(e.what()) + " (file '" + path + "')", e.sqliteCode());
+}
 
 std::string VerseText::firstAndLastRows(const sql::Connection& db) {
     std::string out;
@@ -57,29 +66,131 @@ std::shared_ptr<VerseText> VerseText::load(const sql::Connection& db, const std:
     std::shared_ptr<VerseText> t(new VerseText());
     t->identity_ = std::move(identity);
     try {
-        requireTable(db, path);
+        t->idIsKey_ = requireTable(db, path);
         sql::Statement ix =
             db.prepare("SELECT name FROM sqlite_master WHERE type='index' AND tbl_name='tblMain' COLLATE NOCASE");
         while (ix.step()) t->indexNames_.push_back(asciiLower(ix.text(0)));
         if (t->identity_.firstAndLast.empty()) t->identity_.firstAndLast = firstAndLastRows(db);
-        t->bodyStart_.assign(1, 0);
-        // The note is not read: it is the part that can change, and it may be large.
-        sql::Statement rows = db.prepare("SELECT ID, book, chapter, verse, body FROM tblMain ORDER BY ID");
-        while (rows.step()) {
-            t->ids_.push_back(rows.integer(0));
-            t->books_.push_back(rows.integer(1));
-            t->chapters_.push_back(rows.integer(2));
-            t->verses_.push_back(rows.integer(3));
-            t->bodies_.append(rows.text(4));  // a null body reads as ""
-            t->bodyStart_.push_back(t->bodies_.size());
+        bool keysRead = false;
+        try {
+            t->readKeys(db);
+            keysRead = true;
+        } catch (const DbError&) {
+            // A table without rowids keyed other than by ID, whose text could not be read row by
+            // row later: it is read now. A damaged table fails that read too, which tells of it.
         }
+        if (!keysRead) t->readKeysAndBodies(db);
         if (t->ids_.size() > static_cast<size_t>(INT_MAX)) throw DbError(dberr::Engine, "tblMain has too many rows");
     } catch (const DbError& e) {
         if (e.number() == dberr::NoSuchTable || e.number() == dberr::NoSuchField) throw;
         rethrowForFile(e, path);
     }
-    t->bodies_.shrink_to_fit();
     return t;
+}
+
+void VerseText::readKeys(const sql::Connection& db) {
+    // No order asked for, so SQLite scans the smallest b-tree holding these fields: the index on
+    // (book, chapter, verse), which carries the rowid, rather than the table with all the text.
+    sql::Statement rows = db.prepare(idIsKey_ ? "SELECT ID, book, chapter, verse FROM tblMain"
+                                              : "SELECT rowid, ID, book, chapter, verse FROM tblMain");
+    const int idColumn = idIsKey_ ? 0 : 1;
+    // Grown once: growing by steps costs a new mapping of memory each time, which stalls the other
+    // threads of the process for as long (the keys are read beside the window being made).
+    const auto expected = static_cast<size_t>(std::max(0LL, db.queryInteger("SELECT count(*) FROM tblMain")));
+    for (std::vector<long long>* column : {&keys_, &ids_, &books_, &chapters_, &verses_}) column->reserve(expected);
+    bool inIdOrder = true;
+    while (rows.step()) {
+        const long long key = rows.integer(0), id = rows.integer(idColumn);
+        if (!ids_.empty() && (id < ids_.back() || (id == ids_.back() && key < keys_.back()))) inIdOrder = false;
+        keys_.push_back(key);
+        ids_.push_back(id);
+        books_.push_back(rows.integer(idColumn + 1));
+        chapters_.push_back(rows.integer(idColumn + 2));
+        verses_.push_back(rows.integer(idColumn + 3));
+    }
+    // The usual file has its IDs in reading order, as the index gives them: no sort then.
+    if (inIdOrder) {
+        keysAscend_ = idIsKey_ || std::is_sorted(keys_.begin(), keys_.end());
+        return;
+    }
+    std::vector<size_t> order(ids_.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::sort(order.begin(), order.end(),
+              [this](size_t a, size_t b) { return ids_[a] != ids_[b] ? ids_[a] < ids_[b] : keys_[a] < keys_[b]; });
+    for (std::vector<long long>* column : {&keys_, &ids_, &books_, &chapters_, &verses_}) {
+        std::vector<long long> sorted(order.size());
+        for (size_t i = 0; i < order.size(); ++i) sorted[i] = (*column)[order[i]];
+        *column = std::move(sorted);
+    }
+    keysAscend_ = idIsKey_ || std::is_sorted(keys_.begin(), keys_.end());
+}
+
+void VerseText::readKeysAndBodies(const sql::Connection& db) {
+    keys_.clear();
+    ids_.clear();
+    books_.clear();
+    chapters_.clear();
+    verses_.clear();
+    bodyStart_.assign(1, 0);
+    // The note is not read: it is the part that can change, and it may be large.
+    sql::Statement rows = db.prepare("SELECT ID, book, chapter, verse, body FROM tblMain ORDER BY ID");
+    while (rows.step()) {
+        ids_.push_back(rows.integer(0));
+        books_.push_back(rows.integer(1));
+        chapters_.push_back(rows.integer(2));
+        verses_.push_back(rows.integer(3));
+        bodies_.append(rows.text(4));  // a null body reads as ""
+        bodyStart_.push_back(bodies_.size());
+    }
+    bodies_.shrink_to_fit();
+    bodiesLoaded_ = true;
+}
+
+void VerseText::loadBodies(const sql::Connection& db, const std::string& path) {
+    if (bodiesLoaded_) return;
+    const size_t count = rowCount();
+    std::string bodies;
+    std::vector<size_t> starts(1, 0);
+    starts.reserve(count + 1);
+    try {
+        sql::Statement rows = db.prepare(idIsKey_ ? "SELECT ID, body FROM tblMain ORDER BY ID"
+                                                  : "SELECT rowid, body FROM tblMain ORDER BY rowid");
+        if (std::is_sorted(keys_.begin(), keys_.end())) {
+            // The usual file: the rows come in our order. A row gone since the keys were read
+            // keeps an empty text; one added since is not ours.
+            size_t next = 0;
+            while (next < count && rows.step()) {
+                const long long key = rows.integer(0);
+                for (; next < count && keys_[next] < key; ++next) starts.push_back(bodies.size());
+                if (next < count && keys_[next] == key) {
+                    bodies.append(rows.text(1));  // a null body reads as ""
+                    starts.push_back(bodies.size());
+                    ++next;
+                }
+            }
+            for (; next < count; ++next) starts.push_back(bodies.size());
+        } else {
+            std::vector<std::pair<long long, size_t>> rowOfKey(count);
+            for (size_t row = 0; row < count; ++row) rowOfKey[row] = {keys_[row], row};
+            std::sort(rowOfKey.begin(), rowOfKey.end());
+            std::vector<std::string> scattered(count);
+            while (rows.step()) {
+                const auto it = std::lower_bound(rowOfKey.begin(), rowOfKey.end(),
+                                                 std::pair<long long, size_t>(rows.integer(0), 0));
+                if (it != rowOfKey.end() && it->first == rows.integer(0)) scattered[it->second] = rows.text(1);
+            }
+            for (const std::string& body : scattered) {
+                bodies += body;
+                starts.push_back(bodies.size());
+            }
+        }
+    } catch (const DbError& e) {
+        rethrowForFile(e, path);
+    }
+    bodies.shrink_to_fit();
+    bodies_ = std::move(bodies);
+    bodyStart_ = std::move(starts);
+    bodiesLoaded_ = true;
 }
 
 size_t VerseText::rowOfId(long long id, size_t from) const {
@@ -130,13 +241,15 @@ void VerseText::ensureFolded() {
     folded_ = true;
 }
 
-void VerseText::bodyRows(const criteria::Node& leaf, RowSet& out) {
+void VerseText::bodyRows(const sql::Connection& db, const std::string& path, const criteria::Node& leaf,
+                         RowSet& out) {
     const LikePattern& pattern = *leaf.pattern;
     const std::string& literal = pattern.requiredLiteral();
     if (pattern.matchesAnything()) {
         out = RowSet(rowCount(), true);
         return;
     }
+    loadBodies(db, path);
     ensureFolded();
     auto slice = [this](size_t row) {
         return std::string_view(foldedBodies_).substr(foldedStart_[row], foldedStart_[row + 1] - foldedStart_[row]);

@@ -1,11 +1,16 @@
 #pragma once
 // What of a translation file cannot change under us: the key fields and the verse text of every
-// row of tblMain, read once (ORDER BY ID), with a case-folded copy of the text for finds. The
-// notes are not here: any connection may write them at any time, so they are read from the
-// file when asked for.
+// row of tblMain, in ID order, with a case-folded copy of the text for finds. The notes are not
+// here: any connection may write them at any time, so they are read from the file when asked for.
+//
+// The keys are read at open, from the index on (book, chapter, verse) where the file has one
+// (it holds the row's ID, so the table's pages with the text are never touched). The text is
+// read whole only for the first find that looks at it; until then the few verses a page shows
+// are read from the file by their key, a run of rows at a time (see VerseFile::body).
 //
 // Shared by every connection on the file that got it from the same cache (verse_text_cache.h);
-// used from one thread at a time, as the program runs everything on its UI thread.
+// used from one thread at a time: the program runs everything on its UI thread, and a read ahead
+// hands over what it built on its own thread only when done.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -19,6 +24,9 @@
 
 namespace quillora {
 
+// Rethrows a failure while reading the file with a text that names it.
+[[noreturn]] void rethrowForFile(const DbError& e, const std::string& path);
+
 // Tells one file from another while both are open: the inode, and the first and last rows, so
 // that a file copied over an open one in place is not taken for it.
 struct FileIdentity {
@@ -30,7 +38,8 @@ struct FileIdentity {
 
 class VerseText {
 public:
-    // Reads tblMain over the connection: NoSuchTable, NoSuchField, NotADatabase (damaged file).
+    // Reads the keys of tblMain over the connection: NoSuchTable, NoSuchField, NotADatabase
+    // (damaged file).
     static std::shared_ptr<VerseText> load(const sql::Connection& db, const std::string& path, FileIdentity identity);
     // The first and last rows of tblMain as one text (see FileIdentity).
     static std::string firstAndLastRows(const sql::Connection& db);
@@ -43,6 +52,30 @@ public:
     long long book(int row) const { return books_[static_cast<size_t>(row)]; }
     long long chapter(int row) const { return chapters_[static_cast<size_t>(row)]; }
     long long verse(int row) const { return verses_[static_cast<size_t>(row)]; }
+    // The row's key in the file, by which its text is read while not held here: its ID where
+    // that is the table's integer primary key, else its rowid.
+    long long key(int row) const { return keys_[static_cast<size_t>(row)]; }
+    // The statement that reads the key and text of rows from a key (parameter 1) on, as many as
+    // parameter 2 says, in key order: the rows that follow a row here where the keys ascend with
+    // the rows, else only the row of that key.
+    const char* bodiesFromKey() const {
+        if (!keysAscend_)
+            return idIsKey_ ? "SELECT ID, body FROM tblMain WHERE ID=? LIMIT ?"
+                            : "SELECT rowid, body FROM tblMain WHERE rowid=? LIMIT ?";
+        return idIsKey_ ? "SELECT ID, body FROM tblMain WHERE ID>=? ORDER BY ID LIMIT ?"
+                        : "SELECT rowid, body FROM tblMain WHERE rowid>=? ORDER BY rowid LIMIT ?";
+    }
+
+    // The whole text is held (after loadBodies, or read with the keys where they could not be
+    // read alone).
+    bool bodiesLoaded() const { return bodiesLoaded_; }
+    // Counts a verse asked for while the text is not held; true once so many were (a reader going
+    // through many verses) that reading the whole text costs less than going on.
+    bool countSingleRead() { return ++singleReads_ >= SingleReadsBeforeWhole; }
+    static constexpr size_t SingleReadsBeforeWhole = 1000;
+    // Reads the text of every row unless held: NotADatabase (damaged file).
+    void loadBodies(const sql::Connection& db, const std::string& path);
+    // Only while bodiesLoaded().
     std::string_view body(int row) const {
         const auto r = static_cast<size_t>(row);
         return std::string_view(bodies_).substr(bodyStart_[r], bodyStart_[r + 1] - bodyStart_[r]);
@@ -57,8 +90,8 @@ public:
     // tblMain has an index of this name (any letter case).
     bool hasIndex(const std::string& name) const;
 
-    // The rows whose body is LIKE the leaf's pattern.
-    void bodyRows(const criteria::Node& leaf, RowSet& out);
+    // The rows whose body is LIKE the leaf's pattern; reads the text over db when not held.
+    void bodyRows(const sql::Connection& db, const std::string& path, const criteria::Node& leaf, RowSet& out);
 
     // The rows found for a criteria text that reads no note, kept from an earlier find (a few of
     // the last ones; the text never changes, so they stay right). Null when not kept.
@@ -67,10 +100,16 @@ public:
 
 private:
     VerseText() = default;
+    void readKeys(const sql::Connection& db);
+    void readKeysAndBodies(const sql::Connection& db);
     void ensureFolded();
 
     FileIdentity identity_;
-    std::vector<long long> ids_, books_, chapters_, verses_;
+    bool idIsKey_ = false;
+    bool keysAscend_ = false;
+    std::vector<long long> ids_, books_, chapters_, verses_, keys_;  // keys_: see key()
+    bool bodiesLoaded_ = false;
+    size_t singleReads_ = 0;
     std::string bodies_;
     std::vector<size_t> bodyStart_;  // rowCount()+1 offsets into bodies_
     std::vector<std::string> indexNames_;  // folded to lower case

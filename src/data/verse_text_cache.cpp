@@ -2,9 +2,22 @@
 
 #include <algorithm>
 
+#include "verse_file.h"
+
 namespace quillora {
 
+void VerseTextCache::prefetch(const std::string& path) {
+    settle();
+    pending_ = std::async(std::launch::async, [path] { return VerseFile::readAhead(path); });
+}
+
+void VerseTextCache::settle() {
+    if (!pending_.valid()) return;
+    if (auto text = pending_.get()) keep(std::move(text));
+}
+
 std::shared_ptr<VerseText> VerseTextCache::find(const FileIdentity& identity) {
+    settle();
     const auto it = std::find_if(texts_.begin(), texts_.end(),
                                  [&identity](const auto& text) { return text->identity() == identity; });
     if (it == texts_.end()) return nullptr;

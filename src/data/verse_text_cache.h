@@ -2,7 +2,9 @@
 // The verse texts of the files opened last, kept after their connections close: the program
 // closes and reopens its database on every mode switch, and reading the text anew costs more
 // than a find. An entry serves only the same file (see FileIdentity). The program owns one.
+#include <future>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "verse_text.h"
@@ -13,6 +15,14 @@ class VerseTextCache {
 public:
     explicit VerseTextCache(size_t capacity = 2) : capacity_(capacity) {}
 
+    // Starts reading the keys of the file at path on a thread of its own, to be kept here for the
+    // next open of that file: the program's start reads them while its window is being made.
+    // A file that fails is left for that open to tell of.
+    void prefetch(const std::string& path);
+    // Waits for a prefetch and keeps what it read. Before a connection of ours opens a file, so
+    // that none of ours reads it while the open changes its journal mode.
+    void settle();
+
     // The kept text of this file, or null.
     std::shared_ptr<VerseText> find(const FileIdentity& identity);
     // Keeps text as the most recent; the oldest beyond the capacity is let go.
@@ -22,6 +32,7 @@ public:
 private:
     size_t capacity_;
     std::vector<std::shared_ptr<VerseText>> texts_;  // most recent last
+    std::future<std::shared_ptr<VerseText>> pending_;
 };
 
 }  // namespace quillora

@@ -162,5 +162,27 @@ TEST_F(PageViewTest, CaptionAndLabelNameTheTranslationAndTheFirstVerse) {
     EXPECT_EQ(label->text(QAccessible::Name), "Your note for: Genesis 1:2");
 }
 
+TEST_F(PageViewTest, DrawsHeldWhileTheWindowLoadsAreDrawnOnceFromWhereTheRecordSetEnds) {
+    Recordset& records = t.program->MainRecordset;
+    window->pageView->holdDrawing();
+    records.seek("=", 2, 3, 4);
+    window->UpDateBibleText();
+    EXPECT_TRUE(window->txtMain->toPlainText().startsWith("Genesis 1:1 In the beginning"));
+    // Without a current verse a draw goes to the first record; so does a held one.
+    records.seek("=", 2, 3, 99);
+    window->UpDateBibleText();
+    EXPECT_EQ(referenceOf(records), "Genesis 1:1");
+    records.seek("=", 2, 3, 4);
+    window->UpDateBibleText();
+    window->pageView->drawHeld();
+    EXPECT_TRUE(window->txtMain->toPlainText().startsWith("Exodus 3:4 Exodus 3:4 text"));
+    EXPECT_EQ(window->windowTitle(), "Quillora RSV [Exodus 3:4] ");
+    EXPECT_EQ(window->lblCurrentNote->text(), "Your note for: Exodus 3:4");
+    // From then on every draw shows at once.
+    records.seek("=", 1, 1, 4);
+    window->UpDateBibleText();
+    EXPECT_EQ(window->txtNote->toPlainText().toStdString(), "A longer note");
+}
+
 }  // namespace
 }  // namespace quillora::test

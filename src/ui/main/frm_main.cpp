@@ -270,10 +270,14 @@ bool frmMain::load() {
     if (!LoadDatabases(program_, [this] { pageView->UpdateMenu(); })) return false;
     ShowProgress(*working, "Assigning Values", 70);
     ShowProgress(*working, "Creating Screen", 80);
+    // The first page and the boxes' cascade each draw the page; the window is not shown yet.
+    pageView->holdDrawing();
     ignoringErrors([&] { UpDateBibleText(); });
     program_.StartingUp = false;
     ignoringErrors([&] { pageView->Screensetup(*layout, *navigation); });
+    // Styled before it is drawn, the page is laid out once, in its own font.
     ignoringErrors([&] { FormatText(); });
+    ignoringErrors([&] { pageView->drawHeld(); });
     program_.SuppressScrollChange = false;
     return true;
 }

@@ -42,7 +42,23 @@ QString PageView::captionBase() {
     return "Quillora " + program_.displayName() + " [" + QString::fromStdString(ReferenceText()) + "]";
 }
 
+void PageView::holdDrawing() {
+    held_ = true;
+    drawNoted_ = false;
+}
+
+void PageView::drawHeld() {
+    held_ = false;
+    if (drawNoted_) UpDateBibleText();
+    drawNoted_ = false;
+}
+
 void PageView::UpDateBibleText() {
+    if (held_) {
+        drawNoted_ = true;
+        ReferenceText();
+        return;
+    }
     setCaption(c_.window, captionBase() + " ");
     c_.noteLabel.setText("Your note for: " + QString::fromStdString(ReferenceText()));
     c_.noteLabel.adjustSize();

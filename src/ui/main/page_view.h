@@ -41,6 +41,11 @@ public:
     PageView(Program& program, const PageControls& controls, NotePane& notePane);
 
     void UpDateBibleText();
+    // While the window loads, a page nobody sees would be drawn several times over: between
+    // holdDrawing() and drawHeld() a draw is only noted (the record set still gets its first
+    // record where it has no current one, as a draw would give it), and drawHeld() draws once.
+    void holdDrawing();
+    void drawHeld();
     // Fills the boxes and lays out the window once, as the window loads.
     void Screensetup(MainLayout& layout, Navigation& navigation);
     void UpdateMenu();
@@ -65,6 +70,8 @@ private:
     PageControls c_;
     NotePane& notePane_;
     bool repairing_ = false;
+    bool held_ = false;
+    bool drawNoted_ = false;
 };
 
 }  // namespace quillora
