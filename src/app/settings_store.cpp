@@ -33,7 +33,9 @@ SettingsStore::SettingsStore(QString iniFile) : file_(std::move(iniFile)) {
     ini.beginGroup(Section);
     for (const QString& key : ini.childKeys()) {
         if (key.isEmpty()) continue;
-        entries_[folded(key)] = {key, asText(ini.value(key))};
+        // Two spellings of one name in the file: the next flush keeps one.
+        const auto [it, added] = entries_.insert_or_assign(folded(key), std::pair{key, asText(ini.value(key))});
+        if (!added) changed_ = true;
     }
 }
 
@@ -45,11 +47,16 @@ std::optional<QString> SettingsStore::read(const QString& name) const {
 
 void SettingsStore::write(const QString& name, const QString& value) {
     if (name.isEmpty()) return;
-    entries_[folded(name)] = {name, value};
+    std::pair<QString, QString>& entry = entries_[folded(name)];
+    if (entry.first == name && entry.second == value) return;
+    entry = {name, value};
+    changed_ = true;
 }
 
 std::optional<QString> SettingsStore::flush() {
-    if (file_.isEmpty()) return std::nullopt;
+    // The save at start writes back what was just read: reading and rewriting the file for it
+    // would only slow the start.
+    if (file_.isEmpty() || !changed_) return std::nullopt;
     QSettings ini(file_, QSettings::IniFormat);
     ini.beginGroup(Section);
     // The file itself is case-sensitive: drop every spelling of a name but the one we hold.
@@ -60,7 +67,10 @@ std::optional<QString> SettingsStore::flush() {
     for (const auto& [key, entry] : entries_) ini.setValue(entry.first, entry.second);
     ini.endGroup();
     ini.sync();
-    if (ini.status() == QSettings::NoError) return std::nullopt;
+    if (ini.status() == QSettings::NoError) {
+        changed_ = false;
+        return std::nullopt;
+    }
     const QString named = "The settings file " + QDir::toNativeSeparators(file_);
     if (ini.status() == QSettings::FormatError) return named + " is not in the settings format.";
     if (QFileInfo(file_).isDir()) return named + " is a folder.";

@@ -20,14 +20,16 @@ public:
     // Writes the entry, replacing one whose name differs only in letter case. Kept in memory
     // until flush().
     void write(const QString& name, const QString& value);
-    // Writes every entry to the file. Gives what failed, naming the file, when it could not be
-    // written; the entries stay in memory either way.
+    // Writes every entry to the file, unless none changed since the file was read or last
+    // written. Gives what failed, naming the file, when it could not be written; the entries
+    // stay in memory either way, and the next flush tries again.
     std::optional<QString> flush();
 
 private:
     QString file_;
     // folded name -> (name as written, value)
     std::map<QString, std::pair<QString, QString>> entries_;
+    bool changed_ = false;
 };
 
 }  // namespace quillora

@@ -131,6 +131,39 @@ TEST_F(SettingsStoreTest, NamesDifferingInCaseAreOneEntry) {
     EXPECT_EQ(other.value("Other/VersesPerPage").toString(), "3");
 }
 
+TEST_F(SettingsStoreTest, FlushWritesOnlyWhatChangedAndTriesAgainAfterAFailure) {
+    // Spaced as no writer of ours would: a rewrite would show.
+    const QByteArray handMade = "[Quillora]\nKeep = 1\nkeep = 1\n";
+    writeBytes(ini, handMade);
+    auto bytes = [](const QString& f) {
+        QFile file(f);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    {
+        SettingsStore store(ini);
+        store.flush();  // two spellings of one name are made one
+        EXPECT_EQ(fileKeys(ini), QStringList{"keep"});
+    }
+    writeBytes(ini, "[Quillora]\nKeep = 1\n");
+    SettingsStore store(ini);
+    store.write("Keep", "1");
+    EXPECT_EQ(store.flush(), std::nullopt);
+    EXPECT_EQ(bytes(ini), QByteArray("[Quillora]\nKeep = 1\n"));
+    store.write("Keep", "2");
+    EXPECT_EQ(store.flush(), std::nullopt);
+    EXPECT_EQ(SettingsStore(ini).read("keep"), "2");
+
+    const QString blocked = tmp.filePath("plain/Quillora.ini");
+    writeBytes(tmp.filePath("plain"), "not a folder");
+    SettingsStore later(blocked);
+    later.write("VersesPerPage", "5");
+    EXPECT_NE(later.flush(), std::nullopt);
+    QFile::remove(tmp.filePath("plain"));
+    QDir().mkpath(tmp.filePath("plain"));
+    EXPECT_EQ(later.flush(), std::nullopt);
+    EXPECT_EQ(SettingsStore(blocked).read("VersesPerPage"), "5");
+}
+
 struct BrokenFile {
     const char* label;
     std::function<QString(const QTemporaryDir&)> make;  // gives the INI file name
