@@ -106,9 +106,11 @@ void PageDrawn(benchmark::State& state) {
 }
 BENCHMARK(PageDrawn)->Unit(benchmark::kMicrosecond);
 
-// One key through the window's key handling, with the boxes synced and the page redrawn.
+// One key through the window's key handling, with the boxes synced and the page redrawn; with
+// Painted, also the paint of the page and the note pane that the key brings.
+enum class Paint { Untimed, Timed };
 void keyMoves(benchmark::State& state, int key, Qt::KeyboardModifiers modifiers,
-              const std::vector<FileChange>& changes = {}) {
+              const std::vector<FileChange>& changes = {}, Paint paint = Paint::Untimed) {
     Reader reader(changes);
     reader.seek(1, 1, 1);
     long long moves = 0;
@@ -118,6 +120,11 @@ void keyMoves(benchmark::State& state, int key, Qt::KeyboardModifiers modifiers,
         QApplication::processEvents();
         state.ResumeTiming();
         reader.window->keyboard->windowKeyDown(key, modifiers);
+        if (paint == Paint::Timed) {
+            reader.window->txtMain->viewport()->repaint();
+            reader.window->txtNote->viewport()->repaint();
+            QApplication::processEvents();
+        }
         // Start again before the end of the text, so that every step is a real move.
         if (++moves % 60 == 0) {
             state.PauseTiming();
@@ -126,6 +133,7 @@ void keyMoves(benchmark::State& state, int key, Qt::KeyboardModifiers modifiers,
         }
     }
 }
+
 void PageDown(benchmark::State& state) { keyMoves(state, Qt::Key_PageDown, Qt::NoModifier); }
 void VerseStep(benchmark::State& state) { keyMoves(state, Qt::Key_Down, Qt::NoModifier); }
 void BookJump(benchmark::State& state) { keyMoves(state, Qt::Key_PageDown, Qt::ControlModifier); }
@@ -134,11 +142,22 @@ BENCHMARK(VerseStep)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BookJump)->Unit(benchmark::kMicrosecond);
 
 // The same pages as PageDown, each of whose verses carries a 20 KB note.
+const FileChange A20KBNoteOnEveryVerse{"UPDATE tblMain SET note = ID || ?1 WHERE ID <= 700",
+                                       outsizedText(20 * 1024, true)};
 void PageDownWithA20KBNote(benchmark::State& state) {
-    keyMoves(state, Qt::Key_PageDown, Qt::NoModifier,
-             {{"UPDATE tblMain SET note = ID || ?1 WHERE ID <= 700", outsizedText(20 * 1024, true)}});
+    keyMoves(state, Qt::Key_PageDown, Qt::NoModifier, {A20KBNoteOnEveryVerse});
 }
 BENCHMARK(PageDownWithA20KBNote)->Unit(benchmark::kMicrosecond);
+
+// The whole cost the user waits for: the key and the paint it brings, without and with the note.
+void PageDownPainted(benchmark::State& state) {
+    keyMoves(state, Qt::Key_PageDown, Qt::NoModifier, {}, Paint::Timed);
+}
+void PageDownWithA20KBNotePainted(benchmark::State& state) {
+    keyMoves(state, Qt::Key_PageDown, Qt::NoModifier, {A20KBNoteOnEveryVerse}, Paint::Timed);
+}
+BENCHMARK(PageDownPainted)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PageDownWithA20KBNotePainted)->Unit(benchmark::kMicrosecond);
 
 // A page drawn and painted on Genesis 1:1, which holds the outsized text; the page that was
 // there before is an ordinary one.

@@ -9,13 +9,26 @@ void replaceNoteText(QPlainTextEdit& pane, std::string_view text) {
     wrapFor(pane, text);
     QTextDocument* document = pane.document();
     document->setUndoRedoEnabled(false);
-    QTextCursor all(document);
-    all.beginEditBlock();
-    all.select(QTextCursor::Document);
-    all.insertText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
-    all.endEditBlock();
-    document->setUndoRedoEnabled(true);
+    // Cursors move inside edit blocks only: outside one, every move measures the caret's place on
+    // its line, which for a note no longer laid out means analysing and shaping it all again.
+    QTextCursor edit(document);
+    edit.beginEditBlock();
+    edit.setPosition(document->characterCount() - 1, QTextCursor::KeepAnchor);
+    edit.insertText(QStringLiteral("\n"));
+    edit.endEditBlock();
+    // The caret goes to the top while the pane holds two empty lines, where placing it costs
+    // nothing; placed on the note it would shape the note's first line a second time.
     pane.setTextCursor(QTextCursor(document));
+    // The note goes in after the caret's line, and that line goes: the caret stays at the start,
+    // and the pane lays the note out once.
+    edit.beginEditBlock();
+    edit.setPosition(1);
+    edit.insertText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    edit.setPosition(0);
+    edit.setPosition(1, QTextCursor::KeepAnchor);
+    edit.removeSelectedText();
+    edit.endEditBlock();
+    document->setUndoRedoEnabled(true);
 }
 
 }  // namespace quillora

@@ -27,9 +27,9 @@ void wrapFor(Pane& pane, std::string_view text) {
     pane.setWordWrapMode(mode);
 }
 
-// Replaces the note pane's whole text, laid out once, with no undo history and the caret at the
-// top. The pane's own setPlainText lays a long note out twice, and every caret placed outside an
-// edit block shapes its whole paragraph again.
+// Replaces the note pane's whole text, laid out once, with no undo history, the caret at the
+// start and the view at the top. The pane's own setPlainText lays a long note out twice, and a
+// caret placed on a long paragraph analyses and shapes it again.
 void replaceNoteText(QPlainTextEdit& pane, std::string_view text);
 
 }  // namespace quillora
