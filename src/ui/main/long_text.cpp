@@ -1,7 +1,9 @@
 #include "long_text.h"
 
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 
 namespace quillora {
 
@@ -27,6 +29,10 @@ void replaceNoteText(QPlainTextEdit& pane, std::string_view text) {
     edit.setPosition(0);
     edit.setPosition(1, QTextCursor::KeepAnchor);
     edit.removeSelectedText();
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        if (block.length() > ShortestParagraphKeptShaped)
+            block.layout()->setCacheEnabled(block.length() <= LongestParagraphKeptShaped);
+    }
     edit.endEditBlock();
     document->setUndoRedoEnabled(true);
 }
