@@ -16,13 +16,14 @@ void replaceNoteText(QPlainTextEdit& pane, std::string_view text) {
     QTextCursor edit(document);
     edit.beginEditBlock();
     edit.setPosition(document->characterCount() - 1, QTextCursor::KeepAnchor);
-    edit.insertText(QStringLiteral("\n"));
+    edit.insertText(QStringLiteral(" "));
     edit.endEditBlock();
-    // The caret goes to the top while the pane holds two empty lines, where placing it costs
-    // nothing; placed on the note it would shape the note's first line a second time.
+    // The caret goes to the start while the pane holds one blank, where placing it costs nothing;
+    // placed on the note it would analyse and shape the note a second time. A blank, not an empty
+    // line: a one-line note then keeps the pane's height, and its scroll bar is not drawn again.
     pane.setTextCursor(QTextCursor(document));
-    // The note goes in after the caret's line, and that line goes: the caret stays at the start,
-    // and the pane lays the note out once.
+    // The note goes in after the blank, and the blank goes: the caret stays at the start, and the
+    // pane lays the note out once.
     edit.beginEditBlock();
     edit.setPosition(1);
     edit.insertText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
