@@ -3,8 +3,8 @@
 //
 // Goals: a page drawn <= 1 ms; Page Down, a verse step, a book jump each with the redraw
 // <= 2 ms, also with a 20 KB note on the current verse (the Painted pair adds the paint the key
-// brings, so that work moved from the key to the paint shows); a note stored at a key release <= 1 ms;
-// FormatText on a full page <= 2 ms; the program from process start to its first page <= 150 ms
+// brings, so that work moved from the key to the paint shows); a note stored at a key release
+// <= 1 ms; FormatText on a full page <= 2 ms; the program from process start to its first page <= 150 ms
 // with a peak of <= 60 MiB, and at most 1.3 times a minimal window that reads one chapter.
 // Outsized texts (a verse of one 1 MB word, a verse of 5 MB of words, a 5 MB note) open, and a
 // key typed into the 5 MB note is stored, each within a few seconds.
