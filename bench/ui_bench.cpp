@@ -2,8 +2,9 @@
 // a note stored at a key release, the styles, and the whole program's start.
 //
 // Goals: a page drawn <= 1 ms; Page Down, a verse step, a book jump each with the redraw
-// <= 2 ms, also with a 20 KB note on the current verse; a note stored at a key release <= 1 ms;
-// FormatText on a full page <= 2 ms; the program from process start to its first page <= 150 ms
+// <= 2 ms, also with a 20 KB note on the current verse (the Painted pair adds the paint the key
+// brings, so that work moved from the key to the paint shows); a note stored at a key release
+// <= 1 ms; FormatText on a full page <= 2 ms; the program from process start to its first page <= 150 ms
 // with a peak of <= 60 MiB, and at most 1.3 times a minimal window that reads one chapter.
 // Outsized texts (a verse of one 1 MB word, a verse of 5 MB of words, a 5 MB note) open, and a
 // key typed into the 5 MB note is stored, each within a few seconds.
@@ -106,9 +107,11 @@ void PageDrawn(benchmark::State& state) {
 }
 BENCHMARK(PageDrawn)->Unit(benchmark::kMicrosecond);
 
-// One key through the window's key handling, with the boxes synced and the page redrawn.
+// One key through the window's key handling, with the boxes synced and the page redrawn; with
+// Painted, also the paint of the page and the note pane that the key brings.
+enum class Paint { Untimed, Timed };
 void keyMoves(benchmark::State& state, int key, Qt::KeyboardModifiers modifiers,
-              const std::vector<FileChange>& changes = {}) {
+              const std::vector<FileChange>& changes = {}, Paint paint = Paint::Untimed) {
     Reader reader(changes);
     reader.seek(1, 1, 1);
     long long moves = 0;
@@ -118,6 +121,11 @@ void keyMoves(benchmark::State& state, int key, Qt::KeyboardModifiers modifiers,
         QApplication::processEvents();
         state.ResumeTiming();
         reader.window->keyboard->windowKeyDown(key, modifiers);
+        if (paint == Paint::Timed) {
+            reader.window->txtMain->viewport()->repaint();
+            reader.window->txtNote->viewport()->repaint();
+            QApplication::processEvents();
+        }
         // Start again before the end of the text, so that every step is a real move.
         if (++moves % 60 == 0) {
             state.PauseTiming();
@@ -126,6 +134,7 @@ void keyMoves(benchmark::State& state, int key, Qt::KeyboardModifiers modifiers,
         }
     }
 }
+
 void PageDown(benchmark::State& state) { keyMoves(state, Qt::Key_PageDown, Qt::NoModifier); }
 void VerseStep(benchmark::State& state) { keyMoves(state, Qt::Key_Down, Qt::NoModifier); }
 void BookJump(benchmark::State& state) { keyMoves(state, Qt::Key_PageDown, Qt::ControlModifier); }
@@ -134,11 +143,22 @@ BENCHMARK(VerseStep)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BookJump)->Unit(benchmark::kMicrosecond);
 
 // The same pages as PageDown, each of whose verses carries a 20 KB note.
+const FileChange A20KBNoteOnEveryVerse{"UPDATE tblMain SET note = ID || ?1 WHERE ID <= 700",
+                                       outsizedText(20 * 1024, true)};
 void PageDownWithA20KBNote(benchmark::State& state) {
-    keyMoves(state, Qt::Key_PageDown, Qt::NoModifier,
-             {{"UPDATE tblMain SET note = ID || ?1 WHERE ID <= 700", outsizedText(20 * 1024, true)}});
+    keyMoves(state, Qt::Key_PageDown, Qt::NoModifier, {A20KBNoteOnEveryVerse});
 }
 BENCHMARK(PageDownWithA20KBNote)->Unit(benchmark::kMicrosecond);
+
+// The whole cost the user waits for: the key and the paint it brings, without and with the note.
+void PageDownPainted(benchmark::State& state) {
+    keyMoves(state, Qt::Key_PageDown, Qt::NoModifier, {}, Paint::Timed);
+}
+void PageDownWithA20KBNotePainted(benchmark::State& state) {
+    keyMoves(state, Qt::Key_PageDown, Qt::NoModifier, {A20KBNoteOnEveryVerse}, Paint::Timed);
+}
+BENCHMARK(PageDownPainted)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PageDownWithA20KBNotePainted)->Unit(benchmark::kMicrosecond);
 
 // A page drawn and painted on Genesis 1:1, which holds the outsized text; the page that was
 // there before is an ordinary one.

@@ -25,6 +25,7 @@ const std::string MegabyteWord = repeated("beginning", 1 << 20);      // one wor
 const std::string ManyWords = repeated("in the beginning ", 5 << 20);  // 5 MB of words
 const std::string NoteOfWords = repeated("and God saw ", 5 << 20);     // a 5 MB note
 const std::string LongVerse = repeated("And God said, Let there be a firmament in the midst of the waters. ", 700);
+const std::string NoteOfLines = repeated("and the evening and the morning\n", 20 << 10);  // 20 KB of lines
 
 class OutsizedTextTest : public ReadingWindowTest {
 protected:
@@ -34,7 +35,8 @@ protected:
               {1, 1, 3, MegabyteWord, MegabyteWord},
               {1, 1, 4, ManyWords, std::nullopt},
               {1, 1, 5, "And God called the light Day.", NoteOfWords},
-              {1, 1, 6, LongVerse, std::nullopt}});
+              {1, 1, 6, LongVerse, std::nullopt},
+              {1, 1, 7, "And God made the firmament.", NoteOfLines}});
         t.program->VersesPerPage = 0;  // one verse a page: each outsized text on a page of its own
     }
 
@@ -103,6 +105,37 @@ TEST_F(OutsizedTextTest, ANoteShowsWholeAndAKeyStoresItWhole) {
         QTest::keyClick(pane, Qt::Key_X);
         EXPECT_SAME_TEXT(storedNote(static_cast<int>(c.verse)).value_or(""), c.note + "x", c.what);
         EXPECT_SAME_TEXT(pane->toPlainText().toStdString(), c.note + "x", c.what);
+    }
+}
+
+// Whatever the pane showed and wherever its caret and view stood, the next note opens at its
+// start, whole and with no line of its own added.
+TEST_F(OutsizedTextTest, ANoteOpensAtItsStart) {
+    struct Case {
+        const char* what;
+        long long verse;
+        const std::string& note;
+    };
+    const std::string blank = " ";
+    const Case cases[] = {
+        {"a word longer than the pane", 2, LongWord},
+        {"20 KB of lines", 7, NoteOfLines},
+        {"5 MB of words", 5, NoteOfWords},
+        {"an empty note", 1, blank},
+    };
+    QPlainTextEdit* pane = window->txtNote;
+    for (const auto& c : cases) {
+        // The note before it read to its end and scrolled there.
+        startAt(1, 1, 7);
+        giveFocus(pane);
+        pane->moveCursor(QTextCursor::End);
+        ASSERT_GT(pane->verticalScrollBar()->value(), 0);
+        startAt(1, 1, static_cast<double>(c.verse));
+        EXPECT_SAME_TEXT(pane->toPlainText().toStdString(), c.note, c.what);
+        EXPECT_EQ(pane->document()->blockCount(), pane->toPlainText().count('\n') + 1) << c.what;
+        EXPECT_EQ(pane->textCursor().position(), 0) << c.what;
+        EXPECT_FALSE(pane->textCursor().hasSelection()) << c.what;
+        EXPECT_EQ(pane->verticalScrollBar()->value(), 0) << c.what;
     }
 }
 

@@ -27,9 +27,17 @@ void wrapFor(Pane& pane, std::string_view text) {
     pane.setWordWrapMode(mode);
 }
 
-// Replaces the note pane's whole text, laid out once, with no undo history and the caret at the
-// top. The pane's own setPlainText lays a long note out twice, and every caret placed outside an
-// edit block shapes its whole paragraph again.
+// A paragraph of the note pane between these lengths (in characters) keeps its analysis and
+// shaping after its layout. Dropped, they are made again for the whole paragraph at every paint
+// of one of its lines and every placing of the caret on it (a caret blink included). A short
+// paragraph is analysed again at little cost; past the longest, what is kept (some 30 bytes a
+// character) is worth more than the time.
+constexpr int ShortestParagraphKeptShaped = 1024;
+constexpr int LongestParagraphKeptShaped = 64 * 1024;
+
+// Replaces the note pane's whole text, laid out once, with no undo history, the caret at the
+// start and the view at the top. The pane's own setPlainText lays a long note out twice, and a
+// caret placed on a long paragraph analyses and shapes it again.
 void replaceNoteText(QPlainTextEdit& pane, std::string_view text);
 
 }  // namespace quillora
