@@ -150,8 +150,9 @@ void MainLayout::frameMayHaveChanged() {
 void MainLayout::windowResized() {
     // The minimum size keeps the window at 1000 x 1000 twips at least, and the resize event
     // already carries the settled size: no need to run the event loop first, which would run
-    // the next resize (or any other event) inside this one.
-    MainFormResize();
+    // the next resize (or any other event) inside this one. The window shown for the first time
+    // sends the size it was already laid out for.
+    frameMayHaveChanged();
 }
 
 bool MainLayout::eventFilter(QObject* watched, QEvent* event) {
