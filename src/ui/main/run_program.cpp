@@ -10,6 +10,7 @@
 #include "program.h"
 #include "qt_seams.h"
 #include "startup.h"
+#include "termination_signals.h"
 
 namespace quillora {
 
@@ -30,6 +31,9 @@ int runProgram(QApplication& app, const std::function<void(frmMain&)>& afterShow
     window.txtFind->setFocus();
     window.navigation->selectTestament(0);
     if (afterShow) afterShow(window);
+    // Ended by the session or a kill: close as the user would, so that nothing typed is lost.
+    TerminationSignals endRequests;
+    QObject::connect(&endRequests, &TerminationSignals::received, &window, &QWidget::close);
     return app.exec();
 }
 
