@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextCursor>
+#include <QWindow>
 #include <algorithm>
 
 #include "note_search.h"
@@ -66,8 +67,11 @@ frmNoteSearch::frmNoteSearch(Program& program, PageView& page, QPlainTextEdit& n
 void frmNoteSearch::open() {
     show();
     if (!placed_) {
-        // The top right corner of the screen, frame and all: the frame is known once shown.
-        move(toPixelsX(program_.screen, program_.screen.widthTwips()) - frameGeometry().width(), 0);
+        // The top right corner of the screen, frame and all: the frame is known once shown, and
+        // a window manager that has not framed it yet still puts the frame's corner there.
+        const QPoint corner(toPixelsX(program_.screen, program_.screen.widthTwips()) - frameGeometry().width(), 0);
+        move(corner);
+        windowHandle()->setFramePosition(corner);
         placed_ = true;
     }
     raise();
