@@ -185,7 +185,7 @@ TEST_F(NoteSearchTest, AFailurePartWayReturnsToTheTableOnTheVerseItBeganFrom) {
     frmNoteSearch& dialog = openDialog();
     for (const int button : {0, 2, 3}) {
         startAt(19, 1, 1);
-        if (!dialog.isVisible()) dialog.open();
+        if (!dialog.isVisible()) dialog.showDialog();
         const long long startId = currentId();
         bool thrown = false;
         t.messages.whileShown = [&](const QString& text) {

@@ -75,7 +75,7 @@ frmMain::frmMain(Program& program) : program_(program) {
     connect(cmdMain[3], &QToolButton::clicked, this, [this] {
         if (!noteSearch || noteSearch->isHidden())
             noteSearch = std::make_unique<frmNoteSearch>(program_, *pageView, *txtNote, *this);
-        noteSearch->open();
+        noteSearch->showDialog();
     });
     program_.currentPlacement = [this] {
         const Screen& screen = program_.screen;

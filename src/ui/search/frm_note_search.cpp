@@ -64,7 +64,7 @@ frmNoteSearch::frmNoteSearch(Program& program, PageView& page, QPlainTextEdit& n
                  std::max(toPixelsY(screen, DialogHeightTwips), hint.height()));
 }
 
-void frmNoteSearch::open() {
+void frmNoteSearch::showDialog() {
     show();
     if (!placed_) {
         // The top right corner of the screen, frame and all: the frame is known once shown, and
