@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTextCursor>
 #include <QToolButton>
+#include <filesystem>
 #include <stdexcept>
 
 #include "frm_note_search.h"
@@ -209,6 +210,22 @@ TEST_F(NoteSearchTest, AFailurePartWayReturnsToTheTableOnTheVerseItBeganFrom) {
         startAt(1, 2, 4);
         EXPECT_EQ(shownVerse(), "Genesis 2:4");
     }
+}
+
+// With the translation file gone, the finds cannot be opened: that is told, and nothing moves.
+TEST_F(NoteSearchTest, AMissingFileIsToldAndTheViewStays) {
+    frmNoteSearch& dialog = openDialog();
+    startAt(1, 5, 1);
+    std::filesystem::remove(file);
+    dialog.txtNoteSearch->setText("covenant");
+    dialog.cmdNoteSearch[0]->click();
+    ASSERT_EQ(t.messages.shown.size(), 1u);
+    EXPECT_TRUE(t.messages.shown[0].first.contains("KJV.MDB is not in the same directory as "))
+        << t.messages.shown[0].first.toStdString();
+    EXPECT_EQ(shownVerse(), "Genesis 5:1");
+    EXPECT_EQ(t.program->MainRecordset.kind(), Recordset::Kind::Table);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_TRUE(dialog.isVisible());
 }
 
 TEST(NoteSelectionStart, ExactCaseElseTheNoteStart) {

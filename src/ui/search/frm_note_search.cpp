@@ -51,7 +51,8 @@ frmNoteSearch::frmNoteSearch(Program& program, PageView& page, QPlainTextEdit& n
     grid->addWidget(lblNoteSearch, 0, 0);
     grid->addWidget(txtNoteSearch, 0, 1, 1, 3);
     const int order[] = {0, 2, 3, 1};  // First, Next, Previous, Close
-    for (int column = 0; column < 4; ++column) grid->addWidget(cmdNoteSearch[static_cast<size_t>(order[column])], 1, column);
+    for (int column = 0; column < 4; ++column)
+        grid->addWidget(cmdNoteSearch[static_cast<size_t>(order[column])], 1, column);
     setTabOrder(txtNoteSearch, cmdNoteSearch[0]);
     setTabOrder(cmdNoteSearch[0], cmdNoteSearch[2]);
     setTabOrder(cmdNoteSearch[2], cmdNoteSearch[3]);
@@ -91,7 +92,8 @@ void frmNoteSearch::cmdNoteSearch_Click(int index) {
         page_.UpDateBibleText();
         if (outcome == NoteSearchOutcome::Found) selectInNote(text);
     } catch (const std::exception& error) {
-        ignoringErrors([&] { program_.messages.show("Error in Note Search: \n\n" + QString::fromStdString(error.what())); });
+        const QString message = "Error in Note Search: \n\n" + QString::fromStdString(error.what());
+        ignoringErrors([&] { program_.messages.show(message); });
         restoreDefaultPointer();
         closeDialog();
     }

@@ -20,7 +20,8 @@ public:
     // mainWindow owns the dialog; note is its note pane, where the text found is selected.
     frmNoteSearch(Program& program, PageView& page, QPlainTextEdit& note, QWidget& mainWindow);
 
-    // Shows the dialog without blocking the main window, placed at the top right corner of the screen when it is first shown.
+    // Shows the dialog without blocking the main window, placed at the top right corner of the
+    // screen when it is first shown.
     void showDialog();
 
     QLabel* lblNoteSearch;
