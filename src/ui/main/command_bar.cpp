@@ -26,7 +26,7 @@ CommandBar::CommandBar(const CommandBarControls& controls, PageView& page, Finde
         button->installEventFilter(this);
         // The windows these buttons open come with their own work; until then they say so by
         // being disabled rather than by doing nothing.
-        button->setEnabled(n == 7 || n == 8);
+        button->setEnabled(n == 3 || n == 7 || n == 8);
     }
     connect(c_.buttons[7], &QToolButton::clicked, &finder, &Finder::findPreviousCommand);
     connect(c_.buttons[8], &QToolButton::clicked, &finder, &Finder::findNextCommand);

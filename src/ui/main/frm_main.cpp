@@ -20,6 +20,7 @@
 #include "command_bar.h"
 #include "drawn_icons.h"
 #include "finder.h"
+#include "frm_note_search.h"
 #include "frm_working.h"
 #include "keyboard.h"
 #include "main_layout.h"
@@ -71,6 +72,11 @@ frmMain::frmMain(Program& program) : program_(program) {
         CommandBarControls{*this, cmdMain, *mnuSearchMenu, mnuSearch, *mnuToolMenu, mnuTool, *txtFind, *txtMain,
                            *txtNote},
         *pageView, *finder);
+    connect(cmdMain[3], &QToolButton::clicked, this, [this] {
+        if (!noteSearch || noteSearch->isHidden())
+            noteSearch = std::make_unique<frmNoteSearch>(program_, *pageView, *txtNote, *this);
+        noteSearch->showDialog();
+    });
     program_.currentPlacement = [this] {
         const Screen& screen = program_.screen;
         return WindowPlacement{toTwipsY(screen, y()), toTwipsX(screen, x()), toTwipsX(screen, width()),

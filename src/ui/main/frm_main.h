@@ -29,6 +29,7 @@ class CommandBar;
 class NotePane;
 class Finder;
 class SpinButton;
+class frmNoteSearch;
 
 class frmMain : public QMainWindow {
     Q_OBJECT
@@ -86,6 +87,8 @@ public:
     std::unique_ptr<Keyboard> keyboard;
     std::unique_ptr<Finder> finder;
     std::unique_ptr<CommandBar> commandBar;
+    // Made afresh each time it is opened after a close, as the dialog keeps nothing.
+    std::unique_ptr<frmNoteSearch> noteSearch;
 
     // The routines several concerns call.
     void UpDateBibleText();

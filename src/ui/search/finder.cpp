@@ -15,10 +15,10 @@
 
 namespace quillora {
 
-std::string containsCriterion(const QString& findText) {
+std::string containsCriterion(const QString& findText, const char* field) {
     QString literal = findText;
     literal.replace("'", "''");
-    return ("body like '*" + literal + "*'").toStdString();
+    return (QString(field) + " like '*" + literal + "*'").toStdString();
 }
 
 int findInPage(const QString& pageText, const QString& findText) {

@@ -1,0 +1,120 @@
+#include "frm_note_search.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextCursor>
+#include <QWindow>
+#include <algorithm>
+
+#include "note_search.h"
+#include "page_view.h"
+#include "pointer.h"
+#include "program.h"
+#include "screen_units.h"
+
+namespace quillora {
+
+namespace {
+constexpr double DialogWidthTwips = 4590;
+constexpr double DialogHeightTwips = 1125;
+}  // namespace
+
+frmNoteSearch::frmNoteSearch(Program& program, PageView& page, QPlainTextEdit& note, QWidget& mainWindow)
+    : QDialog(&mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      program_(program),
+      page_(page),
+      note_(note),
+      mainWindow_(mainWindow) {
+    setObjectName("frmNoteSearch");
+    setWindowTitle("Search Notes");
+    setModal(false);
+
+    lblNoteSearch = new QLabel("Find what:", this);
+    lblNoteSearch->setObjectName("lblNoteSearch");
+    txtNoteSearch = new QLineEdit(this);
+    txtNoteSearch->setObjectName("txtNoteSearch");
+    lblNoteSearch->setBuddy(txtNoteSearch);
+
+    const char* captions[] = {"Find &First", "&Close", "Find &Next", "Find &Previous"};
+    for (size_t n = 0; n < cmdNoteSearch.size(); ++n) {
+        auto* button = new QPushButton(captions[n], this);
+        button->setObjectName(QString("cmdNoteSearch(%1)").arg(n));
+        connect(button, &QPushButton::clicked, this, [this, n] { cmdNoteSearch_Click(static_cast<int>(n)); });
+        cmdNoteSearch[n] = button;
+    }
+    cmdNoteSearch[0]->setDefault(true);
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(lblNoteSearch, 0, 0);
+    grid->addWidget(txtNoteSearch, 0, 1, 1, 3);
+    const int order[] = {0, 2, 3, 1};  // First, Next, Previous, Close
+    for (int column = 0; column < 4; ++column)
+        grid->addWidget(cmdNoteSearch[static_cast<size_t>(order[column])], 1, column);
+    setTabOrder(txtNoteSearch, cmdNoteSearch[0]);
+    setTabOrder(cmdNoteSearch[0], cmdNoteSearch[2]);
+    setTabOrder(cmdNoteSearch[2], cmdNoteSearch[3]);
+    setTabOrder(cmdNoteSearch[3], cmdNoteSearch[1]);
+
+    // The design's size, unless the desktop's font needs more room for the captions.
+    const Screen& screen = program_.screen;
+    const QSize hint = grid->sizeHint();
+    setFixedSize(std::max(toPixelsX(screen, DialogWidthTwips), hint.width()),
+                 std::max(toPixelsY(screen, DialogHeightTwips), hint.height()));
+}
+
+void frmNoteSearch::showDialog() {
+    show();
+    if (!placed_) {
+        // The top right corner of the screen, frame and all: the frame is known once shown, and
+        // a window manager that has not framed it yet still puts the frame's corner there.
+        const QPoint corner(toPixelsX(program_.screen, program_.screen.widthTwips()) - frameGeometry().width(), 0);
+        move(corner);
+        windowHandle()->setFramePosition(corner);
+        placed_ = true;
+    }
+    raise();
+    activateWindow();
+    txtNoteSearch->setFocus();
+}
+
+void frmNoteSearch::reject() { cmdNoteSearch[1]->click(); }
+
+void frmNoteSearch::cmdNoteSearch_Click(int index) {
+    const auto button = static_cast<NoteSearchButton>(index);
+    const QString text = txtNoteSearch->text();
+    try {
+        if (button == NoteSearchButton::Close) closeDialog();
+        const NoteSearchOutcome outcome = searchNotes(program_, button, text);
+        if (outcome == NoteSearchOutcome::Stopped) return;
+        page_.UpDateBibleText();
+        if (outcome == NoteSearchOutcome::Found) selectInNote(text);
+    } catch (const std::exception& error) {
+        const QString message = "Error in Note Search: \n\n" + QString::fromStdString(error.what());
+        ignoringErrors([&] { program_.messages.show(message); });
+        restoreDefaultPointer();
+        closeDialog();
+    }
+}
+
+void frmNoteSearch::closeDialog() {
+    hide();
+    // The reading window takes the keys again, as it would from a window manager.
+    mainWindow_.activateWindow();
+}
+
+void frmNoteSearch::selectInNote(const QString& text) {
+    mainWindow_.activateWindow();
+    note_.setFocus();
+    const QString note = note_.toPlainText();
+    const int start = noteSelectionStart(note, text);
+    const int end = std::min(start + static_cast<int>(text.size()), static_cast<int>(note.size()));
+    QTextCursor cursor(note_.document());
+    cursor.setPosition(start);
+    cursor.setPosition(end, QTextCursor::KeepAnchor);
+    note_.setTextCursor(cursor);
+}
+
+}  // namespace quillora
