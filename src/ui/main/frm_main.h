@@ -29,6 +29,7 @@ class CommandBar;
 class NotePane;
 class Finder;
 class SpinButton;
+class frmQuery;
 
 class frmMain : public QMainWindow {
     Q_OBJECT
@@ -86,6 +87,10 @@ public:
     std::unique_ptr<Keyboard> keyboard;
     std::unique_ptr<Finder> finder;
     std::unique_ptr<CommandBar> commandBar;
+
+    // The query dialog, made at its first opening and kept hidden between uses.
+    frmQuery* queryForm = nullptr;
+    void showQueryForm();
 
     // The routines several concerns call.
     void UpDateBibleText();
