@@ -59,6 +59,7 @@ void CommandBar::createMenus() {
             QToolButton* button = c_.buttons[static_cast<size_t>(entry.button)];
             action->setEnabled(button->isEnabled());
             connect(action, &QAction::triggered, button, &QToolButton::click);
+            action->setProperty("button", entry.button);
         }
         action->setObjectName(QString("mnuSearch(%1)").arg(index));
         c_.searchEntries[index++] = action;
@@ -89,6 +90,14 @@ bool CommandBar::eventFilter(QObject* watched, QEvent* event) {
         for (const QMenu* menu : {&c_.searchMenu, &c_.toolMenu})
             for (const QAction* action : menu->actions())
                 if (action->isEnabled() && !action->shortcut().isEmpty() && action->shortcut() == keys) return true;
+    }
+    // A menu entry is enabled with the button it stands for.
+    if (event->type() == QEvent::EnabledChange) {
+        for (QAction* action : c_.searchMenu.actions()) {
+            const QVariant button = action->property("button");
+            if (button.isValid() && c_.buttons[static_cast<size_t>(button.toInt())] == watched)
+                action->setEnabled(static_cast<QWidget*>(watched)->isEnabled());
+        }
     }
     if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) {
         for (size_t n = 0; n < c_.buttons.size(); ++n)

@@ -21,13 +21,16 @@
 #include "drawn_icons.h"
 #include "finder.h"
 #include "frm_note_search.h"
+#include "frm_query.h"
 #include "frm_working.h"
+#include "highlight.h"
 #include "keyboard.h"
 #include "main_layout.h"
 #include "navigation.h"
 #include "note_pane.h"
 #include "page_view.h"
 #include "program.h"
+#include "query_mode.h"
 #include "screen_units.h"
 #include "settings.h"
 #include "spin_button.h"
@@ -77,6 +80,11 @@ frmMain::frmMain(Program& program) : program_(program) {
             noteSearch = std::make_unique<frmNoteSearch>(program_, *pageView, *txtNote, *this);
         noteSearch->showDialog();
     });
+    pageView->afterDraw = [this] { ColorText(program_, *txtMain); };
+    cmdMain[5]->setEnabled(true);
+    cmdMain[6]->setEnabled(true);
+    connect(cmdMain[5], &QToolButton::clicked, this, &frmMain::showQueryForm);
+    connect(cmdMain[6], &QToolButton::clicked, this, [this] { UnQuery(*this); });
     program_.currentPlacement = [this] {
         const Screen& screen = program_.screen;
         return WindowPlacement{toTwipsY(screen, y()), toTwipsX(screen, x()), toTwipsX(screen, width()),
@@ -248,6 +256,15 @@ void frmMain::createMenus() {
             KeyPreview = true;
         });
     }
+}
+
+void frmMain::showQueryForm() {
+    if (!queryForm) queryForm = new frmQuery(*this);
+    // Open already, it keeps what is typed in it.
+    if (!queryForm->isVisible()) queryForm->load();
+    queryForm->show();
+    queryForm->raise();
+    queryForm->activateWindow();
 }
 
 void frmMain::UpDateBibleText() { pageView->UpDateBibleText(); }

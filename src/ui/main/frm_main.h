@@ -30,6 +30,7 @@ class NotePane;
 class Finder;
 class SpinButton;
 class frmNoteSearch;
+class frmQuery;
 
 class frmMain : public QMainWindow {
     Q_OBJECT
@@ -89,6 +90,10 @@ public:
     std::unique_ptr<CommandBar> commandBar;
     // Made afresh each time it is opened after a close, as the dialog keeps nothing.
     std::unique_ptr<frmNoteSearch> noteSearch;
+
+    // The query dialog, made at its first opening and kept hidden between uses.
+    frmQuery* queryForm = nullptr;
+    void showQueryForm();
 
     // The routines several concerns call.
     void UpDateBibleText();

@@ -1,0 +1,327 @@
+#include "frm_query.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "canon.h"
+#include "finder.h"
+#include "frm_main.h"
+#include "frm_working.h"
+#include "program.h"
+#include "query_mode.h"
+#include "screen_units.h"
+
+namespace quillora {
+
+namespace {
+const QString HelpText =
+    "What's a Query? Simply put, when you specify what to look for, Quillora will only then list those verses "
+    "that match your conditions. You may want to make an Index of these pages. To do this, press the OK button, "
+    "then from the TOOLS menu choose INDEX.  To get all the verses back, just press the UNQUERY button.";
+constexpr double DialogWidth = 6210, DialogHeight = 5220, DialogHeightWithHelp = 6660;
+
+void selectSilently(QComboBox* box, int index) {
+    const QSignalBlocker blocker(box);
+    box->setCurrentIndex(index);
+}
+}  // namespace
+
+frmQuery::frmQuery(frmMain& main)
+    : QDialog(&main, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), main_(main),
+      program_(main.program()) {
+    setObjectName("frmQuery");
+    setWindowTitle("Query Bible to view only certain verses");
+    // Other windows that keep themselves in front leave this one alone, and it them.
+    setProperty("keepsInFront", true);
+    createControls();
+}
+
+void frmQuery::createControls() {
+    // Its fixed size was made for an 8-point font, as the reading window's panel was.
+    QFont dialogFont = QApplication::font();
+    if (dialogFont.pointSizeF() > 8) dialogFont.setPointSizeF(8);
+    setFont(dialogFont);
+    famBooks = new QGroupBox("Choose the the scope of your Query", this);
+    famBooks->setObjectName("famBooks");
+    cboScope = new QComboBox(famBooks);
+    cboScope->setObjectName("cboScope");
+    (new QVBoxLayout(famBooks))->addWidget(cboScope);
+    connect(cboScope, &QComboBox::activated, this, [this] { scopeChosen(); });
+
+    famAuthor = new QGroupBox("Book(s) to search through", this);
+    famAuthor->setObjectName("famAuthor");
+    cboBook = new QComboBox(famAuthor);
+    cboBook->setObjectName("cboBook");
+    cboBook->setMaxVisibleItems(20);
+    (new QVBoxLayout(famAuthor))->addWidget(cboBook);
+
+    famQuery = new QGroupBox("Enter text(s) to search for", this);
+    famQuery->setObjectName("famQuery");
+    auto* grid = new QGridLayout(famQuery);
+    grid->setVerticalSpacing(2);
+    for (size_t i = 0; i < txtQuery.size(); ++i) {
+        auto* box = new QLineEdit(famQuery);
+        box->setObjectName(QString("txtQuery(%1)").arg(i));
+        box->setAccessibleName(QString("Text %1").arg(i + 1));
+        box->installEventFilter(this);
+        txtQuery[i] = box;
+        grid->addWidget(box, static_cast<int>(i), 1);
+        if (i == 0) continue;
+        auto* connector = new QComboBox(famQuery);
+        connector->setObjectName(QString("cboAndOr(%1)").arg(i - 1));
+        connector->setAccessibleName(QString("Joins text %1").arg(i + 1));
+        connector->addItems({"AND", "OR"});
+        connector->setCurrentIndex(1);
+        cboAndOr[i - 1] = connector;
+        grid->addWidget(connector, static_cast<int>(i), 0);
+    }
+    grid->setColumnStretch(1, 1);
+
+    const std::array<std::pair<const char*, const char*>, 4> buttons{{{"&OK", "Starts the search"},
+                                                                     {"Clear &Form", "Clears all text from this form"},
+                                                                     {"&Cancel", "Cancels search"},
+                                                                     {"&Help", "Advanced search techniques for selected texts"}}};
+    auto* buttonRow = new QHBoxLayout;
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        auto* button = new QPushButton(buttons[i].first, this);
+        button->setObjectName(QString("cmdQuery(%1)").arg(i));
+        button->setProperty("hint", QString(buttons[i].second));
+        button->setAutoDefault(false);
+        button->installEventFilter(this);
+        cmdQuery[i] = button;
+        buttonRow->addWidget(button);
+    }
+    cmdQuery[0]->setDefault(true);
+    connect(cmdQuery[0], &QPushButton::clicked, this, [this] { ok(); });
+    connect(cmdQuery[1], &QPushButton::clicked, this, [this] { clearForm(); });
+    connect(cmdQuery[2], &QPushButton::clicked, this, [this] { cancel(); });
+    connect(cmdQuery[3], &QPushButton::clicked, this, [this] { showHelp(); });
+
+    lblHelp = new QLabel(HelpText, this);
+    lblHelp->setObjectName("lblHelp");
+    lblHelp->setWordWrap(true);
+    lblHelp->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblHelp->hide();
+
+    help = new QStatusBar(this);
+    help->setObjectName("help");
+    help->setSizeGripEnabled(false);
+
+    auto* limits = new QHBoxLayout;
+    // The scope's caption is the longer one: its frame takes the width the caption needs.
+    famBooks->setMinimumWidth(QFontMetrics(dialogFont).horizontalAdvance(famBooks->title()) + 24);
+    limits->addWidget(famBooks, 0);
+    limits->addWidget(famAuthor, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 0);
+    layout->addLayout(limits);
+    layout->addWidget(famQuery);
+    layout->addLayout(buttonRow);
+    layout->addWidget(lblHelp, 1);
+    layout->addWidget(help);
+
+    // Row by row: each connector, then the text it joins; then the buttons and the limits.
+    QWidget* order[] = {txtQuery[0], cboAndOr[0], txtQuery[1], cboAndOr[1], txtQuery[2], cboAndOr[2], txtQuery[3],
+                        cboAndOr[3], txtQuery[4], cboAndOr[4], txtQuery[5], cboAndOr[5], txtQuery[6], cmdQuery[0],
+                        cmdQuery[1], cmdQuery[2], cmdQuery[3], cboScope, cboBook};
+    for (size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
+
+    const Screen& screen = program_.screen;
+    setFixedSize(toPixelsX(screen, DialogWidth), toPixelsY(screen, DialogHeight));
+}
+
+void frmQuery::load() {
+    program_.QueryLock = false;
+    const Screen& screen = program_.screen;
+    lblHelp->hide();
+    help->show();
+    setFixedSize(toPixelsX(screen, DialogWidth), toPixelsY(screen, DialogHeight));
+    CenterForm(*this, screen);
+    SetupQueryForm();
+    const QString testament = main_.cmbTestament->currentText();
+    if (testament == "Old") selectScope(static_cast<int>(QueryScope::OldTestament));
+    else if (testament == "New") selectScope(static_cast<int>(QueryScope::NewTestament));
+    help->showMessage("Search current Database");
+    txtQuery[0]->setFocus();
+}
+
+void frmQuery::SetupQueryForm() {
+    SetupOldQueryTexts();
+    cboBook->clear();
+    for (const CanonBook& book : CanonTable) cboBook->addItem(book.BookName);
+    cboBook->setCurrentIndex(0);
+    if (cboScope->count() == 0) cboScope->addItems({"Entire Bible", "Only New Testament", "Only Old Testament"});
+    selectScope(static_cast<int>(QueryScope::EntireBible));
+}
+
+void frmQuery::SetupOldQueryTexts() {
+    for (size_t i = 0; i < txtQuery.size(); ++i) txtQuery[i]->setText(program_.QueryTerms[i]);
+    for (size_t i = 0; i < cboAndOr.size(); ++i) cboAndOr[i]->setCurrentIndex(program_.QueryConnectors[i] == "AND" ? 0 : 1);
+}
+
+void frmQuery::RememberOldQuery() {
+    for (size_t i = 0; i < txtQuery.size(); ++i) program_.QueryTerms[i] = txtQuery[i]->text();
+    for (size_t i = 0; i < cboAndOr.size(); ++i) program_.QueryConnectors[i] = cboAndOr[i]->currentText();
+}
+
+void frmQuery::selectScope(int index) {
+    selectSilently(cboScope, index);
+    scopeChosen();
+}
+
+void frmQuery::scopeChosen() {
+    RememberOldQuery();
+    QCoreApplication::processEvents();
+    SetupOldQueryTexts();
+    cboBook->clear();
+    const auto scope = static_cast<QueryScope>(cboScope->currentIndex());
+    int first = 1, last = BookCount;
+    if (scope == QueryScope::NewTestament) {
+        cboBook->addItem("All Books (New)");
+        first = FirstNewTestamentBook;
+    } else if (scope == QueryScope::OldTestament) {
+        cboBook->addItem("All Books (Old)");
+        last = FirstNewTestamentBook - 1;
+    } else {
+        cboBook->addItem("All Books (Both)");
+    }
+    for (int book = first; book <= last; ++book) cboBook->addItem(bookName(book));
+    cboBook->setCurrentIndex(0);
+    help->showMessage("Chooses which texts to search through");
+}
+
+QueryForm frmQuery::form() const {
+    QueryForm form;
+    for (size_t i = 0; i < txtQuery.size(); ++i) form.texts[i] = txtQuery[i]->text();
+    for (size_t i = 0; i < cboAndOr.size(); ++i) form.connectors[i] = cboAndOr[i]->currentText();
+    form.scope = static_cast<QueryScope>(std::max(0, cboScope->currentIndex()));
+    form.bookEntry = std::max(0, cboBook->currentIndex());
+    return form;
+}
+
+bool frmQuery::MakeSQLString() {
+    for (size_t i = 0; i < txtQuery.size(); ++i) program_.HighlightTerms[i] = txtQuery[i]->text();
+    const auto sql = MakeSQL(form());
+    if (!sql) {
+        program_.messages.show("Please enter some text to look for in at least the first text box.",
+                               MessageIcon::Information);
+        txtQuery[0]->setFocus();
+        return false;
+    }
+    program_.QuerySql = *sql;
+    return true;
+}
+
+void frmQuery::DisplaySQLResults() {
+    try {
+        program_.QueryLock = true;
+        hide();
+        QCoreApplication::processEvents();
+        const WorkingWindow working = showWorking(program_.screen);
+        QCoreApplication::processEvents();
+        ShowProgress(*working, "Setting up Query", 20);
+        ShowProgress(*working, "Doing the Search", 30);
+        ExecuteSQL(main_);
+        ShowProgress(*working, "Finished", 90);
+        hide();
+    } catch (const std::exception& error) {
+        program_.messages.show("Error in Displaying Query: \n\n" + QString::fromStdString(error.what()));
+    }
+}
+
+void frmQuery::ok() {
+    RememberOldQuery();
+    if (!MakeSQLString()) return;
+    DisplaySQLResults();
+    // With a result the boxes only show the verse (SuppressNavEvents stays as the query set it).
+    const bool suppress = program_.SuppressNavEvents;
+    main_.SyncNavigationBoxes();
+    program_.SuppressNavEvents = suppress;
+    hide();
+    if (!main_.txtFind->text().isEmpty()) HighlightFindButton(*main_.txtFind, *main_.txtMain);
+    backToMainWindow();
+}
+
+void frmQuery::clearForm() {
+    for (QLineEdit* box : txtQuery) box->clear();
+    for (QComboBox* connector : cboAndOr) connector->setCurrentIndex(1);
+}
+
+void frmQuery::showHelp() {
+    const Screen& screen = program_.screen;
+    help->hide();
+    lblHelp->show();
+    setFixedSize(toPixelsX(screen, DialogWidth), toPixelsY(screen, DialogHeightWithHelp));
+    CenterForm(*this, screen);
+}
+
+void frmQuery::cancel() {
+    hide();
+    backToTableMode(program_);
+    backToMainWindow();
+}
+
+void frmQuery::reject() { cancel(); }
+
+void frmQuery::backToMainWindow() {
+    main_.show();
+    main_.activateWindow();
+    main_.txtFind->setFocus();
+}
+
+void frmQuery::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // While shown, every window of the program that becomes active is a reason to come back.
+    qApp->installEventFilter(this);
+}
+
+void frmQuery::hideEvent(QHideEvent* event) {
+    qApp->removeEventFilter(this);
+    QDialog::hideEvent(event);
+}
+
+void frmQuery::comeBackIfLeftForTheProgram() {
+    if (program_.QueryLock || program_.OptionsDialogOpen || !isVisible()) return;
+    // A message box, a common dialog or another window that keeps itself in front is left to
+    // the user; coming back over it would take turns with it for ever.
+    const QWidget* active = QApplication::activeWindow();
+    if (!active || active == this || QApplication::activeModalWidget() || active->isModal() || active->property("keepsInFront").toBool())
+        return;
+    // What was typed so far is kept: the reload fills the boxes from the kept terms.
+    RememberOldQuery();
+    load();
+    show();
+    raise();
+    activateWindow();
+}
+
+bool frmQuery::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::WindowActivate) {
+        if (watched != this && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow())
+            // Decided once the activation has settled, on the window that then has it.
+            QTimer::singleShot(0, this, [this] { comeBackIfLeftForTheProgram(); });
+        return QDialog::eventFilter(watched, event);
+    }
+    const bool textBox = std::find(txtQuery.begin(), txtQuery.end(), watched) != txtQuery.end();
+    if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove) {
+        if (textBox) help->showMessage("Enter the text here to search for");
+        else if (const QVariant hint = watched->property("hint"); hint.isValid()) help->showMessage(hint.toString());
+    } else if (event->type() == QEvent::FocusIn && textBox) {
+        // After the click that gave the focus has placed the caret.
+        auto* box = static_cast<QLineEdit*>(watched);
+        QTimer::singleShot(0, box, [box] { box->selectAll(); });
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+}  // namespace quillora
