@@ -2,6 +2,7 @@
 // The reading window. It holds the controls and wires the concerns; each concern lives in a
 // small object of its own file.
 #include <QMainWindow>
+#include <QPointer>
 #include <array>
 #include <functional>
 #include <memory>
@@ -30,6 +31,7 @@ class NotePane;
 class Finder;
 class SpinButton;
 class frmQuery;
+class frmHolyTextFind;
 
 class frmMain : public QMainWindow {
     Q_OBJECT
@@ -91,6 +93,9 @@ public:
     // The query dialog, made at its first opening and kept hidden between uses.
     frmQuery* queryForm = nullptr;
     void showQueryForm();
+    // The advanced find, made at each opening; gone once closed.
+    QPointer<frmHolyTextFind> advancedFind;
+    void showAdvancedFind();
 
     // The routines several concerns call.
     void UpDateBibleText();
