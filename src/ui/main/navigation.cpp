@@ -45,7 +45,14 @@ Navigation::Navigation(Program& program, const NavigationControls& controls, Pag
     connect(&c_.spin, &SpinButton::spinDown, this, [this] { SpinQuery_SpinDown(); });
     connect(&c_.spin, &SpinButton::spinUp, this, [this] { SpinQuery_SpinUp(); });
     for (QComboBox* box : {&c_.testamentBox, &c_.bookBox, &c_.chapterBox, &c_.verseBox}) box->installEventFilter(this);
-    connect(&page_, &PageView::reachedFirstRecord, this, [this] { setScrollValue(c_.bookScroll.minimum()); });
+    connect(&page_, &PageView::reachedFirstRecord, this, [this] {
+        // A query result shorter than a page reaches its first record at every redraw; the bar's
+        // reset is no use of the bar, which query mode refuses.
+        const bool suppress = program_.SuppressScrollChange;
+        if (program_.QueryActive) program_.SuppressScrollChange = true;
+        setScrollValue(c_.bookScroll.minimum());
+        program_.SuppressScrollChange = suppress;
+    });
 }
 
 void Navigation::selectTestament(int index) {

@@ -134,11 +134,11 @@ void frmQuery::load() {
     help->show();
     setFixedSize(toPixelsX(screen, DialogWidth), toPixelsY(screen, DialogHeight));
     CenterForm(*this, screen);
-    help->showMessage("Search current Database");
     SetupQueryForm();
     const QString testament = main_.cmbTestament->currentText();
     if (testament == "Old") selectScope(static_cast<int>(QueryScope::OldTestament));
     else if (testament == "New") selectScope(static_cast<int>(QueryScope::NewTestament));
+    help->showMessage("Search current Database");
 }
 
 void frmQuery::SetupQueryForm() {
@@ -265,19 +265,23 @@ void frmQuery::backToMainWindow() {
     main_.txtFind->setFocus();
 }
 
-void frmQuery::changeEvent(QEvent* event) {
-    QDialog::changeEvent(event);
-    // Decided once the activation has settled, on the window that then has it.
-    if (event->type() == QEvent::ActivationChange && !isActiveWindow() && isVisible())
-        QTimer::singleShot(0, this, [this] { comeBackIfLeftForTheProgram(); });
+void frmQuery::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // While shown, every window of the program that becomes active is a reason to come back.
+    qApp->installEventFilter(this);
+}
+
+void frmQuery::hideEvent(QHideEvent* event) {
+    qApp->removeEventFilter(this);
+    QDialog::hideEvent(event);
 }
 
 void frmQuery::comeBackIfLeftForTheProgram() {
-    if (program_.QueryLock || program_.OptionsDialogOpen || !isVisible() || isActiveWindow()) return;
+    if (program_.QueryLock || program_.OptionsDialogOpen || !isVisible()) return;
     // A message box, a common dialog or another window that keeps itself in front is left to
     // the user; coming back over it would take turns with it for ever.
     const QWidget* active = QApplication::activeWindow();
-    if (!active || QApplication::activeModalWidget() || active->isModal() || active->property("keepsInFront").toBool())
+    if (!active || active == this || QApplication::activeModalWidget() || active->isModal() || active->property("keepsInFront").toBool())
         return;
     // What was typed so far is kept: the reload fills the boxes from the kept terms.
     RememberOldQuery();
@@ -288,6 +292,12 @@ void frmQuery::comeBackIfLeftForTheProgram() {
 }
 
 bool frmQuery::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::WindowActivate) {
+        if (watched != this && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow())
+            // Decided once the activation has settled, on the window that then has it.
+            QTimer::singleShot(0, this, [this] { comeBackIfLeftForTheProgram(); });
+        return QDialog::eventFilter(watched, event);
+    }
     const bool textBox = std::find(txtQuery.begin(), txtQuery.end(), watched) != txtQuery.end();
     if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove) {
         if (textBox) help->showMessage("Enter the text here to search for");
