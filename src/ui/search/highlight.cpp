@@ -43,12 +43,9 @@ void colorTerms(QTextDocument& document, std::span<const QString> terms, std::sp
 
 namespace {
 void colorPage(const Program& program, QTextEdit& page, std::span<const QString> texts) {
+    // The page is repainted once, when the event loop next runs, however many changes it takes.
     showBusyPointer();
-    // One repaint at the end rather than one for each occurrence.
-    const bool updates = page.updatesEnabled();
-    page.setUpdatesEnabled(false);
     colorTerms(*page.document(), texts, program.prefs.QueryStyles);
-    page.setUpdatesEnabled(updates);
     restoreDefaultPointer();
 }
 }  // namespace

@@ -62,7 +62,9 @@ bool ExecuteSQL(frmMain& window) {
         program.SuppressNavEvents = true;
         program.QueryActive = true;
         enableNavigationBoxes(window, false);
-        if (!SwitchToTableMode(program)) throw std::runtime_error("The translation file could not be opened.");
+        // The open file answers the query; a reopen would add its cost and change nothing.
+        if (!program.MainDatabase.isOpen() && !SwitchToTableMode(program))
+            throw std::runtime_error("The translation file could not be opened.");
         Recordset result = program.MainDatabase.openDynaset(program.QuerySql.toStdString());
         program.MainRecordset.close();
         program.MainRecordset = std::move(result);
