@@ -141,8 +141,13 @@ TEST_F(AdvancedFindTest, LoadsAtTheLowerRightHoldingTheVerseBeingRead) {
     ASSERT_TRUE(dialog);
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(dialog->windowTitle(), "Advanced Find");
-    EXPECT_EQ(dialog->size(), QSize(5640 / 15, 2805 / 15));
-    EXPECT_EQ(dialog->pos(), QPoint((1280 * 15 - 5640 - 100) / 15, (1024 * 15 - 2805 - 390) / 15));
+    // At least the design's size; wider only where the captions need it.
+    EXPECT_GE(dialog->width(), 5640 / 15);
+    EXPECT_GE(dialog->height(), 2805 / 15);
+    // 100 twips from the right edge and 390 from the bottom, to a pixel.
+    EXPECT_NEAR((dialog->x() + dialog->width()) * 15, 1280 * 15 - 100, 15);
+    EXPECT_NEAR((dialog->y() + dialog->height()) * 15, 1024 * 15 - 390, 15);
+    EXPECT_EQ(dialog->focusWidget(), dialog->txtFind[0]);
     ASSERT_EQ(dialog->cboBook->count(), 67);
     EXPECT_EQ(dialog->cboBook->itemText(0), "Any");
     EXPECT_EQ(dialog->cboBook->itemText(40), "Matthew");

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "canon.h"
 #include "frm_main.h"
@@ -94,6 +95,9 @@ void frmHolyTextFind::createControls() {
     cboBook = new QComboBox(this);
     cboBook->setObjectName("cboBook");
     cboBook->setMaxVisibleItems(20);
+    // The buttons, not the longest book name, set the width.
+    cboBook->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cboBook->setMinimumContentsLength(12);
     lblFindWhat[2]->setBuddy(cboBook);
     auto* bookRow = new QHBoxLayout;
     bookRow->addWidget(lblFindWhat[2]);
@@ -109,16 +113,21 @@ void frmHolyTextFind::createControls() {
 }
 
 void frmHolyTextFind::load() {
-    const Screen& screen = program_.screen;
-    setFixedSize(toPixelsX(screen, DialogWidth), toPixelsY(screen, DialogHeight));
-    move(toPixelsX(screen, screen.widthTwips() - DialogWidth - 100),
-         toPixelsY(screen, screen.heightTwips() - DialogHeight - 390));
     showBusyPointer();
     cboBook->clear();
     cboBook->addItem("Any");
     for (int book = 1; book <= BookCount; ++book) cboBook->addItem(bookName(book));
     cboBook->setCurrentIndex(0);
     for (QComboBox* connector : cboAndOr) connector->setCurrentIndex(0);
+    txtFind[0]->setFocus();
+    const Screen& screen = program_.screen;
+    // Where the system's font makes the five buttons wider than the design's width, the dialog
+    // grows to show their captions whole; it keeps to the lower right either way.
+    const QSize needed = sizeHint();
+    const double width = std::max(DialogWidth, toTwipsX(screen, needed.width()));
+    const double height = std::max(DialogHeight, toTwipsY(screen, needed.height()));
+    setFixedSize(toPixelsX(screen, width), toPixelsY(screen, height));
+    move(toPixelsX(screen, screen.widthTwips() - width - 100), toPixelsY(screen, screen.heightTwips() - height - 390));
     // The boxes of the reading window must not seek the record set this dialog holds in FindMode,
     // before the first find as after it.
     program_.SuppressNavEvents = true;
