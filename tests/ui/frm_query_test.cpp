@@ -11,6 +11,7 @@
 #include <QToolButton>
 
 #include "frm_query.h"
+#include "mode_switch.h"
 #include "query_mode.h"
 #include "reading_window.h"
 
@@ -210,6 +211,20 @@ TEST_F(QueryDialogTest, AFailingQueryReturnsToTheWholeTextAtTheVerseBeingRead) {
     EXPECT_TRUE(window->cboBook->isEnabled());
     EXPECT_EQ(shownVerse(), "Genesis 5:3");
     EXPECT_EQ(t.program->MainRecordset.kind(), Recordset::Kind::Table);
+}
+
+TEST_F(QueryDialogTest, CancelLeavesTheWholeTextInTableModeAtTheVerseBeingRead) {
+    open();
+    startAt(2, 3, 4);
+    // Another window may hand over to the dialog with the record set in FindMode.
+    const long long id = t.program->MainRecordset.field(FieldID).toInteger();
+    ASSERT_TRUE(SwitchToFindMode(*t.program));
+    t.program->MainRecordset.findFirst("ID = " + std::to_string(id));
+    openDialog()->cmdQuery[2]->click();
+    EXPECT_EQ(t.program->MainRecordset.kind(), Recordset::Kind::Table);
+    window->UpDateBibleText();
+    EXPECT_EQ(shownVerse(), "Exodus 3:4");
+    EXPECT_FALSE(t.program->QueryActive);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextEdit>
 #include <array>
 
 #include "fake_program.h"
@@ -90,6 +91,34 @@ TEST(ColorTerms, GivesTheWholeStyle) {
     EXPECT_TRUE(format.fontUnderline());
     EXPECT_TRUE(format.fontStrikeOut());
     EXPECT_EQ(valueFromColor(format.foreground().color()), 0x30);
+}
+
+TEST(ColorText, QueryTextsOnlyInQueryModeAndTheFindTextsInAnyMode) {
+    ensureApplication();
+    TestProgram t;
+    Program& program = *t.program;
+    program.prefs.QueryStyles = distinctStyles();
+    program.HighlightTerms = {"light", "god"};
+    QTextEdit page;
+    struct Case {
+        const char* what;
+        bool queryActive;
+        bool find;  // DoColor with the find texts rather than ColorText
+        std::string map;
+    };
+    const std::array<QString, 4> findTexts{"god", "", "light", "said"};  // only three are used
+    const Case cases[] = {
+        {"no query colours outside query mode", false, false, "..................."},
+        {"query texts in query mode", true, false, "....222......11111."},
+        {"find texts outside query mode", false, true, "....111......33333."},
+    };
+    for (const Case& c : cases) {
+        page.setPlainText("and God said light ");
+        program.QueryActive = c.queryActive;
+        if (c.find) DoColor(program, page, findTexts);
+        else ColorText(program, page);
+        EXPECT_EQ(styleMap(*page.document()), c.map) << c.what;
+    }
 }
 
 }  // namespace

@@ -47,6 +47,10 @@ frmQuery::frmQuery(frmMain& main)
 }
 
 void frmQuery::createControls() {
+    // Its fixed size was made for an 8-point font, as the reading window's panel was.
+    QFont dialogFont = QApplication::font();
+    if (dialogFont.pointSizeF() > 8) dialogFont.setPointSizeF(8);
+    setFont(dialogFont);
     famBooks = new QGroupBox("Choose the the scope of your Query", this);
     famBooks->setObjectName("famBooks");
     cboScope = new QComboBox(famBooks);
@@ -106,6 +110,7 @@ void frmQuery::createControls() {
     lblHelp = new QLabel(HelpText, this);
     lblHelp->setObjectName("lblHelp");
     lblHelp->setWordWrap(true);
+    lblHelp->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblHelp->hide();
 
     help = new QStatusBar(this);
@@ -113,7 +118,9 @@ void frmQuery::createControls() {
     help->setSizeGripEnabled(false);
 
     auto* limits = new QHBoxLayout;
-    limits->addWidget(famBooks, 1);
+    // The scope's caption is the longer one: its frame takes the width the caption needs.
+    famBooks->setMinimumWidth(QFontMetrics(dialogFont).horizontalAdvance(famBooks->title()) + 24);
+    limits->addWidget(famBooks, 0);
     limits->addWidget(famAuthor, 1);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 0);
@@ -122,6 +129,12 @@ void frmQuery::createControls() {
     layout->addLayout(buttonRow);
     layout->addWidget(lblHelp, 1);
     layout->addWidget(help);
+
+    // Row by row: each connector, then the text it joins; then the buttons and the limits.
+    QWidget* order[] = {txtQuery[0], cboAndOr[0], txtQuery[1], cboAndOr[1], txtQuery[2], cboAndOr[2], txtQuery[3],
+                        cboAndOr[3], txtQuery[4], cboAndOr[4], txtQuery[5], cboAndOr[5], txtQuery[6], cmdQuery[0],
+                        cmdQuery[1], cmdQuery[2], cmdQuery[3], cboScope, cboBook};
+    for (size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
 
     const Screen& screen = program_.screen;
     setFixedSize(toPixelsX(screen, DialogWidth), toPixelsY(screen, DialogHeight));
@@ -139,6 +152,7 @@ void frmQuery::load() {
     if (testament == "Old") selectScope(static_cast<int>(QueryScope::OldTestament));
     else if (testament == "New") selectScope(static_cast<int>(QueryScope::NewTestament));
     help->showMessage("Search current Database");
+    txtQuery[0]->setFocus();
 }
 
 void frmQuery::SetupQueryForm() {
