@@ -13,6 +13,7 @@
 #include "frm_holy_text_find.h"
 #include "frm_query.h"
 #include "navigation.h"
+#include "query_mode.h"
 #include "reading_window.h"
 #include "spin_button.h"
 #include "text_styles.h"
@@ -288,6 +289,22 @@ TEST_F(AdvancedFindTest, AdvancedHandsOverToTheQueryDialogWithTheTableBack) {
     EXPECT_EQ(t.program->MainRecordset.kind(), Recordset::Kind::Table);
     EXPECT_EQ(t.program->MainRecordset.field(FieldID).toInteger(), 4);
     EXPECT_FALSE(t.program->SuppressNavEvents);
+}
+
+TEST_F(AdvancedFindTest, OpenedInAQuerySearchesTheWholeTextAndLeavesTheQueryFlags) {
+    t.program->QuerySql = "SELECT * FROM tblMain WHERE body like '*light*'";
+    ASSERT_TRUE(ExecuteSQL(*window));
+    frmHolyTextFind* dialog = openFind();
+    fill(dialog, texts("fire"));
+    dialog->press(frmHolyTextFind::FindFirst);
+    EXPECT_EQ(shownVerse(), "Exodus 3:2");
+    EXPECT_TRUE(t.program->QueryActive);
+    dialog->press(frmHolyTextFind::Close);
+    EXPECT_EQ(t.program->MainRecordset.kind(), Recordset::Kind::Table);
+    EXPECT_EQ(t.program->MainRecordset.recordCount(), static_cast<long long>(readingVerses().size()));
+    EXPECT_TRUE(t.program->QueryActive);
+    EXPECT_TRUE(t.program->QueryLock);
+    EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
 }
 
 TEST_F(AdvancedFindTest, TheReadingWindowsControlsWorkOrRefuseWhileTheFindHoldsTheRecordSet) {
