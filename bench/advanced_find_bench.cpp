@@ -90,7 +90,7 @@ void findNextWithThreeTexts(benchmark::State& state, const std::array<QString, 3
 }
 
 void AdvancedFindNextThreeTextsJoinedByAnd(benchmark::State& state) {
-    findNextWithThreeTexts(state, {"faith", "hope", "love"}, "AND");
+    findNextWithThreeTexts(state, {"lord", "heaven", "earth"}, "AND");
 }
 void AdvancedFindNextThreeTextsJoinedByOr(benchmark::State& state) {
     findNextWithThreeTexts(state, {"light", "darkness", "lamp"}, "OR");
