@@ -20,6 +20,7 @@
 #include "command_bar.h"
 #include "drawn_icons.h"
 #include "finder.h"
+#include "frm_holy_text_find.h"
 #include "frm_note_search.h"
 #include "frm_query.h"
 #include "frm_working.h"
@@ -84,6 +85,8 @@ frmMain::frmMain(Program& program) : program_(program) {
     cmdMain[5]->setEnabled(true);
     cmdMain[6]->setEnabled(true);
     connect(cmdMain[5], &QToolButton::clicked, this, &frmMain::showQueryForm);
+    cmdMain[4]->setEnabled(true);
+    connect(cmdMain[4], &QToolButton::clicked, this, &frmMain::showAdvancedFind);
     connect(cmdMain[6], &QToolButton::clicked, this, [this] { UnQuery(*this); });
     program_.currentPlacement = [this] {
         const Screen& screen = program_.screen;
@@ -265,6 +268,16 @@ void frmMain::showQueryForm() {
     queryForm->show();
     queryForm->raise();
     queryForm->activateWindow();
+}
+
+void frmMain::showAdvancedFind() {
+    if (!advancedFind) {
+        advancedFind = new frmHolyTextFind(*this);
+        advancedFind->load();
+    }
+    advancedFind->show();
+    advancedFind->raise();
+    advancedFind->activateWindow();
 }
 
 void frmMain::UpDateBibleText() { pageView->UpDateBibleText(); }

@@ -2,6 +2,7 @@
 // The reading window. It holds the controls and wires the concerns; each concern lives in a
 // small object of its own file.
 #include <QMainWindow>
+#include <QPointer>
 #include <array>
 #include <functional>
 #include <memory>
@@ -31,6 +32,7 @@ class Finder;
 class SpinButton;
 class frmNoteSearch;
 class frmQuery;
+class frmHolyTextFind;
 
 class frmMain : public QMainWindow {
     Q_OBJECT
@@ -94,6 +96,9 @@ public:
     // The query dialog, made at its first opening and kept hidden between uses.
     frmQuery* queryForm = nullptr;
     void showQueryForm();
+    // The advanced find, made at each opening; gone once closed.
+    QPointer<frmHolyTextFind> advancedFind;
+    void showAdvancedFind();
 
     // The routines several concerns call.
     void UpDateBibleText();

@@ -1,0 +1,101 @@
+// The advanced find on the whole King James text: Find Next with three texts, to the page drawn,
+// coloured and painted.
+//
+// Goal: Find Next with three texts <= 3 ms, whether the texts are joined by AND (few verses
+// match, so each find passes over many) or by OR (a match every few verses).
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTextEdit>
+#include <array>
+#include <filesystem>
+#include <memory>
+
+#include "bench_kjv.h"
+#include "frm_holy_text_find.h"
+#include "frm_main.h"
+#include "program.h"
+#include "qt_seams.h"
+#include "startup.h"
+
+namespace {
+
+using namespace quillora;
+namespace fs = std::filesystem;
+
+class SilentMessages : public Messages {
+public:
+    void show(const QString&, MessageIcon) override {}
+};
+class NoHelp : public HelpViewer {
+public:
+    void showContents(const QString&) override {}
+    void quit(const QString&) override {}
+};
+
+// The reading window on the shared KJV (nothing here writes to it) with the advanced find open.
+struct FindReader {
+    FindReader() : settingsFolder(bench::scratchFolder()) {
+        const std::string kjvFolder = fs::path(bench::kjvPath()).parent_path().string();
+        settings = std::make_unique<SettingsStore>(QString::fromStdString(settingsFolder + "/Quillora.ini"));
+        program = std::make_unique<Program>(
+            Seams{messages, screen, help, *settings, Places{kjvFolder, settingsFolder, settingsFolder}});
+        StartProgram(*program);
+        window = std::make_unique<frmMain>(*program);
+        window->load();
+        window->show();
+        window->showAdvancedFind();
+        QApplication::processEvents();
+    }
+    ~FindReader() {
+        window.reset();
+        program.reset();
+        fs::remove_all(settingsFolder);
+    }
+
+    std::string settingsFolder;
+    SilentMessages messages;
+    QtScreen screen;
+    NoHelp help;
+    std::unique_ptr<SettingsStore> settings;
+    std::unique_ptr<Program> program;
+    std::unique_ptr<frmMain> window;
+};
+
+void findNextWithThreeTexts(benchmark::State& state, const std::array<QString, 3>& texts, const QString& connector) {
+    FindReader reader;
+    frmHolyTextFind& dialog = *reader.window->advancedFind;
+    for (size_t i = 0; i < texts.size(); ++i) dialog.txtFind[i]->setText(texts[i]);
+    for (QComboBox* box : dialog.cboAndOr) box->setCurrentText(connector);
+    dialog.press(frmHolyTextFind::FindFirst);
+    long long finds = 0, rounds = 0;
+    for (auto _ : state) {
+        dialog.press(frmHolyTextFind::FindNext);
+        reader.window->txtMain->viewport()->repaint();
+        state.PauseTiming();
+        QApplication::processEvents();
+        // Past the last match: from the beginning again, so that every timed find finds.
+        if (reader.program->MainRecordset.noMatch()) {
+            ++rounds;
+            dialog.press(frmHolyTextFind::FindFirst);
+        } else {
+            ++finds;
+        }
+        state.ResumeTiming();
+    }
+    state.counters["found"] = static_cast<double>(finds);
+    state.counters["rounds"] = static_cast<double>(rounds);
+}
+
+void AdvancedFindNextThreeTextsJoinedByAnd(benchmark::State& state) {
+    findNextWithThreeTexts(state, {"lord", "heaven", "earth"}, "AND");
+}
+void AdvancedFindNextThreeTextsJoinedByOr(benchmark::State& state) {
+    findNextWithThreeTexts(state, {"light", "darkness", "lamp"}, "OR");
+}
+BENCHMARK(AdvancedFindNextThreeTextsJoinedByAnd)->Unit(benchmark::kMillisecond);
+BENCHMARK(AdvancedFindNextThreeTextsJoinedByOr)->Unit(benchmark::kMillisecond);
+
+}  // namespace
