@@ -39,9 +39,11 @@ LikePattern::LikePattern(std::string_view pattern) {
             }
             const size_t close = p.find(']', j);
             if (close == std::string::npos) {
-                addLiteral("[");
-                ++i;
-                continue;
+                // A list left open is a typing slip: guessing what was meant could find the
+                // wrong verses, so the pattern matches nothing.
+                matchesNothing_ = true;
+                elements_.clear();
+                return;
             }
             // The list's code points between j and close.
             std::vector<char32_t> items;
@@ -113,6 +115,7 @@ bool LikePattern::step(const Element& e, std::string_view text, size_t& pos) con
 
 bool LikePattern::matchesFolded(std::string_view text) const {
     if (anything_) return true;
+    if (matchesNothing_) return false;
     // Greedy with one back-tracking point: the last star absorbs one more character each time
     // what follows it fails. Correct because every other element has a fixed length. A star
     // followed by plain text jumps straight to that text's next occurrence.

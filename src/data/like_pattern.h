@@ -7,7 +7,7 @@
 //   [abc]    one character of the list; [a-z] a range; [!abc] one character not in the list.
 //            Inside a list *, ? and # are plain characters ([*] matches an asterisk); a '-'
 //            first or last in the list is plain; "[]" matches nothing (it is skipped) and
-//            "[!]" matches any one character. A '[' without a closing ']' is a plain '['.
+//            "[!]" matches any one character. A '[' without a closing ']' makes the whole pattern match nothing.
 //   other    itself
 //
 // Letter case is ignored in every script: pattern and text are compared after simple case
@@ -52,6 +52,7 @@ private:
     std::string required_;
     bool anything_ = false;
     bool contains_ = false;
+    bool matchesNothing_ = false;
 };
 
 }  // namespace quillora

@@ -80,8 +80,8 @@ const LikeCase Cases[] = {
     {"[a-]", "-", true},
     {"[]x", "x", true},      // an empty list matches nothing-long
     {"[!]", "q", true},      // any one character
-    {"[abc", "[abc", true},  // no closing bracket: plain text
-    {"*[abc*", "x[abcy", true},
+    {"[abc", "[abc", false},  // no closing bracket: nothing matches
+    {"*[abc*", "x[abcy", false},
     {"*[*]*", "a*b", true},
     {"*[*]*", "ab", false},
     // letter case, every script

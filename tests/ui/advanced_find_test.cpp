@@ -75,7 +75,7 @@ TEST(AdvancedFindCriteria, MatchesTheVersesTheBoxesDescribe) {
         {"? is one character", texts("l?ght"), {2, 5, 6}},
         {"# is one digit", texts("# lamps"), {7}},
         {"[...] is a list", texts("[xy]e are"), {5}},
-        {"a [ left open is a plain character", texts("[and"), {7}},
+        {"a [ left open matches nothing", texts("[and"), {}},
     };
     for (const Case& c : cases) EXPECT_EQ(foundIds(file, c.form), c.ids) << c.what;
 

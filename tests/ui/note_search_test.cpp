@@ -117,12 +117,12 @@ TEST_F(NoteSearchTest, TheFindsMoveToTheVerseAndSelectTheTextInItsNote) {
         {1, 1, 1, "\"begat\"", 0, "Matthew 1:1", "\"begat\"", 8},
         {1, 1, 1, "' or 1=1 --", 0, "Genesis 1:1", "", 0},
         {1, 1, 1, "path\\to", 0, "Proverbs 1:1", "path\\to", 2},
-        // The pattern characters keep their meaning; a '[' left open is a plain one.
+        // The pattern characters keep their meaning; a '[' left open matches nothing.
         {1, 1, 1, "first*named", 0, "Genesis 2:4", "The first c", 0},
         {1, 1, 1, "c?venant", 0, "Genesis 2:4", "The firs", 0},
         {1, 1, 1, "verse #", 0, "Psalms 1:1", "Blessed", 0},
         {1, 1, 1, "[bc]ush", 0, "Exodus 3:2", "A coven", 0},
-        {1, 1, 1, "[end", 0, "Revelation 22:21", "[end", 5},
+        {1, 1, 1, "[end", 0, "Genesis 1:1", "", 0},
         // Null notes never match; a note of one blank matches an empty text.
         {1, 2, 4, "", 3, "Genesis 1:1", "", 0},
     };

@@ -92,7 +92,7 @@ TEST(MakeSQL, MatchesTheVersesTheBoxesDescribe) {
         {"# matches a digit", texts({"# lamps"}), {7}},
         {"[ ] is a list of characters", texts({"[fp]ath"}), {6}},
         {"[[] matches a bracket", texts({"[[]and]"}), {7}},
-        {"an unclosed [ is a plain bracket", texts({"[and"}), {7}},
+        {"an unclosed [ matches nothing", texts({"[and"}), {}},
     };
     for (const Case& c : cases) EXPECT_EQ(matchingIds(file, c.form), c.ids) << c.what;
 }
