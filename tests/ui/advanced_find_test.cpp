@@ -339,6 +339,32 @@ TEST_F(AdvancedFindTest, TheReadingWindowsControlsWorkOrRefuseWhileTheFindHoldsT
     }
 }
 
+// Moving the page with the keys or the spin arrows brings the boxes into line with it; their
+// change actions must stay still, or they would seek the find's record set.
+TEST_F(AdvancedFindTest, TheBoxesStayStillAfterThePageMovesWhileTheDialogIsOpen) {
+    const std::vector<std::pair<const char*, std::function<void()>>> moves = {
+        {"page down", [&] { pressKey(Qt::Key_PageDown); }},
+        {"spin down", [&] { window->navigation->SpinQuery_SpinDown(); }},
+    };
+    for (const auto& [what, move] : moves) {
+        startAt(1, 1, 1);
+        frmHolyTextFind* dialog = openFind();
+        fill(dialog, texts("light"));
+        dialog->press(frmHolyTextFind::FindFirst);
+        QApplication::setActiveWindow(window.get());
+        window->txtMain->setFocus();
+        move();
+        EXPECT_TRUE(t.program->SuppressNavEvents) << what;
+        const std::string shown = shownVerse();
+        choose(window->cboBook, "Exodus");
+        EXPECT_EQ(shownVerse(), shown) << what;
+        EXPECT_EQ(t.program->MainRecordset.kind(), Recordset::Kind::Dynaset) << what;
+        dialog->press(frmHolyTextFind::Close);
+        letDeletionsRun();
+        EXPECT_FALSE(t.program->SuppressNavEvents) << what;
+    }
+}
+
 TEST_F(AdvancedFindTest, TheCaptionHintsAtTheButtonUnderTheMouse) {
     frmHolyTextFind* dialog = openFind();
     using B = frmHolyTextFind::Button;

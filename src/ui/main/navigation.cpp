@@ -261,6 +261,9 @@ void Navigation::SpinQuery_SpinUp() {
 }
 
 void Navigation::SyncNavigationBoxes() {
+    // A hold set by someone else (a query, the advanced find while it is open) outlasts this
+    // call: clearing it would let the boxes seek a record set that is not the table.
+    const bool held = program_.SuppressNavEvents;
     program_.SuppressNavEvents = true;
     ignoringErrors([&] {
         const Recordset& records = program_.MainRecordset;
@@ -275,7 +278,7 @@ void Navigation::SyncNavigationBoxes() {
         if (verse >= 1 && verse <= c_.verseBox.count())
             selectSilently(&c_.verseBox, static_cast<int>(verse - 1));
     });
-    program_.SuppressNavEvents = false;
+    program_.SuppressNavEvents = held;
 }
 
 void Navigation::showFocusHint(const QString& hint) {
