@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "bench_kjv.h"
+#include "bench_reader.h"
 #include "frm_holy_text_find.h"
 #include "frm_main.h"
 #include "program.h"
@@ -25,47 +26,12 @@ namespace {
 using namespace quillora;
 namespace fs = std::filesystem;
 
-class SilentMessages : public Messages {
-public:
-    void show(const QString&, MessageIcon) override {}
-};
-class NoHelp : public HelpViewer {
-public:
-    void showContents(const QString&) override {}
-    void quit(const QString&) override {}
-};
 
-// The reading window on the shared KJV (nothing here writes to it) with the advanced find open.
-struct FindReader {
-    FindReader() : settingsFolder(bench::scratchFolder()) {
-        const std::string kjvFolder = fs::path(bench::kjvPath()).parent_path().string();
-        settings = std::make_unique<SettingsStore>(QString::fromStdString(settingsFolder + "/Quillora.ini"));
-        program = std::make_unique<Program>(
-            Seams{messages, screen, help, *settings, Places{kjvFolder, settingsFolder, settingsFolder}});
-        StartProgram(*program);
-        window = std::make_unique<frmMain>(*program);
-        window->load();
-        window->show();
-        window->showAdvancedFind();
-        QApplication::processEvents();
-    }
-    ~FindReader() {
-        window.reset();
-        program.reset();
-        fs::remove_all(settingsFolder);
-    }
-
-    std::string settingsFolder;
-    SilentMessages messages;
-    QtScreen screen;
-    NoHelp help;
-    std::unique_ptr<SettingsStore> settings;
-    std::unique_ptr<Program> program;
-    std::unique_ptr<frmMain> window;
-};
 
 void findNextWithThreeTexts(benchmark::State& state, const std::array<QString, 3>& texts, const QString& connector) {
-    FindReader reader;
+    bench::Reader reader;
+    reader.window->showAdvancedFind();
+    QApplication::processEvents();
     frmHolyTextFind& dialog = *reader.window->advancedFind;
     for (size_t i = 0; i < texts.size(); ++i) dialog.txtFind[i]->setText(texts[i]);
     for (QComboBox* box : dialog.cboAndOr) box->setCurrentText(connector);

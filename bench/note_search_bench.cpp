@@ -19,6 +19,7 @@
 #include <string>
 
 #include "bench_kjv.h"
+#include "bench_reader.h"
 #include "engine.h"
 #include "frm_main.h"
 #include "frm_note_search.h"
@@ -32,15 +33,6 @@ namespace {
 using namespace quillora;
 namespace fs = std::filesystem;
 
-class SilentMessages : public Messages {
-public:
-    void show(const QString&, MessageIcon) override {}
-};
-class NoHelp : public HelpViewer {
-public:
-    void showContents(const QString&) override {}
-    void quit(const QString&) override {}
-};
 
 // A note of about 1 KB with the verse's ID at its end, so that no two are alike.
 const std::string& kilobyteNote() {
@@ -53,41 +45,6 @@ const std::string& kilobyteNote() {
     return note;
 }
 
-// The program on its own copy of the KJV whose rows chosen by where carry a 1 KB note, with the
-// window loaded and the note search open.
-struct NoteReader {
-    explicit NoteReader(const std::string& where) : folder(bench::scratchFolder()) {
-        fs::copy_file(bench::kjvPath(), folder + "/KJV.MDB");
-        {
-            const auto file = sql::Connection::open(folder + "/KJV.MDB", SQLITE_OPEN_READWRITE);
-            sql::Statement statement = file.prepare("UPDATE tblMain SET note = ?1 || ' ' || ID WHERE " + where);
-            statement.bind(1, std::string_view(kilobyteNote()));
-            statement.step();
-        }
-        settings = std::make_unique<SettingsStore>(QString::fromStdString(folder + "/Quillora.ini"));
-        program = std::make_unique<Program>(Seams{messages, screen, help, *settings, Places{folder, folder, folder}});
-        StartProgram(*program);
-        window = std::make_unique<frmMain>(*program);
-        window->load();
-        window->show();
-        window->cmdMain[3]->click();
-        window->noteSearch->txtNoteSearch->setText("no note holds this");
-        QApplication::processEvents();
-    }
-    ~NoteReader() {
-        window.reset();
-        program.reset();
-        fs::remove_all(folder);
-    }
-
-    std::string folder;
-    SilentMessages messages;
-    QtScreen screen;
-    NoHelp help;
-    std::unique_ptr<SettingsStore> settings;
-    std::unique_ptr<Program> program;
-    std::unique_ptr<frmMain> window;
-};
 
 // A figure of /proc/self/status in KiB ("VmHWM", "VmRSS").
 long long statusKiB(const std::string& name) {
@@ -97,9 +54,20 @@ long long statusKiB(const std::string& name) {
     return -1;
 }
 
+// The program on its own copy of the KJV whose rows chosen by where carry a 1 KB note, with the
+// window loaded and the note search open.
+std::unique_ptr<bench::Reader> noteReader(const std::string& where) {
+    auto reader = std::make_unique<bench::Reader>(std::vector<bench::FileChange>{
+        {"UPDATE tblMain SET note = ?1 || ' ' || ID WHERE " + where, kilobyteNote()}});
+    reader->window->cmdMain[3]->click();
+    reader->window->noteSearch->txtNoteSearch->setText("no note holds this");
+    QApplication::processEvents();
+    return reader;
+}
+
 void findNextWithoutAMatch(benchmark::State& state, const std::string& where) {
-    NoteReader reader(where);
-    QPushButton* findNext = reader.window->noteSearch->cmdNoteSearch[2];
+    const auto reader = noteReader(where);
+    QPushButton* findNext = reader->window->noteSearch->cmdNoteSearch[2];
     findNext->click();  // the first find folds the verse texts once; it is not the one measured
     { std::ofstream("/proc/self/clear_refs") << "5"; }  // the peak starts again from here
     const long long before = statusKiB("VmRSS");
@@ -109,8 +77,8 @@ void findNextWithoutAMatch(benchmark::State& state, const std::string& where) {
 }
 
 void noteFindAloneWithoutAMatch(benchmark::State& state, const std::string& where) {
-    NoteReader reader(where);
-    Recordset finds = reader.program->MainDatabase.openDynaset();
+    const auto reader = noteReader(where);
+    Recordset finds = reader->program->MainDatabase.openDynaset();
     finds.findFirst("ID=1");
     for (auto _ : state) {
         finds.findNext("note like '*no note holds this*'");

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "bench_kjv.h"
+#include "bench_reader.h"
 #include "frm_main.h"
 #include "frm_query.h"
 #include "highlight.h"
@@ -26,49 +27,13 @@ namespace {
 using namespace quillora;
 namespace fs = std::filesystem;
 
-class SilentMessages : public Messages {
-public:
-    void show(const QString&, MessageIcon) override {}
-};
-class NoHelp : public HelpViewer {
-public:
-    void showContents(const QString&) override {}
-    void quit(const QString&) override {}
-};
 
-// The reading window on the shared KJV (nothing here writes to it), shown offscreen.
-struct QueryReader {
-    QueryReader() : settingsFolder(bench::scratchFolder()) {
-        const std::string kjvFolder = fs::path(bench::kjvPath()).parent_path().string();
-        settings = std::make_unique<SettingsStore>(QString::fromStdString(settingsFolder + "/Quillora.ini"));
-        program = std::make_unique<Program>(
-            Seams{messages, screen, help, *settings, Places{kjvFolder, settingsFolder, settingsFolder}});
-        StartProgram(*program);
-        window = std::make_unique<frmMain>(*program);
-        window->load();
-        window->show();
-        QApplication::processEvents();
-    }
-    ~QueryReader() {
-        window.reset();
-        program.reset();
-        fs::remove_all(settingsFolder);
-    }
-
-    std::string settingsFolder;
-    SilentMessages messages;
-    QtScreen screen;
-    NoHelp help;
-    std::unique_ptr<SettingsStore> settings;
-    std::unique_ptr<Program> program;
-    std::unique_ptr<frmMain> window;
-};
 
 const std::vector<QString> SevenTexts{"lamb", "manna", "jubile", "sabbaths", "alpha", "omega", "raca"};
 
 // The dialog opened and filled outside the timing; OK and the page it brings are timed.
 void okInTheQueryDialog(benchmark::State& state, const std::vector<QString>& texts) {
-    QueryReader reader;
+    bench::Reader reader;
     frmMain& window = *reader.window;
     long long matches = 0;
     for (auto _ : state) {
@@ -95,7 +60,7 @@ BENCHMARK(QueryOkSevenTextsJoinedByOr)->Unit(benchmark::kMillisecond);
 // A full page of matches, drawn plain outside the timing, then coloured with seven texts that
 // each occur on it many times.
 void ColorTextFullPageSevenTexts(benchmark::State& state) {
-    QueryReader reader;
+    bench::Reader reader;
     Program& program = *reader.program;
     program.QueryActive = true;
     const std::array<QString, 7> terms{"the", "and", "of", "lord", "he", "unto", "god"};

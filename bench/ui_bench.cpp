@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "bench_kjv.h"
+#include "bench_reader.h"
 #include "probe_report.h"
 #include "frm_main.h"
 #include "keyboard.h"
@@ -35,22 +36,10 @@ namespace {
 
 using namespace quillora;
 namespace fs = std::filesystem;
+using bench::FileChange;
+using bench::Reader;
 
-class SilentMessages : public Messages {
-public:
-    void show(const QString&, MessageIcon) override {}
-};
-class NoHelp : public HelpViewer {
-public:
-    void showContents(const QString&) override {}
-    void quit(const QString&) override {}
-};
 
-// Changes the copy of the KJV before the program opens it: one statement with one text bound.
-struct FileChange {
-    std::string sql;
-    std::string text;
-};
 
 // A text of about the given size: words of the verses' own length when spaced, else one word.
 std::string outsizedText(size_t bytes, bool spaced) {
@@ -64,41 +53,6 @@ std::string outsizedText(size_t bytes, bool spaced) {
     return text;
 }
 
-// A program on its own copy of the KJV, with the window loaded and shown offscreen.
-struct Reader {
-    explicit Reader(const std::vector<FileChange>& changes = {}) : folder(bench::scratchFolder()) {
-        fs::copy_file(bench::kjvPath(), folder + "/KJV.MDB");
-        if (!changes.empty()) {
-            const auto file = sql::Connection::open(folder + "/KJV.MDB", SQLITE_OPEN_READWRITE);
-            for (const auto& change : changes) {
-                sql::Statement statement = file.prepare(change.sql);
-                statement.bind(1, std::string_view(change.text));
-                statement.step();
-            }
-        }
-        settings = std::make_unique<SettingsStore>(QString::fromStdString(folder + "/Quillora.ini"));
-        program = std::make_unique<Program>(Seams{messages, screen, help, *settings, Places{folder, folder, folder}});
-        StartProgram(*program);
-        window = std::make_unique<frmMain>(*program);
-        window->load();
-        window->show();
-        QApplication::processEvents();
-    }
-    ~Reader() {
-        window.reset();
-        program.reset();
-        fs::remove_all(folder);
-    }
-    void seek(double book, double chapter, double verse) { program->MainRecordset.seek("=", book, chapter, verse); }
-
-    std::string folder;
-    SilentMessages messages;
-    QtScreen screen;
-    NoHelp help;
-    std::unique_ptr<SettingsStore> settings;
-    std::unique_ptr<Program> program;
-    std::unique_ptr<frmMain> window;
-};
 
 void PageDrawn(benchmark::State& state) {
     Reader reader;
