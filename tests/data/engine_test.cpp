@@ -21,20 +21,9 @@
 using namespace quillora;
 using quillora::test::FixtureVerse;
 using quillora::test::TempFolder;
+using quillora::test::execFile;
 
 namespace {
-
-// Runs SQL on a file (created when missing) with a separate connection.
-void execFile(const std::string& path, const std::string& sqlText) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr), SQLITE_OK);
-    char* message = nullptr;
-    const int rc = sqlite3_exec(db, sqlText.c_str(), nullptr, nullptr, &message);
-    const std::string text = message ? message : "";
-    sqlite3_free(message);
-    sqlite3_close(db);
-    ASSERT_EQ(rc, SQLITE_OK) << text;
-}
 
 int errorNumber(const std::function<void()>& f) {
     try {

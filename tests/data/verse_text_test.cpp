@@ -20,19 +20,9 @@
 
 using namespace quillora;
 using quillora::test::TempFolder;
+using quillora::test::execFile;
 
 namespace {
-
-void execFile(const std::string& path, const std::string& sqlText) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr), SQLITE_OK);
-    char* message = nullptr;
-    const int rc = sqlite3_exec(db, sqlText.c_str(), nullptr, nullptr, &message);
-    const std::string text = message ? message : "";
-    sqlite3_free(message);
-    sqlite3_close(db);
-    ASSERT_EQ(rc, SQLITE_OK) << text;
-}
 
 // Every file holds these verses; they are inserted in the order given (so rowids follow it),
 // which for some shapes is not the ID order.

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
 #include <sqlite3.h>
 
 #include <array>
@@ -121,6 +122,17 @@ void makeGarbageFile(const std::string& path) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     for (int i = 0; i < 256; ++i) out << "This is not a database. " << i << "\n";
     if (!out) throw std::runtime_error("cannot write " + path);
+}
+
+void execFile(const std::string& path, const std::string& sqlText) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr), SQLITE_OK);
+    char* message = nullptr;
+    const int rc = sqlite3_exec(db, sqlText.c_str(), nullptr, nullptr, &message);
+    const std::string text = message ? message : "";
+    sqlite3_free(message);
+    sqlite3_close(db);
+    ASSERT_EQ(rc, SQLITE_OK) << text;
 }
 
 std::vector<SqlRow> queryFile(const std::string& path, const std::string& sql) {

@@ -66,6 +66,10 @@ ProgramRun runProgram(const std::vector<std::string>& argv);
 using SqlRow = std::vector<std::optional<std::string>>;
 std::vector<SqlRow> queryFile(const std::string& path, const std::string& sql);
 
+// Runs SQL on a file (created when missing) with a connection of its own; fails the test on an
+// error.
+void execFile(const std::string& path, const std::string& sqlText);
+
 // The bytes of a file, or nothing when it cannot be read.
 std::optional<std::string> readWholeFile(const std::string& path);
 

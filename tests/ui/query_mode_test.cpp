@@ -48,12 +48,7 @@ protected:
     void openKjv() {
         std::filesystem::copy_file(kjvPath(), t.userFolder + "/KJV.MDB");
         file = t.userFolder + "/KJV.MDB";
-        StartProgram(*t.program);
-        window = std::make_unique<frmMain>(*t.program);
-        ASSERT_TRUE(window->load());
-        window->show();
-        QApplication::setActiveWindow(window.get());
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        showWindow();
     }
 
     frmQuery* openDialog() {

@@ -23,6 +23,11 @@ protected:
     // Opens KJV.MDB made of these verses in the user folder.
     void open(const std::vector<FixtureVerse>& verses = sampleVerses()) {
         file = t.addTranslation(t.userFolder, "KJV.MDB", verses);
+        showWindow();
+    }
+
+    // Starts the program on the file in place and shows its window, active.
+    void showWindow() {
         StartProgram(*t.program);
         window = std::make_unique<frmMain>(*t.program);
         ASSERT_TRUE(window->load());

@@ -243,10 +243,8 @@ void frmQuery::ok() {
     RememberOldQuery();
     if (!MakeSQLString()) return;
     DisplaySQLResults();
-    // With a result the boxes only show the verse (SuppressNavEvents stays as the query set it).
-    const bool suppress = program_.SuppressNavEvents;
+    // With a result the boxes only show the verse: the hold the query set outlasts the sync.
     main_.SyncNavigationBoxes();
-    program_.SuppressNavEvents = suppress;
     hide();
     if (!main_.txtFind->text().isEmpty()) HighlightFindButton(*main_.txtFind, *main_.txtMain);
     backToMainWindow();
