@@ -22,7 +22,7 @@ Reader::Reader(const std::vector<FileChange>& changes) : folder(scratchFolder())
         }
     }
     settings = std::make_unique<SettingsStore>(QString::fromStdString(folder + "/Quillora.ini"));
-    program = std::make_unique<Program>(Seams{messages, screen, help, *settings, Places{folder, folder, folder}});
+    program = std::make_unique<Program>(Seams{messages, screen, help, *settings, dialogs, Places{folder, folder, folder}});
     StartProgram(*program);
     window = std::make_unique<frmMain>(*program);
     window->load();

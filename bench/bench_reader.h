@@ -1,6 +1,7 @@
 #pragma once
 // The reading window that the window benchmarks drive: a program on its own copy of the full KJV,
 // its window loaded and shown offscreen, with seams that never block.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +23,24 @@ public:
     void quit(const QString&) override {}
 };
 
+// Every dialog answers Cancel unless a benchmark sets an answer.
+class BenchDialogs : public CommonDialog {
+public:
+    std::optional<QFont> chooseFont(const QFont&, QWidget*) override { return font; }
+    std::optional<QColor> chooseColor(QWidget*) override { return color; }
+    bool setUpPrinter(QPrinter& printer, bool hasSelection, QWidget*) override {
+        return setUp && setUp(printer, hasSelection);
+    }
+    std::optional<QString> chooseSaveFile(const QString&, const QString&, const QString&, QWidget*) override {
+        return saveFile;
+    }
+
+    std::optional<QFont> font;
+    std::optional<QColor> color;
+    std::optional<QString> saveFile;
+    std::function<bool(QPrinter&, bool)> setUp;
+};
+
 // Changes the copy of the KJV before the program opens it: one statement with one text bound.
 struct FileChange {
     std::string sql;
@@ -40,6 +59,7 @@ struct Reader {
     SilentMessages messages;
     QtScreen screen;
     NoHelp help;
+    BenchDialogs dialogs;
     std::unique_ptr<SettingsStore> settings;
     std::unique_ptr<Program> program;
     std::unique_ptr<frmMain> window;

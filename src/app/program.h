@@ -30,6 +30,7 @@ struct Seams {
     Screen& screen;
     HelpViewer& help;
     SettingsStore& settings;
+    CommonDialog& dialogs;
     Places places;
 };
 
@@ -37,7 +38,7 @@ class Program {
 public:
     explicit Program(Seams seams)
         : messages(seams.messages), screen(seams.screen), help(seams.help), settings(seams.settings),
-          places(std::move(seams.places)) {}
+          cdlCommon(seams.dialogs), places(std::move(seams.places)) {}
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
@@ -45,6 +46,7 @@ public:
     Screen& screen;
     HelpViewer& help;
     SettingsStore& settings;
+    CommonDialog& cdlCommon;
     Places places;
 
     // Quoted by the messages about translations that are not installed.

@@ -1,6 +1,11 @@
 #include "qt_seams.h"
 
 #include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QFile>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -24,6 +29,34 @@ void QtMessages::show(const QString& text, MessageIcon icon) {
     QGuiApplication::setOverrideCursor(QCursor(Qt::ArrowCursor));
     box.exec();
     QGuiApplication::restoreOverrideCursor();
+}
+
+std::optional<QFont> QtCommonDialog::chooseFont(const QFont& preset, QWidget* parent) {
+    bool chosen = false;
+    const QFont font = QFontDialog::getFont(&chosen, preset, parent);
+    if (!chosen) return std::nullopt;
+    return font;
+}
+
+std::optional<QColor> QtCommonDialog::chooseColor(QWidget* parent) {
+    const QColor color = QColorDialog::getColor(lastColor_, parent);
+    if (!color.isValid()) return std::nullopt;
+    lastColor_ = color;
+    return color;
+}
+
+bool QtCommonDialog::setUpPrinter(QPrinter& printer, bool hasSelection, QWidget* parent) {
+    QPrintDialog dialog(&printer, parent);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, hasSelection);
+    if (hasSelection) dialog.setPrintRange(QAbstractPrintDialog::Selection);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+std::optional<QString> QtCommonDialog::chooseSaveFile(const QString& title, const QString& folder,
+                                                      const QString& filter, QWidget* parent) {
+    const QString file = QFileDialog::getSaveFileName(parent, title, folder, filter);
+    if (file.isEmpty()) return std::nullopt;
+    return file;
 }
 
 namespace {

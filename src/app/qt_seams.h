@@ -21,6 +21,18 @@ public:
     ScreenArea availableAreaAt(double leftTwips, double topTwips) const override;
 };
 
+class QtCommonDialog : public CommonDialog {
+public:
+    std::optional<QFont> chooseFont(const QFont& preset, QWidget* parent) override;
+    std::optional<QColor> chooseColor(QWidget* parent) override;
+    bool setUpPrinter(QPrinter& printer, bool hasSelection, QWidget* parent) override;
+    std::optional<QString> chooseSaveFile(const QString& title, const QString& folder, const QString& filter,
+                                          QWidget* parent) override;
+
+private:
+    QColor lastColor_ = Qt::white;
+};
+
 // A small window of ours that shows the help file's text.
 class QtHelpViewer : public HelpViewer {
 public:

@@ -1,8 +1,12 @@
 #pragma once
 // What the platform does for the program, behind small interfaces, so that tests run without a
 // display and without blocking message boxes.
+#include <QColor>
+#include <QFont>
 #include <QString>
+#include <optional>
 
+class QPrinter;
 class QWidget;
 
 namespace quillora {
@@ -43,6 +47,22 @@ public:
     virtual ~HelpViewer() = default;
     virtual void showContents(const QString& helpFile) = 0;
     virtual void quit(const QString& helpFile) = 0;
+};
+
+// The common dialogs: font, colour, print and save-as. Each answers nothing when the user
+// cancels, so a cancel is never mistaken for a choice.
+class CommonDialog {
+public:
+    virtual ~CommonDialog() = default;
+    virtual std::optional<QFont> chooseFont(const QFont& preset, QWidget* parent) = 0;
+    // Opens on the colour chosen last, as one dialog kept for the whole run does.
+    virtual std::optional<QColor> chooseColor(QWidget* parent) = 0;
+    // Sets the printer up as the user chooses; false on Cancel. With a selection, the dialog
+    // offers to print the selection alone.
+    virtual bool setUpPrinter(QPrinter& printer, bool hasSelection, QWidget* parent) = 0;
+    // Asks before replacing a file that exists.
+    virtual std::optional<QString> chooseSaveFile(const QString& title, const QString& folder,
+                                                  const QString& filter, QWidget* parent) = 0;
 };
 
 }  // namespace quillora

@@ -227,7 +227,7 @@ protected:
         program.reset();
         store = std::make_unique<SettingsStore>(file);
         program = std::make_unique<Program>(
-            Seams{messages, screen, help, *store, Places{current, user, tmp.filePath("system").toStdString()}});
+            Seams{messages, screen, help, *store, dialogs, Places{current, user, tmp.filePath("system").toStdString()}});
         LoadSettings(*program);
         return *program;
     }
@@ -269,6 +269,7 @@ protected:
     FakeMessages messages;
     FakeScreen screen;
     FakeHelpViewer help;
+    FakeCommonDialog dialogs;
     std::unique_ptr<SettingsStore> store;
     std::unique_ptr<Program> program;  // after store: goes first
 };

@@ -21,7 +21,7 @@ TestProgram::TestProgram() {
     systemFolder = root.folder("system");
     settings = std::make_unique<SettingsStore>(QString::fromStdString(root.file("Quillora.ini")));
     program = std::make_unique<Program>(
-        Seams{messages, screen, help, *settings, Places{currentFolder, userFolder, systemFolder}});
+        Seams{messages, screen, help, *settings, dialogs, Places{currentFolder, userFolder, systemFolder}});
 }
 
 std::string TestProgram::addTranslation(const std::string& folder, const std::string& name,

@@ -24,6 +24,7 @@ struct TestProgram {
     FakeMessages messages;
     FakeScreen screen;
     FakeHelpViewer help;
+    FakeCommonDialog dialogs;
     std::unique_ptr<SettingsStore> settings;
     std::unique_ptr<Program> program;
 

@@ -11,4 +11,32 @@ void FakeHelpViewer::showContents(const QString& helpFile) { calls.push_back({"s
 
 void FakeHelpViewer::quit(const QString& helpFile) { calls.push_back({"quit", helpFile}); }
 
+namespace {
+template <typename T>
+std::optional<T> next(std::deque<std::optional<T>>& queue) {
+    if (queue.empty()) return std::nullopt;
+    std::optional<T> answer = queue.front();
+    queue.pop_front();
+    return answer;
+}
+}  // namespace
+
+std::optional<QFont> FakeCommonDialog::chooseFont(const QFont& preset, QWidget*) {
+    fontPresets.push_back(preset);
+    return next(fonts);
+}
+
+std::optional<QColor> FakeCommonDialog::chooseColor(QWidget*) { return next(colors); }
+
+bool FakeCommonDialog::setUpPrinter(QPrinter& target, bool hasSelection, QWidget*) {
+    printRequests.push_back(hasSelection);
+    return printer && printer(target, hasSelection);
+}
+
+std::optional<QString> FakeCommonDialog::chooseSaveFile(const QString& title, const QString& folder,
+                                                        const QString& filter, QWidget*) {
+    saveRequests.push_back({title, folder, filter});
+    return next(saveFiles);
+}
+
 }  // namespace quillora

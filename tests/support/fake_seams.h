@@ -1,6 +1,7 @@
 #pragma once
 // Stand-ins for the platform seams: they record what the program asked for and return at once.
 #include <QString>
+#include <deque>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -46,6 +47,31 @@ public:
     void showContents(const QString& helpFile) override;
     void quit(const QString& helpFile) override;
     std::vector<Call> calls;
+};
+
+// Answers each dialog with what the test queued, in order; with nothing queued, Cancel.
+class FakeCommonDialog : public CommonDialog {
+public:
+    std::optional<QFont> chooseFont(const QFont& preset, QWidget* parent) override;
+    std::optional<QColor> chooseColor(QWidget* parent) override;
+    bool setUpPrinter(QPrinter& printer, bool hasSelection, QWidget* parent) override;
+    std::optional<QString> chooseSaveFile(const QString& title, const QString& folder, const QString& filter,
+                                          QWidget* parent) override;
+
+    std::deque<std::optional<QFont>> fonts;
+    std::deque<std::optional<QColor>> colors;
+    std::deque<std::optional<QString>> saveFiles;
+    // Sets the printer up as the user would (a PDF file, a selection); false stands for Cancel.
+    std::function<bool(QPrinter& printer, bool hasSelection)> printer;
+
+    std::vector<QFont> fontPresets;  // what each font dialog was opened on
+    struct SaveRequest {
+        QString title;
+        QString folder;
+        QString filter;
+    };
+    std::vector<SaveRequest> saveRequests;
+    std::vector<bool> printRequests;  // whether each print dialog was offered a selection
 };
 
 }  // namespace quillora

@@ -225,11 +225,17 @@ void frmMain::createMenus() {
     mnuFile[0]->setEnabled(false);
     mnuFile[2]->setEnabled(false);
 
+    mnuEditMenu = menuBar()->addMenu("&Edit");
+    mnuEditMenu->setObjectName("mnuEdit");
     mnuSearchMenu = menuBar()->addMenu("&Search");
     mnuSearchMenu->setObjectName("mnuSearch");
     mnuToolMenu = menuBar()->addMenu("&Tools");
     mnuToolMenu->setObjectName("mnuTool");
 
+    mnuOptionsMenu = menuBar()->addMenu("&Options");
+    mnuOptionsMenu->setObjectName("mnuOptions");
+    mnuBookmarkMenu = menuBar()->addMenu("&Favorite Bookmarks");
+    mnuBookmarkMenu->setObjectName("mnuBookmark");
     mnuBibleMenu = menuBar()->addMenu("&Change Bible");
     mnuBibleMenu->setObjectName("mnuBible");
     const std::array<std::pair<const char*, const char*>, 9> bibles{{{"&NIV", "Ctrl+F1"},
@@ -252,8 +258,12 @@ void frmMain::createMenus() {
     }
     mnuBible[0]->setChecked(true);
 
+    mnuHelpMenu = menuBar()->addMenu("&Help");
+    mnuHelpMenu->setObjectName("mnuHelp");
+
     // Opening a menu of the bar clears a hint from the caption and turns key preview on.
-    for (QMenu* menu : {mnuFileMenu, mnuSearchMenu, mnuToolMenu, mnuBibleMenu}) {
+    for (QMenu* menu : {mnuFileMenu, mnuEditMenu, mnuSearchMenu, mnuToolMenu, mnuOptionsMenu, mnuBookmarkMenu,
+                        mnuBibleMenu, mnuHelpMenu}) {
         connect(menu, &QMenu::aboutToShow, this, [this] {
             setCaption(*this, pageView->captionBase());
             KeyPreview = true;

@@ -66,12 +66,16 @@ public:
 
     QMenu* mnuFileMenu;
     std::array<QAction*, 5> mnuFile{};
+    QMenu* mnuEditMenu;
     QMenu* mnuSearchMenu;
     std::array<QAction*, 6> mnuSearch{};
     QMenu* mnuToolMenu;
     std::array<QAction*, 2> mnuTool{};
+    QMenu* mnuOptionsMenu;
+    QMenu* mnuBookmarkMenu;
     QMenu* mnuBibleMenu;
     std::array<QAction*, 9> mnuBible{};
+    QMenu* mnuHelpMenu;
 
     // While on, the window sees every key before the control with the focus.
     bool KeyPreview = true;

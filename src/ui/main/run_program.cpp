@@ -21,8 +21,9 @@ int runProgram(QApplication& app, const std::function<void(frmMain&)>& afterShow
     QtMessages messages;
     QtScreen screen;
     QtHelpViewer help;
+    QtCommonDialog dialogs;
     SettingsStore settings(SettingsStore::defaultFile());
-    Program program(Seams{messages, screen, help, settings, Places::fromEnvironment()});
+    Program program(Seams{messages, screen, help, settings, dialogs, Places::fromEnvironment()});
 
     StartProgram(program);
     frmMain window(program);
