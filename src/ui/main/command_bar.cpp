@@ -71,8 +71,8 @@ void CommandBar::createMenus() {
         QAction* action = c_.toolMenu.addAction(entry.caption);
         action->setShortcut(QKeySequence(entry.shortcut));
         action->setObjectName(QString("mnuTool(%1)").arg(index));
-        // The index and compare windows come with their own work.
-        action->setEnabled(false);
+        // The index window comes with its own work.
+        action->setEnabled(index == 1);
         c_.toolEntries[index++] = action;
     }
 }

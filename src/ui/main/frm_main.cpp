@@ -16,10 +16,12 @@
 #include <QToolButton>
 #include <cstdio>
 
+#include "bible_menu.h"
 #include "caption.h"
 #include "command_bar.h"
 #include "drawn_icons.h"
 #include "finder.h"
+#include "frm_compare.h"
 #include "frm_holy_text_find.h"
 #include "frm_note_search.h"
 #include "frm_query.h"
@@ -76,6 +78,10 @@ frmMain::frmMain(Program& program) : program_(program) {
         CommandBarControls{*this, cmdMain, *mnuSearchMenu, mnuSearch, *mnuToolMenu, mnuTool, *txtFind, *txtMain,
                            *txtNote},
         *pageView, *finder);
+    bibleMenu = std::make_unique<BibleMenu>(
+        program_, BibleMenuControls{*this, mnuBible, {cmbTestament, cboBook, cboChapter, cboVerse}}, *pageView,
+        *navigation, *notePane);
+    connect(mnuTool[1], &QAction::triggered, this, &frmMain::showCompareForm);
     connect(cmdMain[3], &QToolButton::clicked, this, [this] {
         if (!noteSearch || noteSearch->isHidden())
             noteSearch = std::make_unique<frmNoteSearch>(program_, *pageView, *txtNote, *this);
@@ -252,8 +258,6 @@ void frmMain::createMenus() {
         action->setObjectName(QString("mnuBible(%1)").arg(entry));
         if (*bibles[entry].second) action->setShortcut(QKeySequence(bibles[entry].second));
         action->setCheckable(entry < 4);
-        // Choosing a translation comes with the translation switch.
-        action->setEnabled(false);
         mnuBible[entry] = action;
     }
     mnuBible[0]->setChecked(true);
@@ -288,6 +292,15 @@ void frmMain::showAdvancedFind() {
     advancedFind->show();
     advancedFind->raise();
     advancedFind->activateWindow();
+}
+
+void frmMain::showCompareForm() {
+    if (compareForm) compareForm->close();
+    compareForm = new frmCompare(*this);
+    compareForm->load();
+    compareForm->show();
+    compareForm->raise();
+    compareForm->activateWindow();
 }
 
 void frmMain::UpDateBibleText() { pageView->UpDateBibleText(); }

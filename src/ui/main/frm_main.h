@@ -33,6 +33,8 @@ class SpinButton;
 class frmNoteSearch;
 class frmQuery;
 class frmHolyTextFind;
+class BibleMenu;
+class frmCompare;
 
 class frmMain : public QMainWindow {
     Q_OBJECT
@@ -94,6 +96,7 @@ public:
     std::unique_ptr<Keyboard> keyboard;
     std::unique_ptr<Finder> finder;
     std::unique_ptr<CommandBar> commandBar;
+    std::unique_ptr<BibleMenu> bibleMenu;
     // Made afresh each time it is opened after a close, as the dialog keeps nothing.
     std::unique_ptr<frmNoteSearch> noteSearch;
 
@@ -103,6 +106,9 @@ public:
     // The advanced find, made at each opening; gone once closed.
     QPointer<frmHolyTextFind> advancedFind;
     void showAdvancedFind();
+    // The compare window, made afresh at each opening: one that is open closes first.
+    QPointer<frmCompare> compareForm;
+    void showCompareForm();
 
     // The routines several concerns call.
     void UpDateBibleText();

@@ -198,20 +198,21 @@ void Navigation::scrMain_Change() {
 void Navigation::scrMain_Scroll(int value) {
     c_.page.lower();
     c_.note.lower();
-    QPushButton* flyOut = &c_.flyOut;
-    flyOut->setVisible(true);
-    flyOut->raise();
-    flyOut->setText(bookName(value) ? QString(bookName(value)) : QString());
-    const QScrollBar* bar = &c_.bookScroll;
-    const double range = bar->maximum() - bar->minimum();
-    const double share = range > 0 ? (value - bar->minimum()) / range : 0.0;
-    const Screen& screen = program_.screen;
-    const double barTop = toTwipsY(screen, bar->y());
-    const double barHeight = toTwipsY(screen, bar->height());
-    flyOut->move(flyOut->x(), toPixelsY(screen, barTop - 100 + barHeight * share * 0.94));
+    showBookFlyOut(program_.screen, c_.bookScroll, c_.flyOut, value);
+}
+
+void showBookFlyOut(const Screen& screen, const QScrollBar& bar, QPushButton& flyOut, int value) {
+    flyOut.setVisible(true);
+    flyOut.raise();
+    flyOut.setText(bookName(value) ? QString(bookName(value)) : QString());
+    const double range = bar.maximum() - bar.minimum();
+    const double share = range > 0 ? (value - bar.minimum()) / range : 0.0;
+    const double barTop = toTwipsY(screen, bar.y());
+    const double barHeight = toTwipsY(screen, bar.height());
+    flyOut.move(flyOut.x(), toPixelsY(screen, barTop - 100 + barHeight * share * 0.94));
     // Painted now, while the thumb is held, without running the event loop inside the drag:
     // that would run the next drag step, or the release, before this one has ended.
-    flyOut->repaint();
+    flyOut.repaint();
 }
 
 void Navigation::hideFlyOut() { c_.flyOut.setVisible(false); }

@@ -21,6 +21,7 @@ namespace quillora {
 
 class Program;
 class PageView;
+class Screen;
 class SpinButton;
 
 // The controls the boxes, the bar and the arrows work on.
@@ -90,5 +91,9 @@ private:
 
 // Sets a box's selection without running its handler.
 void selectSilently(QComboBox* box, int index);
+
+// The fly-out beside the book scroll bar, naming the book under the dragged thumb, at the
+// thumb's height; its left edge stays where the window's layout put it.
+void showBookFlyOut(const Screen& screen, const QScrollBar& bar, QPushButton& flyOut, int value);
 
 }  // namespace quillora

@@ -85,6 +85,14 @@ void NotePane::storePending() {
     if (unsaved_) WriteNote();
 }
 
+void NotePane::leaveFile() {
+    storePending();
+    shownId_.reset();
+    shownNote_.reset();
+    unsaved_ = false;
+    failureTold_.reset();
+}
+
 void NotePane::WriteNote() {
     if (!shownId_) return;
     QPlainTextEdit* pane = &note_;

@@ -38,6 +38,9 @@ public:
     void storePending();
     // Shows the note of the current record as the file holds it, after storing what is pending.
     void showCurrentNote();
+    // The file the shown note came from is let go: what is pending is stored there first, and
+    // nothing of it may reach the file that takes its place, where its ID names another note.
+    void leaveFile();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

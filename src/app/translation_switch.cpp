@@ -1,0 +1,65 @@
+#include "translation_switch.h"
+
+#include "mode_switch.h"
+#include "program.h"
+#include "translation_files.h"
+
+namespace quillora {
+
+QString pluginMessage(const Program& program) {
+    return "The plugin requested has not been downloaded. Get your free copy from " + program.DownloadSiteAddress +
+           "\r\n\r\nContact " + program.SupportMailAddress + " for more info if needed.";
+}
+
+QString assignErrorMessage(const std::exception& error) {
+    return "Database Assign Error: " + QString::fromStdString(error.what());
+}
+
+OpenedTranslation openTranslation(Program& program, const std::string& found) {
+    OpenedTranslation opened;
+    opened.workspace = Workspace("Bible", "Admin", "");
+    opened.database = opened.workspace.openDatabase(pathToOpen(found, program.places), &program.verseTexts);
+    opened.records = opened.database.openTable();
+    opened.records.setIndex("VerseIndex");
+    opened.records.moveFirst();
+    return opened;
+}
+
+std::optional<std::string> findTranslationOrTell(Program& program, int entry, const QString& exeName) {
+    auto found = FindTranslationFile(program.TranslationTable, entry, program.places);
+    if (!found) {
+        const auto& name = program.TranslationTable[static_cast<size_t>(entry)].FileName;
+        program.messages.show(missingTranslationMessage(program, QString::fromStdString(name), exeName),
+                              MessageIcon::Information);
+    }
+    return found;
+}
+
+SwitchResult ChangeTranslation(Program& program, int entry, const std::function<void()>& beforeReplacing) {
+    if (entry < 0 || entry >= InstalledTranslations) {
+        program.messages.show(pluginMessage(program), MessageIcon::Information);
+        return SwitchResult::PlugIn;
+    }
+    const auto found = findTranslationOrTell(program, entry, "quillora.exe");
+    if (!found) return SwitchResult::Missing;
+    OpenedTranslation opened;
+    try {
+        opened = openTranslation(program, *found);
+    } catch (const std::exception& error) {
+        program.messages.show(assignErrorMessage(error), MessageIcon::None);
+        return SwitchResult::OpenFailed;
+    }
+    if (beforeReplacing) beforeReplacing();
+    program.MainRecordset.close();
+    program.MainDatabase.close();
+    program.MainWorkspace.close();
+    program.MainWorkspace = std::move(opened.workspace);
+    program.MainDatabase = std::move(opened.database);
+    program.MainRecordset = std::move(opened.records);
+    program.CurrentTranslation = entry;
+    program.QueryLock = false;
+    program.SuppressNavEvents = false;
+    return SwitchResult::Switched;
+}
+
+}  // namespace quillora

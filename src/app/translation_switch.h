@@ -1,0 +1,51 @@
+#pragma once
+// Changing the translation the reading window shows, and opening a translation's file as a
+// table with VerseIndex for any window that reads one.
+#include <QString>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine.h"
+
+namespace quillora {
+
+class Program;
+
+// Entries of the "Change Bible" menus that open a file; the others name translations we do not ship.
+constexpr int InstalledTranslations = 4;
+
+// The answer to the entries that name a translation we do not ship.
+QString pluginMessage(const Program& program);
+// "Database Assign Error: " and the error's text.
+QString assignErrorMessage(const std::exception& error);
+
+// A translation file opened in full: workspace "Bible" for "Admin", the database, and tblMain as a
+// table with VerseIndex on its first record.
+struct OpenedTranslation {
+    Workspace workspace;
+    Database database;
+    Recordset records;
+};
+// Throws the engine's error when the file will not open; nothing is half-open then.
+OpenedTranslation openTranslation(Program& program, const std::string& found);
+
+// Looks for entry's file; a missing one is told with the "not in the same directory" message
+// naming exeName, and gives nothing.
+std::optional<std::string> findTranslationOrTell(Program& program, int entry, const QString& exeName);
+
+enum class SwitchResult {
+    PlugIn,      // the plug-in message; nothing changed
+    Missing,     // no file; told, nothing changed
+    OpenFailed,  // the file would not open; told, nothing changed
+    Switched,    // MainRecordset reads the new file at its first record
+};
+
+// Reopens MainRecordset on the file of the menu entry. Only a switch that succeeds changes
+// anything: then beforeReplacing runs while MainRecordset still reads the old file (a pending
+// note goes there), the old connection is let go (it lives on while another record set still
+// reads through it), CurrentTranslation becomes the entry and the query's lock on the boxes is
+// lifted. The query itself and its terms stay.
+SwitchResult ChangeTranslation(Program& program, int entry, const std::function<void()>& beforeReplacing);
+
+}  // namespace quillora

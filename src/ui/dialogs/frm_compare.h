@@ -1,0 +1,116 @@
+#pragma once
+// The compare window: a page of a second translation beside the reading window, with a record
+// set, boxes, book bar and spin arrows of its own. It follows the reading window only when it
+// opens and on "Synchronize"; it never moves the reading window's place in the text.
+#include <QMainWindow>
+#include <array>
+#include <optional>
+
+#include "engine.h"
+#include "layout_math.h"
+
+class QAction;
+class QComboBox;
+class QFrame;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QScrollBar;
+class QStatusBar;
+
+namespace quillora {
+
+class Program;
+class SpinButton;
+class frmMain;
+enum class Tiling;
+
+class frmCompare : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit frmCompare(frmMain& main);
+    ~frmCompare() override;
+
+    // Opening: the boxes and the page on the reading window's verse and translation, read
+    // through the reading window's database, and the two windows tiled one above the other.
+    void load();
+
+    void Screensetup();
+    void UpdateCompareText();
+    // Opens the translation of the entry as the window's own database; a missing or broken file
+    // is told and the window stays as it was.
+    void OpenCompareDataBase(int WhichOne);
+
+    void cboBook_Click();
+    void cboChapter_Click();
+    void cboVerse_Click();
+    void scrMain_Change();
+    void scrMain_Scroll(int value);
+    void SpinQuery_SpinDown();
+    void SpinQuery_SpinUp();
+    void cmdCompare_Click();
+    void mnuBible_Click(int Index);
+    void Tile(Tiling tiling);
+
+    QWidget* client;
+    QFrame* pnlCompare;
+    QComboBox* cboBook;
+    QComboBox* cboChapter;
+    QComboBox* cboVerse;
+    QPushButton* cmdCompare;
+    QPushButton* Command1;
+    QPlainTextEdit* txtCompare;
+    QScrollBar* scrMain;
+    SpinButton* SpinQuery;
+    QPushButton* cmdFlyOut;
+    QStatusBar* statCompare;
+
+    QMenu* mnuFileMenu;
+    QAction* mnuExit;
+    QMenu* mnuBibleMenu;
+    std::array<QAction*, 9> mnuBible{};
+    QMenu* mnuTileMenu;
+    std::array<QAction*, 2> mnuTile{};
+
+    int CompareTranslation = 0;
+    int PreviousCompareTranslation = 0;
+    bool SuppressBoxEvents = false;
+    TwipRect SavedMainPlacement;
+
+    // The window's record set, and the connection of its own once it has one.
+    Recordset& records() { return records_; }
+    bool hasOwnDatabase() const { return ownDatabase_.isOpen(); }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void createControls();
+    void createMenus();
+    void layOut();
+    void checkEntry(int entry);
+    void setCompareCaption();
+    void selectBox(QComboBox* box, int index);
+    void fillChapters(long long book);
+    void seek(double book, double chapter, double verse);
+    void backToShownVerse();
+    bool eitherWindowStretched() const;
+    void placeOuter(QWidget& window, const TwipRect& outer);
+    void release();
+
+    frmMain& main_;
+    Program& program_;
+    Workspace ownWorkspace_;
+    Database ownDatabase_;
+    Recordset records_;
+    // The verse the page last began with, for a choice of the boxes that finds nothing.
+    struct Place {
+        long long book, chapter, verse;
+    };
+    std::optional<Place> shown_;
+};
+
+}  // namespace quillora

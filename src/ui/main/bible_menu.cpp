@@ -1,0 +1,48 @@
+#include "bible_menu.h"
+
+#include <QAction>
+#include <QComboBox>
+
+#include "caption.h"
+#include "navigation.h"
+#include "note_pane.h"
+#include "page_view.h"
+#include "pointer.h"
+#include "program.h"
+#include "translation_switch.h"
+
+namespace quillora {
+
+BibleMenu::BibleMenu(Program& program, const BibleMenuControls& controls, PageView& page, Navigation& navigation,
+                     NotePane& notePane)
+    : program_(program), c_(controls), page_(page), navigation_(navigation), notePane_(notePane) {
+    for (size_t entry = 0; entry < c_.entries.size(); ++entry) {
+        QAction* action = c_.entries[entry];
+        action->setEnabled(true);
+        connect(action, &QAction::triggered, this, [this, entry] { mnuBible_Click(static_cast<int>(entry)); });
+    }
+}
+
+void BibleMenu::mnuBible_Click(int entry) {
+    showBusyPointer();
+    // The notes of the file in use are stored in it before another file takes its place.
+    const SwitchResult result = ChangeTranslation(program_, entry, [this] { notePane_.leaveFile(); });
+    // A checkable entry checks itself when chosen; the marks follow CurrentTranslation only.
+    page_.UpdateMenu();
+    if (result != SwitchResult::Switched) {
+        restoreDefaultPointer();
+        return;
+    }
+    for (QComboBox* box : c_.boxes) box->setEnabled(true);
+    page_.UpDateBibleText();
+    setCaption(c_.window, page_.captionBase());
+    program_.StartingUp = true;
+    ignoringErrors([&] {
+        navigation_.selectTestament(0);
+        if (c_.boxes[1]->count() > 0) navigation_.selectBook(0);
+    });
+    program_.StartingUp = false;
+    restoreDefaultPointer();
+}
+
+}  // namespace quillora
