@@ -1,0 +1,398 @@
+// The compare window on two translations: opening on the reading window's verse, the boxes'
+// cascade and the verse step-down, the book bar and its fly-out, the spin arrows at both ends,
+// "Synchronize", its own "Change Bible" menu with a missing and a broken file, tiling and the
+// reading window's placement restored, Ctrl+T opening afresh, and its connection.
+#include <QAction>
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTextEdit>
+#include <filesystem>
+
+#include "caption.h"
+#include "compare_layout.h"
+#include "frm_compare.h"
+#include "reading_window.h"
+#include "reference.h"
+#include "spin_button.h"
+
+namespace quillora::test {
+namespace {
+
+std::vector<FixtureVerse> versesOf(const std::string& translation) {
+    std::vector<FixtureVerse> verses = sampleVerses();
+    for (FixtureVerse& verse : verses) verse.body = translation + " " + verse.body;
+    return verses;
+}
+
+class CompareWindowTest : public ReadingWindowTest {
+protected:
+    // The reading window on the King James fixture at Exodus 3:4, an RSV beside it.
+    void SetUp() override {
+        open(versesOf("KJV"));
+        writeFixtureTranslation(t.userFolder + "/RSV.MDB", versesOf("RSV"));
+        startAt(2, 3, 4);
+    }
+
+    frmCompare* openCompare() {
+        window->mnuTool[1]->trigger();
+        QCoreApplication::processEvents();
+        return window->compareForm.data();
+    }
+
+    QStringList compareLines(const frmCompare* compare) const {
+        QStringList lines = compare->txtCompare->toPlainText().split('\n');
+        while (!lines.isEmpty() && lines.back().isEmpty()) lines.removeLast();
+        return lines;
+    }
+    std::string compareFirst(const frmCompare* compare) const {
+        return compareLines(compare).value(0).toStdString();
+    }
+    std::string boxes(const frmCompare* compare) const {
+        return (compare->cboBook->currentText() + " " + compare->cboChapter->currentText() + ":" +
+                compare->cboVerse->currentText())
+            .toStdString();
+    }
+    int checkedEntry(const frmCompare* compare) const {
+        int checked = -1;
+        for (int entry = 0; entry < 9; ++entry)
+            if (compare->mnuBible[static_cast<size_t>(entry)]->isChecked()) {
+                EXPECT_EQ(checked, -1) << "two entries checked";
+                checked = entry;
+            }
+        return checked;
+    }
+    // The reading window is where it was: page, record and boxes.
+    void expectMainAt(const std::string& reference) {
+        EXPECT_EQ(shownVerse(), reference);
+        EXPECT_EQ(referenceOf(t.program->MainRecordset).value_or(""), reference);
+        const std::string mainBoxes = (window->cboBook->currentText() + " " + window->cboChapter->currentText() +
+                                       ":" + window->cboVerse->currentText())
+                                          .toStdString();
+        EXPECT_EQ(mainBoxes, reference);
+    }
+};
+
+TEST_F(CompareWindowTest, OpensOnTheReadingWindowsVerseAndTranslation) {
+    frmCompare* compare = openCompare();
+    ASSERT_TRUE(compare);
+    EXPECT_EQ(captionOf(*compare), "Quillora: King James");
+    EXPECT_EQ(checkedEntry(compare), 1);
+    const QStringList lines = compareLines(compare);
+    ASSERT_EQ(lines.size(), t.program->VersesPerPage + 1);
+    for (int n = 0; n < lines.size(); ++n)
+        EXPECT_EQ(lines[n].toStdString(), "Exodus 3:" + std::to_string(4 + n) + " KJV Exodus 3:" +
+                                              std::to_string(4 + n) + " text");
+    EXPECT_EQ(boxes(compare), "Exodus 3:4");
+    EXPECT_EQ(compare->cboBook->count(), 66);
+    EXPECT_EQ(compare->cboChapter->count(), 40);
+    EXPECT_EQ(compare->cboVerse->count(), 175);
+    EXPECT_EQ(compare->scrMain->value(), 1);
+    EXPECT_FALSE(compare->hasOwnDatabase());
+    EXPECT_EQ(compare->txtCompare->font().family(), window->txtMain->font().family());
+    EXPECT_TRUE(t.messages.shown.empty());
+    expectMainAt("Exodus 3:4");
+}
+
+TEST_F(CompareWindowTest, TheBoxesCascadeAndStepDownWithoutMovingTheReadingWindow) {
+    frmCompare* compare = openCompare();
+    ASSERT_TRUE(compare);
+    const struct {
+        const char* box;
+        QString choice;
+        std::string page;   // the page's first reference
+        std::string boxes;  // what the boxes read then
+        int chapters;
+    } steps[] = {
+        {"book", "Psalms", "Psalms 1:1", "Psalms 1:1", 150},
+        {"chapter", "150", "Psalms 150:1", "Psalms 150:1", 150},
+        {"verse", "40", "Psalms 150:6", "Psalms 150:6", 150},  // the chapter's last verse
+        {"verse", "3", "Psalms 150:3", "Psalms 150:3", 150},
+        {"chapter", "3", "Psalms 150:3", "Psalms 150:3", 150},   // a chapter this file lacks
+        {"book", "Leviticus", "Psalms 150:3", "Psalms 150:3", 150},  // a book it lacks
+        {"book", "Genesis", "Genesis 1:1", "Genesis 1:1", 50},
+        {"verse", "175", "Genesis 1:31", "Genesis 1:31", 50},
+        {"chapter", "50", "Genesis 50:1", "Genesis 50:1", 50},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(std::string(step.box) + " " + step.choice.toStdString());
+        QComboBox* box = std::string(step.box) == "book"      ? compare->cboBook
+                         : std::string(step.box) == "chapter" ? compare->cboChapter
+                                                              : compare->cboVerse;
+        choose(box, step.choice);
+        EXPECT_EQ(compareFirst(compare).substr(0, step.page.size() + 1), step.page + " ");
+        EXPECT_EQ(boxes(compare), step.boxes);
+        EXPECT_EQ(compare->cboChapter->count(), step.chapters);
+        EXPECT_EQ(compare->cboVerse->count(), 175);
+        expectMainAt("Exodus 3:4");
+    }
+    EXPECT_TRUE(t.messages.shown.empty());
+}
+
+TEST_F(CompareWindowTest, TheBookBarAndItsFlyOut) {
+    frmCompare* compare = openCompare();
+    ASSERT_TRUE(compare);
+    compare->resize(900, 600);
+    QCoreApplication::processEvents();
+    compare->scrMain_Scroll(19);
+    EXPECT_TRUE(compare->cmdFlyOut->isVisible());
+    EXPECT_EQ(compare->cmdFlyOut->text(), "Psalms");
+    EXPECT_EQ(compare->cmdFlyOut->geometry().right() + 1, compare->scrMain->x());
+    compare->scrMain->setValue(19);
+    EXPECT_FALSE(compare->cmdFlyOut->isVisible());
+    EXPECT_EQ(compareFirst(compare).substr(0, 11), "Psalms 1:1 ");
+    EXPECT_EQ(boxes(compare), "Psalms 1:1");
+    expectMainAt("Exodus 3:4");
+    // The boxes leave the bar where the user put it.
+    choose(compare->cboBook, "Exodus");
+    EXPECT_EQ(compare->scrMain->value(), 19);
+}
+
+TEST_F(CompareWindowTest, TheSpinArrowsStepOneVerseAndStopAtBothEnds) {
+    frmCompare* compare = openCompare();
+    ASSERT_TRUE(compare);
+    emit compare->SpinQuery->spinDown();
+    EXPECT_EQ(compareFirst(compare).substr(0, 11), "Exodus 3:5 ");
+    emit compare->SpinQuery->spinUp();
+    EXPECT_EQ(compareFirst(compare).substr(0, 11), "Exodus 3:4 ");
+    EXPECT_TRUE(t.messages.shown.empty());
+
+    // This file's Revelation begins at chapter 22: the boxes cannot reach it, "Synchronize" can.
+    startAt(66, 22, 21);
+    compare->cmdCompare->click();
+    EXPECT_EQ(compareLines(compare).size(), 1);
+    emit compare->SpinQuery->spinDown();
+    ASSERT_EQ(t.messages.shown.size(), 1u);
+    EXPECT_EQ(t.messages.shown[0].first, "There are no more verses");
+    EXPECT_EQ(t.messages.shown[0].second, MessageIcon::None);
+    EXPECT_EQ(compareFirst(compare).substr(0, 17), "Revelation 22:21 ");
+    emit compare->SpinQuery->spinUp();
+    EXPECT_EQ(compareFirst(compare).substr(0, 17), "Revelation 22:20 ");
+
+    t.messages.shown.clear();
+    choose(compare->cboBook, "Genesis");
+    compare->scrMain->setValue(30);
+    emit compare->SpinQuery->spinUp();
+    ASSERT_EQ(t.messages.shown.size(), 1u);
+    EXPECT_EQ(t.messages.shown[0].first, "You are at the beginning");
+    EXPECT_EQ(t.messages.shown[0].second, MessageIcon::None);
+    EXPECT_EQ(compareFirst(compare).substr(0, 12), "Genesis 1:1 ");
+    emit compare->SpinQuery->spinDown();
+    EXPECT_EQ(compareFirst(compare).substr(0, 12), "Genesis 1:2 ");
+    expectMainAt("Revelation 22:21");
+}
+
+TEST_F(CompareWindowTest, SynchronizeFollowsTheReadingWindowWithOneCopyOfEachList) {
+    frmCompare* compare = openCompare();
+    ASSERT_TRUE(compare);
+    startAt(20, 1, 5);
+    // The compare window follows only when told.
+    EXPECT_EQ(compareFirst(compare).substr(0, 11), "Exodus 3:4 ");
+    for (int press = 0; press < 2; ++press) {
+        SCOPED_TRACE(press);
+        compare->cmdCompare->click();
+        EXPECT_EQ(compare->cboBook->count(), 66);
+        EXPECT_EQ(compare->cboChapter->count(), 31);
+        EXPECT_EQ(compare->cboVerse->count(), 175);
+        EXPECT_EQ(boxes(compare), "Proverbs 1:5");
+        EXPECT_EQ(compareFirst(compare), "Proverbs 1:5 KJV Proverbs 1:5 text");
+        EXPECT_TRUE(compare->hasOwnDatabase());
+    }
+    // Enter presses "Synchronize"; Esc closes.
+    startAt(40, 1, 3);
+    compare->txtCompare->setFocus();
+    QTest::keyClick(compare->txtCompare, Qt::Key_Return);
+    EXPECT_EQ(compareFirst(compare).substr(0, 12), "Matthew 1:3 ");
+    QTest::keyClick(compare->txtCompare, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(window->compareForm && window->compareForm->isVisible());
+    EXPECT_TRUE(t.messages.shown.empty());
+}
+
+TEST_F(CompareWindowTest, ChangeBibleOpensItsOwnTranslationOrStaysAsItWas) {
+    makeGarbageFile(t.systemFolder + "/MODERN.MDB");
+    frmCompare* compare = openCompare();
+    ASSERT_TRUE(compare);
+    const QString plugin =
+        "The plugin requested has not been downloaded. Get your free copy from "
+        "https://quillora.example/translations\r\n\r\nContact support@quillora.example for more info if needed.";
+    const struct {
+        const char* what;
+        int entry;
+        QString message;  // its beginning; empty: none
+        int checked;
+        std::string page;
+        QString caption;
+    } changes[] = {
+        {"RSV", 2, "", 2, "Exodus 3:4 RSV Exodus 3:4 text", "Quillora: RSV"},
+        {"Darby, missing", 3,
+         "DARBY.MDB is not in the same directory as quillora.EXE. Get your free copy from "
+         "https://quillora.example/translations\r\n\r\nContact support@quillora.example for more info if needed.",
+         2, "Exodus 3:4 RSV Exodus 3:4 text", "Quillora: RSV"},
+        {"NIV, broken", 0, "Database Assign Error: ", 2, "Exodus 3:4 RSV Exodus 3:4 text", "Quillora: RSV"},
+        {"ASV", 4, plugin, 2, "Exodus 3:4 RSV Exodus 3:4 text", "Quillora: RSV"},
+        {"Strong's", 8, plugin, 2, "Exodus 3:4 RSV Exodus 3:4 text", "Quillora: RSV"},
+        {"RSV again", 2, "", 2, "Exodus 3:4 RSV Exodus 3:4 text", "Quillora: RSV"},
+        {"King James", 1, "", 1, "Exodus 3:4 KJV Exodus 3:4 text", "Quillora: King James"},
+    };
+    for (const auto& change : changes) {
+        SCOPED_TRACE(change.what);
+        t.messages.shown.clear();
+        compare->mnuBible[static_cast<size_t>(change.entry)]->trigger();
+        if (change.message.isEmpty()) {
+            EXPECT_TRUE(t.messages.shown.empty());
+        } else {
+            ASSERT_EQ(t.messages.shown.size(), 1u);
+            EXPECT_TRUE(t.messages.shown[0].first.startsWith(change.message)) << t.messages.shown[0].first.toStdString();
+        }
+        EXPECT_EQ(checkedEntry(compare), change.checked);
+        EXPECT_EQ(compare->CompareTranslation, change.checked);
+        EXPECT_EQ(compareFirst(compare), change.page);
+        EXPECT_EQ(captionOf(*compare), change.caption);
+        // The reading window keeps its translation.
+        EXPECT_EQ(t.program->CurrentTranslation, 1);
+        EXPECT_EQ(window->mnuBible[1]->isChecked(), true);
+        expectMainAt("Exodus 3:4");
+    }
+    // After the failures, every move still works.
+    compare->mnuBible[0]->trigger();
+    t.messages.shown.clear();
+    emit compare->SpinQuery->spinDown();
+    choose(compare->cboBook, "Matthew");
+    compare->scrMain->setValue(66);
+    compare->cmdCompare->click();
+    EXPECT_TRUE(t.messages.shown.empty());
+    EXPECT_EQ(compareFirst(compare), "Exodus 3:4 KJV Exodus 3:4 text");
+}
+
+TEST_F(CompareWindowTest, TilingAndTheReadingWindowsPlacementRestored) {
+    window->showNormal();
+    window->move(100, 80);
+    window->resize(900, 700);
+    QCoreApplication::processEvents();
+    const QRect before = window->geometry();
+    frmCompare* compare = openCompare();
+    ASSERT_TRUE(compare);
+    // One above the other: the upper half, and the rest below it overlapping by 10 twips.
+    EXPECT_EQ(window->frameGeometry(), QRect(0, 0, 1280, 512));
+    EXPECT_EQ(compare->frameGeometry(), QRect(0, 511, 1280, 512));
+    compare->mnuTile[1]->trigger();
+    EXPECT_EQ(window->frameGeometry(), QRect(0, 0, 640, 1001));
+    EXPECT_EQ(compare->frameGeometry(), QRect(640, 0, 640, 1001));
+    compare->mnuTile[0]->trigger();
+    EXPECT_EQ(window->frameGeometry(), QRect(0, 0, 1280, 512));
+    compare->mnuExit->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->geometry(), before);
+
+    // Maximised, the reading window is neither tiled nor put back.
+    window->showMaximized();
+    QCoreApplication::processEvents();
+    const QRect maximised = window->geometry();
+    compare = openCompare();
+    ASSERT_TRUE(compare);
+    EXPECT_TRUE(window->isMaximized());
+    EXPECT_EQ(window->geometry(), maximised);
+    const QRect compareBefore = compare->geometry();
+    compare->mnuTile[1]->trigger();
+    EXPECT_EQ(compare->geometry(), compareBefore);
+    compare->Command1->click();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window->isMaximized());
+}
+
+TEST_F(CompareWindowTest, CtrlTOpensItAfresh) {
+    window->showNormal();
+    window->move(100, 80);
+    window->resize(900, 700);
+    QCoreApplication::processEvents();
+    const QRect before = window->geometry();
+    const QPoint framePosition = window->pos();
+    frmCompare* first = openCompare();
+    ASSERT_TRUE(first);
+    QPointer<frmCompare> firstGuard = first;
+    first->mnuBible[2]->trigger();
+    choose(first->cboBook, "Psalms");
+    startAt(20, 1, 5);
+    QApplication::setActiveWindow(window.get());
+    giveFocus(window->txtMain);
+    pressKey(Qt::Key_T, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    frmCompare* second = window->compareForm.data();
+    ASSERT_TRUE(second);
+    EXPECT_NE(second, first);
+    EXPECT_TRUE(!firstGuard || !firstGuard->isVisible());
+    EXPECT_EQ(captionOf(*second), "Quillora: King James");
+    EXPECT_EQ(checkedEntry(second), 1);
+    EXPECT_EQ(compareFirst(second), "Proverbs 1:5 KJV Proverbs 1:5 text");
+    // The first window put the reading window back before the second one tiled it.
+    const Screen& screen = t.program->screen;
+    EXPECT_EQ(second->SavedMainPlacement.left, framePosition.x() * screen.twipsPerPixelX());
+    EXPECT_EQ(second->SavedMainPlacement.height, before.height() * screen.twipsPerPixelY());
+    second->close();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->geometry(), before);
+}
+
+// Opened on the reading window's database, the compare window keeps reading it after the
+// reading window changes translation; its own connection goes with the window. A note written in
+// the reading window meanwhile is in the file, whatever the compare window does.
+TEST_F(CompareWindowTest, ItsConnectionOutlivesTheReadingWindowsSwitchAndGoesWithTheWindow) {
+    frmCompare* compare = openCompare();
+    ASSERT_TRUE(compare);
+    window->mnuBible[2]->trigger();
+    ASSERT_EQ(t.program->CurrentTranslation, 2);
+    EXPECT_TRUE(std::filesystem::exists(file + "-wal"));
+    emit compare->SpinQuery->spinDown();
+    EXPECT_EQ(compareFirst(compare), "Exodus 3:5 KJV Exodus 3:5 text");
+    compare->close();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(std::filesystem::exists(file + "-wal"));
+
+    window->mnuBible[1]->trigger();
+    compare = openCompare();
+    compare->cmdCompare->click();
+    ASSERT_TRUE(compare->hasOwnDatabase());
+    QApplication::setActiveWindow(window.get());
+    giveFocus(window->txtNote);
+    QTest::keyClicks(window->txtNote, "kept");
+    compare->cmdCompare->click();
+    choose(compare->cboBook, "Exodus");
+    compare->close();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(storedNote(1), std::optional<std::string>("kept"));
+    EXPECT_TRUE(t.messages.shown.empty());
+}
+
+// The whole King James beside a copy of it under the RSV's name.
+TEST_F(CompareWindowTest, TheWholeKingJames) {
+    window.reset();
+    t.program = std::make_unique<Program>(Seams{t.messages, t.screen, t.help, *t.settings, t.dialogs,
+                                                Places{t.currentFolder, t.userFolder, t.systemFolder}});
+    std::filesystem::remove(file);
+    std::filesystem::remove(t.userFolder + "/RSV.MDB");
+    std::filesystem::copy_file(kjvPath(), file);
+    std::filesystem::copy_file(kjvPath(), t.userFolder + "/RSV.MDB");
+    showWindow();
+    startAt(43, 3, 16);
+    frmCompare* compare = openCompare();
+    ASSERT_TRUE(compare);
+    compare->mnuBible[2]->trigger();
+    EXPECT_EQ(captionOf(*compare), "Quillora: RSV");
+    EXPECT_EQ(compareFirst(compare).substr(0, 40), "John 3:16 For God so loved the world, th");
+    EXPECT_EQ(compare->records().recordCount(), 31102);
+    choose(compare->cboBook, "Genesis");
+    choose(compare->cboVerse, "40");
+    EXPECT_EQ(boxes(compare), "Genesis 1:31");
+    compare->scrMain->setValue(66);
+    choose(compare->cboChapter, "22");
+    choose(compare->cboVerse, "21");
+    emit compare->SpinQuery->spinDown();
+    ASSERT_FALSE(t.messages.shown.empty());
+    EXPECT_EQ(t.messages.shown.back().first, "There are no more verses");
+    expectMainAt("John 3:16");
+}
+
+}  // namespace
+}  // namespace quillora::test
