@@ -396,3 +396,31 @@ TEST_F(CompareWindowTest, TheWholeKingJames) {
 
 }  // namespace
 }  // namespace quillora::test
+
+namespace quillora::test {
+namespace {
+
+// Opened when the reading window's file did not open, the window has no record set to read;
+// every move then draws empty lines or nothing, and never ends the program.
+TEST_F(CompareWindowTest, WithoutARecordSetEveryMoveStillWorks) {
+    t.program->MainRecordset.close();
+    t.program->MainDatabase.close();
+    frmCompare* compare = openCompare();
+    ASSERT_TRUE(compare);
+    EXPECT_FALSE(compare->records().isOpen());
+    emit compare->SpinQuery->spinDown();
+    emit compare->SpinQuery->spinUp();
+    choose(compare->cboBook, "Psalms");
+    choose(compare->cboChapter, "3");
+    choose(compare->cboVerse, "9");
+    compare->scrMain->setValue(40);
+    compare->mnuTile[1]->trigger();
+    EXPECT_TRUE(compare->txtCompare->toPlainText().trimmed().isEmpty());
+    // Its own file then opens as ever, at the place the boxes show.
+    compare->mnuBible[2]->trigger();
+    EXPECT_TRUE(compare->hasOwnDatabase());
+    EXPECT_EQ(compareFirst(compare), "Matthew 1:1 RSV Matthew 1:1 text");
+}
+
+}  // namespace
+}  // namespace quillora::test
