@@ -424,3 +424,40 @@ TEST_F(CompareWindowTest, WithoutARecordSetEveryMoveStillWorks) {
 
 }  // namespace
 }  // namespace quillora::test
+
+namespace quillora::test {
+namespace {
+
+// The window's own keys, from its page: Ctrl+F3 changes its translation and not the reading
+// window's, Ctrl+W and Ctrl+H tile, Ctrl+X closes it.
+TEST_F(CompareWindowTest, ItsKeysAreItsOwn) {
+    window->showNormal();
+    QCoreApplication::processEvents();
+    frmCompare* compare = openCompare();
+    ASSERT_TRUE(compare);
+    QApplication::setActiveWindow(compare);
+    compare->txtCompare->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), compare->txtCompare);
+    const auto press = [&](Qt::Key key) {
+        QTest::keyClick(compare->windowHandle(), key, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+    };
+    press(Qt::Key_F3);
+    EXPECT_EQ(captionOf(*compare), "Quillora: RSV");
+    EXPECT_EQ(t.program->CurrentTranslation, 1);
+    EXPECT_EQ(shownVerse(), "Exodus 3:4");
+    press(Qt::Key_W);
+    EXPECT_EQ(compare->frameGeometry().left(), window->frameGeometry().width());
+    press(Qt::Key_H);
+    EXPECT_EQ(compare->frameGeometry().left(), 0);
+    press(Qt::Key_F5);
+    ASSERT_EQ(t.messages.shown.size(), 1u);
+    EXPECT_TRUE(t.messages.shown[0].first.startsWith("The plugin requested has not been downloaded."));
+    press(Qt::Key_X);
+    EXPECT_FALSE(window->compareForm && window->compareForm->isVisible());
+    EXPECT_TRUE(window->isVisible());
+}
+
+}  // namespace
+}  // namespace quillora::test
