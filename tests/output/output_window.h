@@ -8,6 +8,9 @@
 #include "../ui/reading_window.h"
 #include "frm_query.h"
 
+// Failures show a QString as its text.
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+
 namespace quillora::test {
 
 class OutputWindowTest : public ReadingWindowTest {
