@@ -79,6 +79,19 @@ TEST_F(PopupTest, TheRightButtonLetGoOverThePageShowsTheMenu) {
     EXPECT_FALSE(window->menuBar()->actions().contains(popup()->menuAction()));
 }
 
+TEST_F(PopupTest, TheRightClickKeepsTheSelectionThatCopyPutsOnTheClipboard) {
+    QTextCursor cursor = window->txtMain->textCursor();
+    cursor.setPosition(12);
+    cursor.setPosition(28, QTextCursor::KeepAnchor);
+    window->txtMain->setTextCursor(cursor);
+    QGuiApplication::clipboard()->setText("before");
+    rightClickOnPage();
+    choose(0);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "In the beginning");
+    EXPECT_EQ(window->txtMain->textCursor().selectedText(), "In the beginning");
+    EXPECT_TRUE(messages().empty());
+}
+
 TEST_F(PopupTest, EachEntryIsEnabledWithItsButtonAndPressesIt) {
     QToolButton* options = window->cmdMain[9];
     options->setEnabled(true);
