@@ -18,6 +18,7 @@
 
 #include "bible_menu.h"
 #include "caption.h"
+#include "clipboard.h"
 #include "command_bar.h"
 #include "drawn_icons.h"
 #include "finder.h"
@@ -31,6 +32,8 @@
 #include "main_layout.h"
 #include "navigation.h"
 #include "note_pane.h"
+#include "output_commands.h"
+#include "page_popup.h"
 #include "page_view.h"
 #include "program.h"
 #include "query_mode.h"
@@ -94,6 +97,12 @@ frmMain::frmMain(Program& program) : program_(program) {
     cmdMain[4]->setEnabled(true);
     connect(cmdMain[4], &QToolButton::clicked, this, &frmMain::showAdvancedFind);
     connect(cmdMain[6], &QToolButton::clicked, this, [this] { UnQuery(*this); });
+    output = std::make_unique<OutputCommands>(program_, OutputControls{*this, *txtMain, mnuFile, *cmdMain[0]});
+    clipboard = std::make_unique<ClipboardCommands>(
+        program_, ClipboardControls{*mnuEditMenu, mnuEdit, *txtMain, *txtNote, *txtFind});
+    pagePopup = std::make_unique<PagePopup>(
+        PagePopupControls{*this, *txtMain, mnuPopText, mnuText, *cmdMain[9], *cmdMain[5], *cmdMain[4], *cmdMain[3]},
+        PagePopupActions{[this] { showQueryForm(); }, [this] { showAdvancedFind(); }}, *clipboard);
     program_.currentPlacement = [this] {
         const Screen& screen = program_.screen;
         return WindowPlacement{toTwipsY(screen, y()), toTwipsX(screen, x()), toTwipsX(screen, width()),
@@ -225,11 +234,9 @@ void frmMain::createMenus() {
     mnuFile[2] = mnuFileMenu->addAction("&Export to Text File...");
     mnuFile[3] = mnuFileMenu->addSeparator();
     mnuFile[4] = mnuFileMenu->addAction("E&xit");
-    mnuFile[4]->setShortcut(QKeySequence("Ctrl+X"));
+    // Ctrl+Q as on every desktop; an editable text box keeps Ctrl+X to cut.
+    mnuFile[4]->setShortcuts({QKeySequence("Ctrl+X"), QKeySequence("Ctrl+Q")});
     connect(mnuFile[4], &QAction::triggered, this, &QWidget::close);
-    // Printing and export come with their own window.
-    mnuFile[0]->setEnabled(false);
-    mnuFile[2]->setEnabled(false);
 
     mnuEditMenu = menuBar()->addMenu("&Edit");
     mnuEditMenu->setObjectName("mnuEdit");

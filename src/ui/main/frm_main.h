@@ -35,6 +35,9 @@ class frmQuery;
 class frmHolyTextFind;
 class BibleMenu;
 class frmCompare;
+class OutputCommands;
+class ClipboardCommands;
+class PagePopup;
 
 class frmMain : public QMainWindow {
     Q_OBJECT
@@ -69,6 +72,7 @@ public:
     QMenu* mnuFileMenu;
     std::array<QAction*, 5> mnuFile{};
     QMenu* mnuEditMenu;
+    std::array<QAction*, 1> mnuEdit{};
     QMenu* mnuSearchMenu;
     std::array<QAction*, 6> mnuSearch{};
     QMenu* mnuToolMenu;
@@ -78,6 +82,9 @@ public:
     QMenu* mnuBibleMenu;
     std::array<QAction*, 9> mnuBible{};
     QMenu* mnuHelpMenu;
+    // The page text's pop-up menu, never in the menu bar.
+    QMenu* mnuPopText = nullptr;
+    std::array<QAction*, 7> mnuText{};
 
     // While on, the window sees every key before the control with the focus.
     bool KeyPreview = true;
@@ -99,6 +106,9 @@ public:
     std::unique_ptr<BibleMenu> bibleMenu;
     // Made afresh each time it is opened after a close, as the dialog keeps nothing.
     std::unique_ptr<frmNoteSearch> noteSearch;
+    std::unique_ptr<OutputCommands> output;
+    std::unique_ptr<ClipboardCommands> clipboard;
+    std::unique_ptr<PagePopup> pagePopup;
 
     // The query dialog, made at its first opening and kept hidden between uses.
     frmQuery* queryForm = nullptr;
