@@ -24,6 +24,7 @@
 #include "frm_note_search.h"
 #include "frm_query.h"
 #include "frm_working.h"
+#include "help_menu.h"
 #include "highlight.h"
 #include "keyboard.h"
 #include "main_layout.h"
@@ -31,6 +32,7 @@
 #include "note_pane.h"
 #include "page_view.h"
 #include "program.h"
+#include "program_icon.h"
 #include "query_mode.h"
 #include "screen_units.h"
 #include "settings.h"
@@ -51,6 +53,7 @@ T* named(T* widget, const QString& name, const QString& accessibleName) {
 
 frmMain::frmMain(Program& program) : program_(program) {
     setObjectName("frmMain");
+    setWindowIcon(programIcon());
     createControls();
     createMenus();
     FormatText = [this] { quillora::FormatText(program_.prefs, *this); };
@@ -76,6 +79,7 @@ frmMain::frmMain(Program& program) : program_(program) {
         CommandBarControls{*this, cmdMain, *mnuSearchMenu, mnuSearch, *mnuToolMenu, mnuTool, *txtFind, *txtMain,
                            *txtNote},
         *pageView, *finder);
+    helpMenu = new HelpMenu(*this, *mnuHelpMenu, *cmdMain[10]);
     connect(cmdMain[3], &QToolButton::clicked, this, [this] {
         if (!noteSearch || noteSearch->isHidden())
             noteSearch = std::make_unique<frmNoteSearch>(program_, *pageView, *txtNote, *this);

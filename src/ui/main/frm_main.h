@@ -33,6 +33,7 @@ class SpinButton;
 class frmNoteSearch;
 class frmQuery;
 class frmHolyTextFind;
+class HelpMenu;
 
 class frmMain : public QMainWindow {
     Q_OBJECT
@@ -103,6 +104,8 @@ public:
     // The advanced find, made at each opening; gone once closed.
     QPointer<frmHolyTextFind> advancedFind;
     void showAdvancedFind();
+    // The help menu and the windows it opens; a child of the window.
+    HelpMenu* helpMenu = nullptr;
 
     // The routines several concerns call.
     void UpDateBibleText();
