@@ -184,9 +184,14 @@ TEST_F(HelpTest, EverySampleControlOfQuickHelpExplainsItself) {
         {9, "Options. Allows you to change many of the colors, size, speed and display properties of Quillora. Good "
             "if you need the text to be brighter or larger."},
     };
+    const QSize size = quick->size();
     for (const auto& [n, text] : buttons) {
         QTest::mouseClick(quick->cmdMain[static_cast<size_t>(n)], Qt::LeftButton);
         EXPECT_EQ(quick->lblHelp->text(), text) << n;
+        // The whole sentence shows, in the window as it was.
+        QCoreApplication::processEvents();
+        EXPECT_EQ(quick->size(), size) << n;
+        EXPECT_GE(quick->lblHelp->height(), quick->lblHelp->heightForWidth(quick->lblHelp->width())) << n;
     }
     const QString spin = "Single Verse Scroll. Move through the Bible one verse at a time.";
     for (QToolButton* arrow : {quick->SpinQuery->upArrow, quick->SpinQuery->downArrow}) {

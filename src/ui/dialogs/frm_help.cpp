@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "command_icons.h"
 #include "frm_main.h"
@@ -33,7 +34,6 @@ frmHelp::frmHelp(frmMain& main)
     setWindowTitle("Quick Help");
     setAttribute(Qt::WA_DeleteOnClose);
     createControls();
-    adjustSize();
     CenterForm(*this, program_.screen);
 }
 
@@ -103,8 +103,7 @@ void frmHelp::createControls() {
     palette.setColor(QPalette::WindowText, Qt::black);
     lblHelp->setPalette(palette);
     lblHelp->setAutoFillBackground(true);
-    // Room for the longest sentence, the Print button's, at the window's width.
-    lblHelp->setMinimumHeight(QFontMetrics(helpFont).lineSpacing() * 5 + 2 * lblHelp->margin());
+    lblHelp->setMinimumHeight(QFontMetrics(helpFont).lineSpacing() * 4 + 2 * lblHelp->margin());
 
     cmdClose = new QPushButton("&Close", fraHelp);
     cmdClose->setObjectName("cmdClose");
@@ -127,7 +126,21 @@ void frmHelp::createControls() {
     auto* outer = new QVBoxLayout(this);
     outer->addWidget(fraHelp);
     outer->setSizeConstraint(QLayout::SetFixedSize);
-    fraHelp->setMinimumWidth(toPixelsX(screen, 6600));
+    fitEverySentence(std::max(toPixelsX(screen, 6300), commands->sizeHint().width()));
+    adjustSize();
+}
+
+void frmHelp::fitEverySentence(int width) {
+    // A wrapped label asks for the size of its text; the window keeps one size, tall enough for
+    // the longest sentence.
+    lblHelp->setFixedWidth(width);
+    int needed = lblHelp->minimumHeight();
+    for (const QuickHelpText& entry : QuickHelpTexts) {
+        lblHelp->setText(QString::fromUtf8(entry.text));
+        needed = std::max(needed, lblHelp->heightForWidth(width));
+    }
+    lblHelp->clear();
+    lblHelp->setFixedHeight(needed);
 }
 
 void frmHelp::explain(const QString& control) { lblHelp->setText(quickHelpText(control)); }

@@ -37,6 +37,7 @@ protected:
 
 private:
     void createControls();
+    void fitEverySentence(int width);
     void explain(const QString& control);
     void moreHelp();
 

@@ -31,7 +31,7 @@ frmQuick::frmQuick(Program& program, QWidget* main)
 
     fraQuick = new QFrame(this);
     fraQuick->setObjectName("fraQuick");
-    fraQuick->setFrameShape(QFrame::Box);
+    fraQuick->setFrameShape(QFrame::StyledPanel);
     fraQuick->setFrameShadow(QFrame::Sunken);
     // The steps were made for an 8-point font; a bigger one moves the lines apart by as much.
     const int lineHeight = fontMetrics().height();
