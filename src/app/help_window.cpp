@@ -35,6 +35,9 @@ HelpWindow::HelpWindow() {
     setObjectName("HelpWindow");
     setWindowTitle("Quillora Help");
     resize(920, 720);
+    // It stands for the desktop's own help viewer, which is no window of the program: the windows
+    // that come back in front when another window of the program becomes active leave it alone.
+    setProperty("keepsInFront", true);
 
     backButton = toolButton(this, "&Back", "backButton", QStyle::SP_ArrowBack);
     forwardButton = toolButton(this, "&Forward", "forwardButton", QStyle::SP_ArrowForward);
@@ -120,9 +123,9 @@ void HelpWindow::goToHeading(QTreeWidgetItem* item) {
 }
 
 void HelpWindow::showContents() {
-    // A link may have led to another page; the contents are those of the help file.
-    if (browser->source() != QUrl::fromLocalFile(QFileInfo(shownFile_).absoluteFilePath()) && !shownFile_.isEmpty())
-        open(shownFile_);
+    // A link may have led to another file; the contents are those of the help file.
+    const QUrl helpFile = QUrl::fromLocalFile(QFileInfo(shownFile_).absoluteFilePath());
+    if (!shownFile_.isEmpty() && browser->source().adjusted(QUrl::RemoveFragment) != helpFile) open(shownFile_);
     browser->verticalScrollBar()->setValue(0);
     browser->moveCursor(QTextCursor::Start);
     if (QTreeWidgetItem* first = contents->topLevelItem(0)) contents->setCurrentItem(first);

@@ -69,6 +69,10 @@ TEST_F(HelpViewerTest, ShowsTheFileWithItsHeadingsAsContentsAndQuitClosesIt) {
     window->browser->setSource(QUrl::fromLocalFile(file).resolved(QUrl("#b")));
     EXPECT_GT(scroll->value(), 0);
     EXPECT_TRUE(window->backButton->isEnabled());
+    // Back to the contents from there keeps the way back.
+    window->showContents();
+    EXPECT_EQ(scroll->value(), 0);
+    EXPECT_TRUE(window->backButton->isEnabled());
 
     // The quit names another file: the window stays.
     viewer.quit(QString::fromStdString(folder.file("other.hlp")));
