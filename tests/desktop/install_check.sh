@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
-# install_check.sh BUILD DATADIR BINDIR MANDIR: installs the build into a temporary prefix and
+# install_check.sh CMAKE BUILD DATADIR BINDIR MANDIR: installs the build into a temporary prefix and
 # checks what landed there.
 set -uo pipefail
-build=$1 datadir=$2 bindir=$3 mandir=$4
+cmake=$1 build=$2 datadir=$3 bindir=$4 mandir=$5
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-cmake --install "$build" --prefix "$prefix" >/dev/null || { echo "FAIL: cmake --install"; exit 1; }
+"$cmake" --install "$build" --prefix "$prefix" >/dev/null || { echo "FAIL: cmake --install"; exit 1; }
 
 id=io.github.quillora.Quillora
 expected=(

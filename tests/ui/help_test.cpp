@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QToolButton>
+#include <filesystem>
 #include <fstream>
 
 #include "caption.h"
