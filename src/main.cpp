@@ -1,8 +1,15 @@
 #include <QApplication>
+#include <cstdio>
 
+#include "command_line.h"
 #include "ui/main/run_program.h"
 
 int main(int argc, char* argv[]) {
+    // Answered before the application object exists: they need no display.
+    if (const auto answer = quillora::answerCommandLine({argv + 1, argv + argc})) {
+        std::fputs(answer->text.c_str(), stdout);
+        return answer->exitCode;
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName("Quillora");
     QApplication::setOrganizationName("Velquin");

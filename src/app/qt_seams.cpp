@@ -1,12 +1,15 @@
 #include "qt_seams.h"
 
+
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
@@ -91,25 +94,26 @@ QtHelpViewer::~QtHelpViewer() { delete window_; }
 
 void QtHelpViewer::showContents(const QString& helpFile) {
     if (!window_) {
-        window_ = new QTextBrowser;
+        window_ = new HelpWindow;
         window_->setAttribute(Qt::WA_DeleteOnClose);
-        window_->resize(640, 720);
+        loadedFile_.clear();
     }
-    QFile file(helpFile);
-    if (file.open(QIODevice::ReadOnly)) {
-        const QString text = QString::fromUtf8(file.readAll());
-        if (Qt::mightBeRichText(text)) window_->setHtml(text);
-        else window_->setPlainText(text);
+    // Read again when the file changed since it was shown: the user may have put in a new one.
+    const qint64 stamp = QFileInfo(helpFile).lastModified().toMSecsSinceEpoch();
+    if (helpFile != loadedFile_ || stamp != loadedStamp_) {
+        window_->open(helpFile);
+        loadedFile_ = helpFile;
+        loadedStamp_ = stamp;
     }
-    shownFile_ = helpFile;
-    window_->setWindowTitle("Quillora Help");
+    window_->showContents();
     window_->show();
     window_->raise();
+    window_->activateWindow();
 }
 
 void QtHelpViewer::quit(const QString& helpFile) {
     // A viewer that shows nothing, or another file, ignores the request.
-    if (window_ && helpFile == shownFile_) window_->close();
+    if (window_ && QFileInfo(helpFile) == QFileInfo(window_->shownFile())) window_->close();
 }
 
 }  // namespace quillora

@@ -1,8 +1,8 @@
 #pragma once
 // The seams as the real platform provides them.
 #include <QPointer>
-#include <QTextBrowser>
 
+#include "help_window.h"
 #include "seams.h"
 
 namespace quillora {
@@ -33,16 +33,21 @@ private:
     QColor lastColor_ = Qt::white;
 };
 
-// A small window of ours that shows the help file's text.
+
+
+// A window of ours that shows the help file with its contents and links.
 class QtHelpViewer : public HelpViewer {
 public:
     ~QtHelpViewer() override;
     void showContents(const QString& helpFile) override;
     void quit(const QString& helpFile) override;
+    // The window while it is open.
+    HelpWindow* window() const { return window_; }
 
 private:
-    QPointer<QTextBrowser> window_;
-    QString shownFile_;
+    QPointer<HelpWindow> window_;
+    QString loadedFile_;
+    qint64 loadedStamp_ = 0;
 };
 
 }  // namespace quillora

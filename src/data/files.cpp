@@ -1,5 +1,9 @@
 #include "files.h"
 
+#ifndef QUILLORA_SYSTEM_FOLDER
+#define QUILLORA_SYSTEM_FOLDER "/usr/share/quillora"
+#endif
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
@@ -110,7 +114,7 @@ Places Places::fromEnvironment() {
     std::string dataFolder = (dataHome && dataHome[0] == Separator) ? std::string(dataHome)
                                                                      : joinPath(homeFolder(), ".local/share");
     places.userFolder = joinPath(dataFolder, "quillora");
-    places.systemFolder = "/usr/share/quillora";
+    places.systemFolder = QUILLORA_SYSTEM_FOLDER;
     return places;
 }
 

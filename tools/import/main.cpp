@@ -50,6 +50,10 @@ int usageError(const char* problem) {
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.size() == 1 && args[0] == "--version") {
+        std::printf("quillora-import %s\n", QUILLORA_VERSION);
+        return 0;
+    }
     if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
         std::printf("%s%s", Usage, Help);
         return 0;

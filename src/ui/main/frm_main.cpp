@@ -27,6 +27,7 @@
 #include "frm_note_search.h"
 #include "frm_query.h"
 #include "frm_working.h"
+#include "help_menu.h"
 #include "highlight.h"
 #include "keyboard.h"
 #include "main_layout.h"
@@ -36,6 +37,7 @@
 #include "page_popup.h"
 #include "page_view.h"
 #include "program.h"
+#include "program_icon.h"
 #include "query_mode.h"
 #include "screen_units.h"
 #include "settings.h"
@@ -56,6 +58,7 @@ T* named(T* widget, const QString& name, const QString& accessibleName) {
 
 frmMain::frmMain(Program& program) : program_(program) {
     setObjectName("frmMain");
+    setWindowIcon(programIcon());
     createControls();
     createMenus();
     FormatText = [this] { quillora::FormatText(program_.prefs, *this); };
@@ -85,6 +88,7 @@ frmMain::frmMain(Program& program) : program_(program) {
         program_, BibleMenuControls{*this, mnuBible, {cmbTestament, cboBook, cboChapter, cboVerse}}, *pageView,
         *navigation, *notePane);
     connect(mnuTool[1], &QAction::triggered, this, &frmMain::showCompareForm);
+    helpMenu = new HelpMenu(*this, *mnuHelpMenu, *cmdMain[10]);
     connect(cmdMain[3], &QToolButton::clicked, this, [this] {
         if (!noteSearch || noteSearch->isHidden())
             noteSearch = std::make_unique<frmNoteSearch>(program_, *pageView, *txtNote, *this);

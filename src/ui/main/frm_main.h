@@ -38,6 +38,7 @@ class frmCompare;
 class OutputCommands;
 class ClipboardCommands;
 class PagePopup;
+class HelpMenu;
 
 class frmMain : public QMainWindow {
     Q_OBJECT
@@ -119,6 +120,8 @@ public:
     // The compare window, made afresh at each opening: one that is open closes first.
     QPointer<frmCompare> compareForm;
     void showCompareForm();
+    // The help menu and the windows it opens; a child of the window.
+    HelpMenu* helpMenu = nullptr;
 
     // The routines several concerns call.
     void UpDateBibleText();

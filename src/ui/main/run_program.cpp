@@ -8,6 +8,7 @@
 #include "frm_main.h"
 #include "navigation.h"
 #include "program.h"
+#include "program_icon.h"
 #include "qt_seams.h"
 #include "startup.h"
 #include "termination_signals.h"
@@ -17,6 +18,9 @@ namespace quillora {
 int runProgram(QApplication& app, const std::function<void(frmMain&)>& afterShow) {
     // The stored styles name the classic desktop font; let it stand for this desktop's own.
     QFont::insertSubstitution("MS Sans Serif", QApplication::font().family());
+    // Every window, the help viewer's too, and the desktop entry that started the program.
+    QApplication::setWindowIcon(programIcon());
+    QGuiApplication::setDesktopFileName("io.github.quillora.Quillora");
 
     QtMessages messages;
     QtScreen screen;

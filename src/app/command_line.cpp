@@ -1,0 +1,34 @@
+#include "command_line.h"
+
+namespace quillora {
+
+namespace {
+const char* const HelpText =
+    "usage: quillora [--help | --version]\n"
+    "\n"
+    "Quillora is a Bible reader and study tool: it shows the Bible a page of verses at a\n"
+    "time, keeps a study note on every verse, finds and queries the text, keeps bookmarks,\n"
+    "compares two translations, prints and exports pages.\n"
+    "\n"
+    "At start it opens the first translation file it finds, by these names in any letter\n"
+    "case: MODERN.MDB, KJV.MDB, RSV.MDB, DARBY.MDB, NIV.MDB; in the current folder, in\n"
+    "~/.local/share/quillora/ (or $XDG_DATA_HOME/quillora/) and in /usr/share/quillora/.\n"
+    "quillora-import makes one, for example:\n"
+    "    mkdir -p ~/.local/share/quillora\n"
+    "    quillora-import kjv ~/.local/share/quillora/KJV.MDB\n"
+    "\n"
+    "  --help     show this text and end\n"
+    "  --version  show the version and end\n"
+    "\n"
+    "In the program, Help > Contents (F1) opens the help file, quillora.hlp.\n";
+}  // namespace
+
+std::optional<CommandLineAnswer> answerCommandLine(const std::vector<std::string>& arguments) {
+    if (arguments.size() != 1) return std::nullopt;
+    const std::string& argument = arguments[0];
+    if (argument == "--version") return CommandLineAnswer{"quillora " QUILLORA_VERSION "\n", 0};
+    if (argument == "--help" || argument == "-h") return CommandLineAnswer{HelpText, 0};
+    return std::nullopt;
+}
+
+}  // namespace quillora

@@ -1,0 +1,166 @@
+#include "frm_help.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "command_icons.h"
+#include "frm_main.h"
+#include "frm_working.h"
+#include "help_file.h"
+#include "program.h"
+#include "quick_help_texts.h"
+#include "screen_units.h"
+#include "spin_button.h"
+
+namespace quillora {
+
+namespace {
+constexpr double ButtonSize = 405, PictureSize = 240;
+}  // namespace
+
+frmHelp::frmHelp(frmMain& main)
+    : QDialog(&main, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      main_(main), program_(main.program()) {
+    setObjectName("frmHelp");
+    setWindowTitle("Quick Help");
+    setAttribute(Qt::WA_DeleteOnClose);
+    createControls();
+    CenterForm(*this, program_.screen);
+}
+
+void frmHelp::createControls() {
+    const Screen& screen = program_.screen;
+    fraHelp = new QGroupBox("Choose the command you want help with", this);
+    fraHelp->setObjectName("fraHelp");
+
+    auto* commands = new QHBoxLayout;
+    commands->setSpacing(2);
+    const char* names[] = {"Print",       "", "", "Search study notes", "Advanced search", "Query pages",
+                           "UnQuery pages", "Find previous", "Find next", "Options"};
+    for (const int index : ButtonOrder) {
+        auto* button = new QToolButton(fraHelp);
+        const QString name = QString("cmdMain(%1)").arg(index);
+        button->setObjectName(name);
+        button->setAccessibleName(names[index]);
+        button->setToolTip(names[index]);
+        button->setIcon(commandIcon(index));
+        button->setIconSize(QSize(toPixelsX(screen, PictureSize), toPixelsY(screen, PictureSize)));
+        button->setFixedSize(toPixelsX(screen, ButtonSize), toPixelsY(screen, ButtonSize));
+        connect(button, &QToolButton::clicked, this, [this, name] { explain(name); });
+        cmdMain[static_cast<size_t>(index)] = button;
+        commands->addWidget(button);
+    }
+    SpinQuery = new SpinButton(fraHelp);
+    SpinQuery->setObjectName("SpinQuery");
+    SpinQuery->setAccessibleName("Single verse scroll");
+    SpinQuery->setFixedSize(toPixelsX(screen, 255), toPixelsY(screen, ButtonSize));
+    connect(SpinQuery, &SpinButton::spinUp, this, [this] { explain("SpinQuery"); });
+    connect(SpinQuery, &SpinButton::spinDown, this, [this] { explain("SpinQuery"); });
+    commands->addSpacing(toPixelsX(screen, 120));
+    commands->addWidget(SpinQuery);
+    commands->addStretch();
+
+    auto* boxes = new QHBoxLayout;
+    boxes->setSpacing(toPixelsX(screen, 60));
+    const std::array<std::pair<const char*, const char*>, 4> samples{
+        {{"Entire Bible", "Testament"}, {"Genisis", "Book"}, {"1", "Chapter"}, {"1", "Verse"}}};
+    const std::array<int, 4> stretch{3, 3, 1, 1};
+    for (size_t i = 0; i < Combo1.size(); ++i) {
+        auto* box = new QComboBox(fraHelp);
+        box->setObjectName(QString("Combo1(%1)").arg(i));
+        box->setAccessibleName(samples[i].second);
+        box->setEditable(true);
+        box->setEditText(samples[i].first);
+        box->installEventFilter(this);
+        box->lineEdit()->installEventFilter(this);
+        Combo1[i] = box;
+        boxes->addWidget(box, stretch[i]);
+    }
+
+    lblHelp = new QLabel(fraHelp);
+    lblHelp->setObjectName("lblHelp");
+    lblHelp->setFrameShape(QFrame::Box);
+    lblHelp->setWordWrap(true);
+    lblHelp->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblHelp->setMargin(toPixelsX(screen, 60));
+    QFont helpFont = font();
+    helpFont.setFamily("Sans Serif");
+    helpFont.setStyleHint(QFont::SansSerif);
+    helpFont.setPointSize(12);
+    lblHelp->setFont(helpFont);
+    // Black text needs a light ground, whatever the desktop's colours.
+    QPalette palette = lblHelp->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    palette.setColor(QPalette::WindowText, Qt::black);
+    lblHelp->setPalette(palette);
+    lblHelp->setAutoFillBackground(true);
+    lblHelp->setMinimumHeight(QFontMetrics(helpFont).lineSpacing() * 4 + 2 * lblHelp->margin());
+
+    cmdClose = new QPushButton("&Close", fraHelp);
+    cmdClose->setObjectName("cmdClose");
+    cmdClose->setAutoDefault(false);
+    connect(cmdClose, &QPushButton::clicked, this, &frmHelp::reject);
+    cmdMoreHelp = new QPushButton("More &Help", fraHelp);
+    cmdMoreHelp->setObjectName("cmdMoreHelp");
+    cmdMoreHelp->setAutoDefault(false);
+    connect(cmdMoreHelp, &QPushButton::clicked, this, &frmHelp::moreHelp);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdMoreHelp);
+    buttons->addWidget(cmdClose);
+
+    auto* inFrame = new QVBoxLayout(fraHelp);
+    inFrame->addLayout(commands);
+    inFrame->addLayout(boxes);
+    inFrame->addWidget(lblHelp);
+    inFrame->addLayout(buttons);
+    auto* outer = new QVBoxLayout(this);
+    outer->addWidget(fraHelp);
+    outer->setSizeConstraint(QLayout::SetFixedSize);
+    fitEverySentence(std::max(toPixelsX(screen, 6300), commands->sizeHint().width()));
+    adjustSize();
+}
+
+void frmHelp::fitEverySentence(int width) {
+    // A wrapped label asks for the size of its text; the window keeps one size, tall enough for
+    // the longest sentence.
+    lblHelp->setFixedWidth(width);
+    int needed = lblHelp->minimumHeight();
+    for (const QuickHelpText& entry : QuickHelpTexts) {
+        lblHelp->setText(QString::fromUtf8(entry.text));
+        needed = std::max(needed, lblHelp->heightForWidth(width));
+    }
+    lblHelp->clear();
+    lblHelp->setFixedHeight(needed);
+}
+
+void frmHelp::explain(const QString& control) { lblHelp->setText(quickHelpText(control)); }
+
+bool frmHelp::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn) {
+        for (QComboBox* box : Combo1)
+            if (watched == box || watched == box->lineEdit()) explain(box->objectName());
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmHelp::moreHelp() {
+    if (ShowHelpContents(program_)) close();
+}
+
+void frmHelp::reject() {
+    QDialog::reject();  // closes it, and so deletes it
+    main_.raise();
+    main_.activateWindow();
+}
+
+}  // namespace quillora

@@ -1,0 +1,32 @@
+#pragma once
+// The quick-key listing: the reading window's keys, as text.
+#include <QDialog>
+#include <array>
+
+class QFrame;
+class QLabel;
+class QPushButton;
+
+namespace quillora {
+
+class Program;
+
+class frmQuick : public QDialog {
+    Q_OBJECT
+public:
+    frmQuick(Program& program, QWidget* main);
+
+    QFrame* fraQuick;
+    std::array<QLabel*, 10> lblQuick{};
+    QPushButton* cmdOk;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void comeBackInFront();
+};
+
+}  // namespace quillora

@@ -1,0 +1,53 @@
+#include "help_menu.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QToolButton>
+
+#include "frm_about.h"
+#include "frm_help.h"
+#include "frm_main.h"
+#include "frm_quick.h"
+#include "help_file.h"
+
+namespace quillora {
+
+namespace {
+template <typename Window, typename Make>
+void showWindow(QPointer<Window>& window, Make make) {
+    if (!window) window = make();
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+}  // namespace
+
+HelpMenu::HelpMenu(frmMain& main, QMenu& menu, QToolButton& helpButton) : QObject(&main), main_(main) {
+    mnuHelp[0] = menu.addAction("&Contents");
+    mnuHelp[0]->setShortcut(QKeySequence(Qt::Key_F1));
+    mnuHelp[0]->setShortcutContext(Qt::ApplicationShortcut);
+    connect(mnuHelp[0], &QAction::triggered, this, [this] { ShowHelpContents(main_.program()); });
+    mnuHelp[1] = menu.addAction("&Quick Key Listing");
+    connect(mnuHelp[1], &QAction::triggered, this, &HelpMenu::showQuickKeys);
+    mnuHelp[2] = menu.addSeparator();
+    mnuHelp[3] = menu.addAction("&About");
+    connect(mnuHelp[3], &QAction::triggered, this, &HelpMenu::showAbout);
+    for (size_t i = 0; i < mnuHelp.size(); ++i) mnuHelp[i]->setObjectName(QString("mnuHelp(%1)").arg(i));
+
+    helpButton.setEnabled(true);
+    connect(&helpButton, &QToolButton::clicked, this, &HelpMenu::showQuickHelp);
+}
+
+void HelpMenu::showQuickHelp() {
+    showWindow(quickHelp, [this] { return new frmHelp(main_); });
+}
+
+void HelpMenu::showQuickKeys() {
+    showWindow(quickKeys, [this] { return new frmQuick(main_.program(), &main_); });
+}
+
+void HelpMenu::showAbout() {
+    showWindow(about, [this] { return new frmAbout(main_.program(), &main_); });
+}
+
+}  // namespace quillora

@@ -1,0 +1,39 @@
+#pragma once
+// The "&Help" menu and the command bar's Help button, with the windows they open.
+#include <QObject>
+#include <QPointer>
+#include <array>
+
+class QAction;
+class QMenu;
+class QToolButton;
+
+namespace quillora {
+
+class frmMain;
+class frmAbout;
+class frmHelp;
+class frmQuick;
+
+class HelpMenu : public QObject {
+    Q_OBJECT
+public:
+    // Fills the menu and gives the button its window.
+    HelpMenu(frmMain& main, QMenu& menu, QToolButton& helpButton);
+
+    std::array<QAction*, 4> mnuHelp{};  // Contents, Quick Key Listing, separator, About
+
+    // Each opens its window, or brings it to the front when it is open already.
+    void showQuickHelp();
+    void showQuickKeys();
+    void showAbout();
+
+    QPointer<frmHelp> quickHelp;
+    QPointer<frmQuick> quickKeys;
+    QPointer<frmAbout> about;
+
+private:
+    frmMain& main_;
+};
+
+}  // namespace quillora

@@ -1,0 +1,19 @@
+#pragma once
+// The quick-key listing's lines and where each stands.
+#include <array>
+#include <cstddef>
+
+namespace quillora {
+
+struct QuickKeyLine {
+    const char* text;
+    int group;  // lines of one group stand closer together
+};
+
+extern const std::array<QuickKeyLine, 10> QuickKeyLines;
+
+// The top of each line in twips from the first line's: lineStep apart inside a group and
+// groupStep apart where a group begins.
+std::array<double, 10> quickKeyLineTops(double lineStep, double groupStep);
+
+}  // namespace quillora

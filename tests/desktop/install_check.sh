@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# install_check.sh CMAKE BUILD DATADIR BINDIR MANDIR: installs the build into a temporary prefix and
+# checks what landed there.
+set -uo pipefail
+cmake=$1 build=$2 datadir=$3 bindir=$4 mandir=$5
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+"$cmake" --install "$build" --prefix "$prefix" >/dev/null || { echo "FAIL: cmake --install"; exit 1; }
+
+id=io.github.quillora.Quillora
+expected=(
+  "$bindir/quillora" "$bindir/quillora-import"
+  "$datadir/quillora/quillora.hlp"
+  "$datadir/applications/$id.desktop"
+  "$datadir/metainfo/$id.metainfo.xml"
+  "$datadir/icons/hicolor/scalable/apps/$id.svg"
+  "$mandir/man1/quillora.1" "$mandir/man1/quillora-import.1"
+)
+for size in 16 32 48 64 128 256; do expected+=("$datadir/icons/hicolor/${size}x${size}/apps/$id.png"); done
+for file in "${expected[@]}"; do [ -s "$prefix/$file" ] || fail "missing $file"; done
+for program in quillora quillora-import; do [ -x "$prefix/$bindir/$program" ] || fail "$program is not executable"; done
+
+# The desktop entry starts the program and names the icon that was installed.
+entry="$prefix/$datadir/applications/$id.desktop"
+grep -qx "Exec=quillora" "$entry" || fail "the desktop entry does not start quillora"
+grep -qx "Icon=$id" "$entry" || fail "the desktop entry does not name the icon $id"
+desktop-file-validate "$entry" || fail "desktop-file-validate"
+appstreamcli validate --no-net "$prefix/$datadir/metainfo/$id.metainfo.xml" || fail "appstreamcli validate"
+
+# The man pages format without a complaint.
+for page in quillora quillora-import; do
+  warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$prefix/$mandir/man1/$page.1" 2>&1 >/dev/null)
+  [ -z "$warnings" ] || fail "man $page: $warnings"
+done
+
+[ "$failures" -eq 0 ] && echo "installed and valid: ${#expected[@]} files"
+exit "$failures"
