@@ -16,11 +16,13 @@
 #include <QToolButton>
 #include <cstdio>
 
+#include "bookmark_menu.h"
 #include "caption.h"
 #include "command_bar.h"
 #include "drawn_icons.h"
 #include "finder.h"
 #include "frm_holy_text_find.h"
+#include "frm_index.h"
 #include "frm_note_search.h"
 #include "frm_query.h"
 #include "frm_working.h"
@@ -88,6 +90,9 @@ frmMain::frmMain(Program& program) : program_(program) {
     cmdMain[4]->setEnabled(true);
     connect(cmdMain[4], &QToolButton::clicked, this, &frmMain::showAdvancedFind);
     connect(cmdMain[6], &QToolButton::clicked, this, [this] { UnQuery(*this); });
+    bookmarks = std::make_unique<BookmarkMenu>(*this, *mnuBookmarkMenu);
+    mnuTool[0]->setEnabled(true);
+    connect(mnuTool[0], &QAction::triggered, this, &frmMain::showIndex);
     program_.currentPlacement = [this] {
         const Screen& screen = program_.screen;
         return WindowPlacement{toTwipsY(screen, y()), toTwipsX(screen, x()), toTwipsX(screen, width()),
@@ -290,6 +295,18 @@ void frmMain::showAdvancedFind() {
     advancedFind->activateWindow();
 }
 
+void frmMain::showIndex() {
+    if (indexWindow && !indexWindow->isHidden()) {
+        indexWindow->raise();
+        indexWindow->activateWindow();
+        return;
+    }
+    indexWindow = new frmIndex(*this);
+    indexWindow->load();
+}
+
+void frmMain::CreateMenu() { bookmarks->CreateMenu(); }
+
 void frmMain::UpDateBibleText() { pageView->UpDateBibleText(); }
 void frmMain::SyncNavigationBoxes() { navigation->SyncNavigationBoxes(); }
 
@@ -321,6 +338,7 @@ bool frmMain::load() {
     ignoringErrors([&] { UpDateBibleText(); });
     program_.StartingUp = false;
     ignoringErrors([&] { pageView->Screensetup(*layout, *navigation); });
+    ignoringErrors([&] { CreateMenu(); });
     // Styled before it is drawn, the page is laid out once, in its own font.
     ignoringErrors([&] { FormatText(); });
     ignoringErrors([&] { pageView->drawHeld(); });

@@ -33,6 +33,8 @@ class SpinButton;
 class frmNoteSearch;
 class frmQuery;
 class frmHolyTextFind;
+class BookmarkMenu;
+class frmIndex;
 
 class frmMain : public QMainWindow {
     Q_OBJECT
@@ -94,6 +96,7 @@ public:
     std::unique_ptr<Keyboard> keyboard;
     std::unique_ptr<Finder> finder;
     std::unique_ptr<CommandBar> commandBar;
+    std::unique_ptr<BookmarkMenu> bookmarks;
     // Made afresh each time it is opened after a close, as the dialog keeps nothing.
     std::unique_ptr<frmNoteSearch> noteSearch;
 
@@ -103,6 +106,12 @@ public:
     // The advanced find, made at each opening; gone once closed.
     QPointer<frmHolyTextFind> advancedFind;
     void showAdvancedFind();
+    // The index window, made at each opening; gone once closed.
+    QPointer<frmIndex> indexWindow;
+    void showIndex();
+
+    // The bookmark entries of the "&Favorite Bookmarks" menu, made anew from BookmarkTable.
+    void CreateMenu();
 
     // The routines several concerns call.
     void UpDateBibleText();
