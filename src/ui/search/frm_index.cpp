@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -22,6 +23,7 @@ namespace quillora {
 namespace {
 const QString HelpText =
     "Double click on item you wish to see. Choose the TOOLS|OPTIONS menu to change preferences.";
+constexpr qint64 ProgressFrameMs = 16;
 }
 
 frmIndex::frmIndex(frmMain& main)
@@ -143,8 +145,15 @@ void frmIndex::GetData() {
     const long long total = std::stoll(program_.TotalVerses);
     IndexItems items;
     try {
+        // The window is painted at most once a frame: a paint for every line would cost more than
+        // the line, and nobody sees a change that lasts less than a frame.
+        QElapsedTimer sinceShown;
+        sinceShown.start();
         buildIndex(program_.MainRecordset, program_.prefs.NumIndexItems, items, [&](long long id) {
-            ShowProgress(*working, "Adding Item: " + QString::number(id), indexProgress(id, total));
+            if (sinceShown.elapsed() >= ProgressFrameMs) {
+                ShowProgress(*working, "Adding Item: " + QString::number(id), indexProgress(id, total));
+                sinceShown.restart();
+            }
             QCoreApplication::processEvents();
         });
     } catch (const std::exception&) {
