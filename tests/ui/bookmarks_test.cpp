@@ -267,6 +267,13 @@ TEST_F(BookmarksTest, TheAddDialogNamesTheVerseAndRefusesAnEmptyDescription) {
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_TRUE(filledRun().empty());
 
+    // Back from the reading window after a move, the caption names the verse Ok takes.
+    QApplication::setActiveWindow(window.get());
+    startAt(1, 5, 1);
+    QApplication::setActiveWindow(dialog);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dialog->windowTitle(), "Add BookMark for Genesis 5:1");
+
     // Esc is Cancel.
     QTest::keyClick(dialog->txtAddBookMark, Qt::Key_Escape);
     QCoreApplication::processEvents();

@@ -1,5 +1,6 @@
 #include "frm_add_bookmark.h"
 
+#include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -45,8 +46,17 @@ frmAddBookMark::frmAddBookMark(frmMain& main, BookmarkMenu& bookmarks)
     txtAddBookMark->setMinimumWidth(fontMetrics().averageCharWidth() * 40);
 }
 
-void frmAddBookMark::load() {
+void frmAddBookMark::nameCurrentVerse() {
     setWindowTitle("Add BookMark for " + QString::fromStdString(main_.pageView->ReferenceText()));
+}
+
+void frmAddBookMark::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) nameCurrentVerse();
+}
+
+void frmAddBookMark::load() {
+    nameCurrentVerse();
     adjustSize();
     CenterForm(*this, main_.program().screen);
     txtAddBookMark->setFocus();

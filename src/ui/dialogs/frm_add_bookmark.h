@@ -29,8 +29,12 @@ public:
 protected:
     // Esc and the window manager's close button act as Cancel.
     void reject() override;
+    // Back from the reading window, the caption names the verse Ok will take now.
+    void changeEvent(QEvent* event) override;
 
 private:
+    void nameCurrentVerse();
+
     frmMain& main_;
     BookmarkMenu& bookmarks_;
 };
