@@ -13,6 +13,9 @@
 #include <functional>
 
 #include "bookmark_menu.h"
+#include "bookmarks.h"
+#include "engine.h"
+#include "reference.h"
 #include "frm_add_bookmark.h"
 #include "frm_bookmarks.h"
 #include "query_mode.h"
@@ -472,6 +475,31 @@ TEST_F(BookmarksTest, GoingToABookmarkInQueryModeEndsTheQuery) {
         EXPECT_EQ(shownVerse(), c.shown);
         EXPECT_EQ(t.program->MainRecordset.recordCount(), static_cast<long long>(sampleVerses().size()));
         EXPECT_TRUE(t.messages.shown.empty());
+    }
+}
+
+TEST(BookmarkVerse, TheVerseOrTheNearestEarlierOneThatExists) {
+    TempFolder folder;
+    writeFixtureTranslation(folder.file("KJV.MDB"), sampleVerses());
+    Database database = Database::open(folder.file("KJV.MDB"));
+    Recordset records = database.openTable();
+    records.setIndex("VerseIndex");
+    struct Case {
+        Bookmark bookmark;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {{"there", 2, 3, 4}, "Exodus 3:4"},
+        {{"a verse past the chapter's end", 1, 2, 40}, "Genesis 2:25"},
+        {{"a chapter the file lacks", 1, 3, 1}, "Genesis 2:25"},
+        {{"a book the file lacks", 45, 1, 1}, "Matthew 1:25"},
+        {{"past the last verse", 66, 22, 99}, "Revelation 22:21"},
+        {{"before the first verse", 0, 0, 0}, "Genesis 1:1"},
+    };
+    for (const Case& c : cases) {
+        seekBookmarkVerse(records, c.bookmark);
+        ASSERT_TRUE(records.hasCurrent()) << c.bookmark.text.toStdString();
+        EXPECT_EQ(referenceOf(records), c.shown) << c.bookmark.text.toStdString();
     }
 }
 
