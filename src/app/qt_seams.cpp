@@ -17,9 +17,11 @@
 
 namespace quillora {
 
-void QtMessages::show(const QString& text, MessageIcon icon) {
+void QtMessages::show(const QString& text, MessageIcon icon) { showTitled(text, icon, "Quillora"); }
+
+void QtMessages::showTitled(const QString& text, MessageIcon icon, const QString& title) {
     QMessageBox box(QApplication::activeWindow());
-    box.setWindowTitle("Quillora");
+    box.setWindowTitle(title);
     box.setText(text);
     box.setStandardButtons(QMessageBox::Ok);
     switch (icon) {

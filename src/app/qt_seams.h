@@ -10,6 +10,7 @@ namespace quillora {
 class QtMessages : public Messages {
 public:
     void show(const QString& text, MessageIcon icon) override;
+    void showTitled(const QString& text, MessageIcon icon, const QString& title) override;
 };
 
 class QtScreen : public Screen {

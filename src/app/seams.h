@@ -18,6 +18,11 @@ class Messages {
 public:
     virtual ~Messages() = default;
     virtual void show(const QString& text, MessageIcon icon = MessageIcon::None) = 0;
+    // The same box under a title of its own instead of the application's.
+    virtual void showTitled(const QString& text, MessageIcon icon, const QString& title) {
+        (void)title;
+        show(text, icon);
+    }
 };
 
 // A part of the desktop in twips.

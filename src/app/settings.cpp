@@ -253,4 +253,13 @@ std::optional<QString> SaveSettings(Program& program) {
     return program.settings.flush();
 }
 
+std::optional<QString> SaveBookmarks(Program& program) {
+    StoredSettings stored;
+    stored.bookmarks = program.BookmarkTable;
+    for (const Entry& entry : settingsTable())
+        if (entry.written.startsWith(QLatin1String("Bookmark")))
+            program.settings.write(entry.written, storedText(entry.field(stored)));
+    return program.settings.flush();
+}
+
 }  // namespace quillora

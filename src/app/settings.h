@@ -24,5 +24,8 @@ void LoadSettings(Program& program);
 // Writes every entry under its written name, in the store's order, and flushes the store.
 // Gives what failed when the store could not be written; it tells nobody itself.
 std::optional<QString> SaveSettings(Program& program);
+// Writes the 41 bookmark slots alone and flushes the store, so that a changed table outlives a
+// crash. Gives what failed, as SaveSettings does.
+std::optional<QString> SaveBookmarks(Program& program);
 
 }  // namespace quillora

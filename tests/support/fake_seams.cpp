@@ -7,6 +7,11 @@ void FakeMessages::show(const QString& text, MessageIcon icon) {
     if (whileShown) whileShown(text);
 }
 
+void FakeMessages::showTitled(const QString& text, MessageIcon icon, const QString& title) {
+    titled.emplace_back(text, title);
+    show(text, icon);
+}
+
 void FakeHelpViewer::showContents(const QString& helpFile) { calls.push_back({"showContents", helpFile}); }
 
 void FakeHelpViewer::quit(const QString& helpFile) { calls.push_back({"quit", helpFile}); }

@@ -13,7 +13,10 @@ namespace quillora {
 class FakeMessages : public Messages {
 public:
     void show(const QString& text, MessageIcon icon = MessageIcon::None) override;
+    void showTitled(const QString& text, MessageIcon icon, const QString& title) override;
     std::vector<std::pair<QString, MessageIcon>> shown;
+    // The messages shown under a title of their own: (text, title). They are in shown too.
+    std::vector<std::pair<QString, QString>> titled;
     // Runs while a message is shown, after it is recorded: a test looks at the window then, or
     // throws as a failing platform would.
     std::function<void(const QString& text)> whileShown;

@@ -17,6 +17,7 @@
 #include <cstdio>
 
 #include "bible_menu.h"
+#include "bookmark_menu.h"
 #include "caption.h"
 #include "clipboard.h"
 #include "command_bar.h"
@@ -24,6 +25,7 @@
 #include "finder.h"
 #include "frm_compare.h"
 #include "frm_holy_text_find.h"
+#include "frm_index.h"
 #include "frm_note_search.h"
 #include "frm_query.h"
 #include "frm_working.h"
@@ -107,6 +109,9 @@ frmMain::frmMain(Program& program) : program_(program) {
     pagePopup = std::make_unique<PagePopup>(
         PagePopupControls{*this, *txtMain, mnuPopText, mnuText, *cmdMain[9], *cmdMain[5], *cmdMain[4], *cmdMain[3]},
         PagePopupActions{[this] { showQueryForm(); }, [this] { showAdvancedFind(); }}, *clipboard);
+    bookmarks = std::make_unique<BookmarkMenu>(*this, *mnuBookmarkMenu);
+    mnuTool[0]->setEnabled(true);
+    connect(mnuTool[0], &QAction::triggered, this, &frmMain::showIndex);
     program_.currentPlacement = [this] {
         const Screen& screen = program_.screen;
         return WindowPlacement{toTwipsY(screen, y()), toTwipsX(screen, x()), toTwipsX(screen, width()),
@@ -314,6 +319,18 @@ void frmMain::showCompareForm() {
     compareForm->activateWindow();
 }
 
+void frmMain::showIndex() {
+    if (indexWindow && !indexWindow->isHidden()) {
+        indexWindow->raise();
+        indexWindow->activateWindow();
+        return;
+    }
+    indexWindow = new frmIndex(*this);
+    indexWindow->load();
+}
+
+void frmMain::CreateMenu() { bookmarks->CreateMenu(); }
+
 void frmMain::UpDateBibleText() { pageView->UpDateBibleText(); }
 void frmMain::SyncNavigationBoxes() { navigation->SyncNavigationBoxes(); }
 
@@ -345,6 +362,7 @@ bool frmMain::load() {
     ignoringErrors([&] { UpDateBibleText(); });
     program_.StartingUp = false;
     ignoringErrors([&] { pageView->Screensetup(*layout, *navigation); });
+    ignoringErrors([&] { CreateMenu(); });
     // Styled before it is drawn, the page is laid out once, in its own font.
     ignoringErrors([&] { FormatText(); });
     ignoringErrors([&] { pageView->drawHeld(); });

@@ -39,6 +39,8 @@ class OutputCommands;
 class ClipboardCommands;
 class PagePopup;
 class HelpMenu;
+class BookmarkMenu;
+class frmIndex;
 
 class frmMain : public QMainWindow {
     Q_OBJECT
@@ -105,6 +107,7 @@ public:
     std::unique_ptr<Finder> finder;
     std::unique_ptr<CommandBar> commandBar;
     std::unique_ptr<BibleMenu> bibleMenu;
+    std::unique_ptr<BookmarkMenu> bookmarks;
     // Made afresh each time it is opened after a close, as the dialog keeps nothing.
     std::unique_ptr<frmNoteSearch> noteSearch;
     std::unique_ptr<OutputCommands> output;
@@ -122,6 +125,12 @@ public:
     void showCompareForm();
     // The help menu and the windows it opens; a child of the window.
     HelpMenu* helpMenu = nullptr;
+    // The index window, made at each opening; gone once closed.
+    QPointer<frmIndex> indexWindow;
+    void showIndex();
+
+    // The bookmark entries of the "&Favorite Bookmarks" menu, made anew from BookmarkTable.
+    void CreateMenu();
 
     // The routines several concerns call.
     void UpDateBibleText();

@@ -1,0 +1,127 @@
+#include "bookmark_menu.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+#include "finder.h"
+#include "frm_add_bookmark.h"
+#include "frm_bookmarks.h"
+#include "frm_main.h"
+#include "query_mode.h"
+#include "settings.h"
+
+namespace quillora {
+
+namespace {
+const QKeySequence AddBookmarkKeys(Qt::CTRL | Qt::Key_Insert);
+}
+
+BookmarkMenu::BookmarkMenu(frmMain& window, QMenu& bookmarkMenu) : menu(bookmarkMenu), window_(window) {
+    QAction* add = menu.addAction("&Add Bookmark");
+    add->setObjectName("mnuBookmark(0)");
+    add->setShortcut(AddBookmarkKeys);
+    connect(add, &QAction::triggered, this, &BookmarkMenu::showAddDialog);
+    QAction* edit = menu.addAction("&Edit/View/Delete Bookmarks");
+    edit->setObjectName("mnuBookmark(1)");
+    connect(edit, &QAction::triggered, this, &BookmarkMenu::showEditDialog);
+    QAction* separator = menu.addSeparator();
+    separator->setObjectName("mnuBookmark(2)");
+    mnuBookmark = {add, edit, separator};
+    // The text boxes take Ctrl+Ins as copy; the bookmark comes first wherever the focus is.
+    for (QWidget* control : std::initializer_list<QWidget*>{window.txtFind, window.txtMain, window.txtNote})
+        control->installEventFilter(this);
+}
+
+void BookmarkMenu::CreateMenu() {
+    menu.setUpdatesEnabled(false);
+    for (size_t entry = 3; entry < mnuBookmark.size(); ++entry) {
+        menu.removeAction(mnuBookmark[entry]);
+        delete mnuBookmark[entry];
+    }
+    mnuBookmark.resize(3);
+    const BookmarkList& table = window_.program().BookmarkTable;
+    for (const int slot : filledSlots(table)) {
+        auto* action = new QAction(menuCaption(table[static_cast<size_t>(slot)].text), &menu);
+        const int entry = static_cast<int>(mnuBookmark.size());
+        action->setObjectName(QString("mnuBookmark(%1)").arg(entry));
+        connect(action, &QAction::triggered, this, [this, entry] { goToMenuEntry(entry); });
+        mnuBookmark.push_back(action);
+    }
+    QList<QAction*> added(mnuBookmark.begin() + 3, mnuBookmark.end());
+    menu.addActions(added);
+    menu.setUpdatesEnabled(true);
+}
+
+void BookmarkMenu::seekBookmark(const Bookmark& bookmark) {
+    Program& program = window_.program();
+    if (program.QueryActive) UnQuery(window_);
+    else backToTableMode(program);
+    ignoringErrors([&] { seekBookmarkVerse(program.MainRecordset, bookmark); });
+}
+
+void BookmarkMenu::goToMenuEntry(int entry) {
+    const Program& program = window_.program();
+    const std::vector<int> filled = filledSlots(program.BookmarkTable);
+    const int row = entry - 3;
+    if (row < 0 || row >= static_cast<int>(filled.size())) return;
+    seekBookmark(program.BookmarkTable[static_cast<size_t>(filled[static_cast<size_t>(row)])]);
+    window_.UpDateBibleText();
+    if (!program.QueryActive) {
+        if (window_.txtFind->text().isEmpty()) window_.FormatText();
+        else HighlightFindButton(*window_.txtFind, *window_.txtMain);
+    }
+    // The boxes follow the page, as after every other move.
+    window_.SyncNavigationBoxes();
+}
+
+void BookmarkMenu::commit(const BookmarkList& list) {
+    Program& program = window_.program();
+    program.BookmarkTable = list;
+    CreateMenu();
+    if (const auto failure = SaveBookmarks(program))
+        program.messages.show("Error in Saving Settings: \n\n" + *failure, MessageIcon::Exclamation);
+}
+
+void BookmarkMenu::showAddDialog() {
+    // A bookmark added beside an open edit dialog would be lost by that dialog's Ok.
+    if (editDialog && !editDialog->isHidden()) {
+        editDialog->show();
+        editDialog->raise();
+        editDialog->activateWindow();
+        return;
+    }
+    // A closed dialog is on its way out: a new one opens in its place.
+    if (!addDialog || addDialog->isHidden()) {
+        addDialog = new frmAddBookMark(window_, *this);
+        addDialog->load();
+    }
+    addDialog->show();
+    addDialog->raise();
+    addDialog->activateWindow();
+}
+
+void BookmarkMenu::showEditDialog() {
+    if (addDialog && !addDialog->isHidden()) addDialog->cancel();
+    if (!editDialog || editDialog->isHidden()) {
+        editDialog = new frmBookmarks(window_, *this);
+        editDialog->load();
+    }
+    editDialog->show();
+    editDialog->raise();
+    editDialog->activateWindow();
+}
+
+bool BookmarkMenu::eventFilter(QObject* watched, QEvent* event) {
+    // Left unaccepted, the key goes to the menu's shortcut instead of the text box.
+    if (event->type() == QEvent::ShortcutOverride &&
+        QKeySequence(static_cast<QKeyEvent*>(event)->keyCombination()) == AddBookmarkKeys &&
+        mnuBookmark[0]->isEnabled())
+        return true;
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace quillora

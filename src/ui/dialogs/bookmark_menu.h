@@ -1,0 +1,50 @@
+#pragma once
+// The "&Favorite Bookmarks" menu: its two fixed entries, a bookmark entry for each filled slot,
+// going to a bookmark, and committing a changed table to the menu and the settings store.
+#include <QObject>
+#include <QPointer>
+#include <vector>
+
+#include "bookmarks.h"
+
+class QAction;
+class QMenu;
+
+namespace quillora {
+
+class frmMain;
+class frmAddBookMark;
+class frmBookmarks;
+
+class BookmarkMenu : public QObject {
+    Q_OBJECT
+public:
+    BookmarkMenu(frmMain& window, QMenu& menu);
+
+    // Entries 0 to 2 stay; the bookmark entries are made anew from BookmarkTable.
+    void CreateMenu();
+    // Menu entry 3 + n: the n-th filled slot.
+    void goToMenuEntry(int entry);
+    // Leaves a query, or another window's find mode, for the whole text and stands on the
+    // bookmark's verse (the nearest earlier one where the translation lacks it).
+    void seekBookmark(const Bookmark& bookmark);
+    // The table becomes BookmarkTable, the menu is rebuilt and the slots are stored at once.
+    void commit(const BookmarkList& list);
+
+    void showAddDialog();
+    void showEditDialog();
+
+    QMenu& menu;
+    // The menu's entries by index: 0 add, 1 edit, 2 the separator, then one per bookmark.
+    std::vector<QAction*> mnuBookmark;
+    QPointer<frmAddBookMark> addDialog;
+    QPointer<frmBookmarks> editDialog;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    frmMain& window_;
+};
+
+}  // namespace quillora

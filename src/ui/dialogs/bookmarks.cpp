@@ -1,0 +1,56 @@
+#include "bookmarks.h"
+
+#include "engine.h"
+
+namespace quillora {
+
+std::vector<int> filledSlots(const BookmarkList& list) {
+    std::vector<int> filled;
+    for (int slot = 0; slot < BookmarkSlots; ++slot)
+        if (!list[static_cast<size_t>(slot)].text.isEmpty()) filled.push_back(slot);
+    return filled;
+}
+
+std::optional<int> firstFreeSlot(const BookmarkList& list) {
+    for (int slot = 0; slot < AddableBookmarkSlots; ++slot)
+        if (list[static_cast<size_t>(slot)].text.isEmpty()) return slot;
+    return std::nullopt;
+}
+
+BookmarkList withoutGaps(const BookmarkList& list) {
+    BookmarkList packed{};
+    size_t next = 0;
+    for (const Bookmark& bookmark : list)
+        if (!bookmark.text.isEmpty()) packed[next++] = bookmark;
+    return packed;
+}
+
+void removeBookmark(BookmarkList& list, int slot) {
+    if (slot < 0 || slot >= BookmarkSlots) return;
+    list[static_cast<size_t>(slot)] = Bookmark{};
+    list = withoutGaps(list);
+}
+
+void updateDescription(BookmarkList& list, int slot, const QString& description) {
+    if (slot < 0 || slot >= BookmarkSlots) return;
+    if (description.isEmpty()) removeBookmark(list, slot);
+    else list[static_cast<size_t>(slot)].text = description;
+}
+
+QString menuCaption(const QString& description) {
+    QString caption = description;
+    caption.replace('&', QLatin1String("&&"));
+    return caption;
+}
+
+void seekBookmarkVerse(Recordset& records, const Bookmark& bookmark) {
+    const auto book = static_cast<double>(bookmark.book);
+    const auto chapter = static_cast<double>(bookmark.chapter);
+    const auto verse = static_cast<double>(bookmark.verse);
+    records.seek("=", book, chapter, verse);
+    if (!records.noMatch()) return;
+    records.seek("<=", book, chapter, verse);
+    if (records.noMatch()) records.moveFirst();
+}
+
+}  // namespace quillora

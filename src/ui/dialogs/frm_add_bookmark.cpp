@@ -1,0 +1,105 @@
+#include "frm_add_bookmark.h"
+
+#include <QEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "bookmark_menu.h"
+#include "frm_main.h"
+#include "frm_working.h"
+#include "page_view.h"
+
+namespace quillora {
+
+frmAddBookMark::frmAddBookMark(frmMain& main, BookmarkMenu& bookmarks)
+    : QDialog(&main, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      main_(main), bookmarks_(bookmarks) {
+    setObjectName("frmAddBookMark");
+    setAttribute(Qt::WA_DeleteOnClose);
+    fraDescribe = new QGroupBox("Describe your bookmark", this);
+    fraDescribe->setObjectName("fraDescribe");
+    txtAddBookMark = new QLineEdit(fraDescribe);
+    txtAddBookMark->setObjectName("txtAddBookMark");
+    txtAddBookMark->setAccessibleName("Bookmark description");
+    (new QVBoxLayout(fraDescribe))->addWidget(txtAddBookMark);
+
+    cmdAddBookMark[0] = new QPushButton("&Ok", this);
+    cmdAddBookMark[1] = new QPushButton("&Cancel", this);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    for (size_t i = 0; i < cmdAddBookMark.size(); ++i) {
+        cmdAddBookMark[i]->setObjectName(QString("cmdAddBookMark(%1)").arg(i));
+        cmdAddBookMark[i]->setAutoDefault(false);
+        buttons->addWidget(cmdAddBookMark[i]);
+    }
+    cmdAddBookMark[0]->setDefault(true);
+    connect(cmdAddBookMark[0], &QPushButton::clicked, this, &frmAddBookMark::ok);
+    connect(cmdAddBookMark[1], &QPushButton::clicked, this, &frmAddBookMark::cancel);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(fraDescribe);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    txtAddBookMark->setMinimumWidth(fontMetrics().averageCharWidth() * 40);
+}
+
+void frmAddBookMark::nameCurrentVerse() {
+    setWindowTitle("Add BookMark for " + QString::fromStdString(main_.pageView->ReferenceText()));
+}
+
+void frmAddBookMark::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) nameCurrentVerse();
+}
+
+void frmAddBookMark::load() {
+    nameCurrentVerse();
+    adjustSize();
+    CenterForm(*this, main_.program().screen);
+    txtAddBookMark->setFocus();
+}
+
+void frmAddBookMark::ok() {
+    Program& program = main_.program();
+    const QString description = txtAddBookMark->text().trimmed();
+    if (description.isEmpty()) {
+        program.messages.showTitled("Please enter a description for this bookmark.", MessageIcon::Information,
+                                    "Bookmarks");
+        return;
+    }
+    BookmarkList list = program.BookmarkTable;
+    const auto slot = firstFreeSlot(list);
+    if (!slot) {
+        program.messages.show(
+            "There are no more free spaces for your bookmarks. Use the BOOKMARK menu to delete one.",
+            MessageIcon::Information);
+        return;
+    }
+    Bookmark& bookmark = list[static_cast<size_t>(*slot)];
+    try {
+        // Where the record set has lost its current record, the page goes back to its first.
+        main_.pageView->ReferenceText();
+        const Recordset& records = program.MainRecordset;
+        bookmark = {description, records.field(FieldBook).toInteger(), records.field(FieldChapter).toInteger(),
+                    records.field(FieldVerse).toInteger()};
+    } catch (const std::exception& error) {
+        program.messages.show("Error in Adding Bookmark: \n\n" + QString::fromStdString(error.what()),
+                              MessageIcon::Exclamation);
+        return;
+    }
+    bookmarks_.commit(list);
+    hide();
+    close();
+}
+
+void frmAddBookMark::cancel() {
+    hide();
+    close();
+}
+
+void frmAddBookMark::reject() { cancel(); }
+
+}  // namespace quillora

@@ -1,0 +1,179 @@
+#include "frm_bookmarks.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "bookmark_menu.h"
+#include "frm_main.h"
+#include "frm_working.h"
+#include "keep_in_front.h"
+
+namespace quillora {
+
+frmBookmarks::frmBookmarks(frmMain& main, BookmarkMenu& bookmarks)
+    : QDialog(&main, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      main_(main), bookmarks_(bookmarks) {
+    setObjectName("frmBookmarks");
+    setWindowTitle("Edit/Remove Bookmarks");
+    setAttribute(Qt::WA_DeleteOnClose);
+    new KeepInFront(*this, main.program());
+
+    lstBookmark = new QListWidget(this);
+    lstBookmark->setObjectName("lstBookmark");
+    lstBookmark->setAccessibleName("Bookmarks");
+    connect(lstBookmark, &QListWidget::currentRowChanged, this, &frmBookmarks::rowChosen);
+    connect(lstBookmark, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { rowChosen(lstBookmark->row(item)); });
+    connect(lstBookmark, &QListWidget::itemDoubleClicked, this, [this] {
+        if (lstBookmark->count() > 0) goTo();
+    });
+
+    fraEdit = new QGroupBox("Edit your bookmark (Click on the bookmark you wish to edit)", this);
+    fraEdit->setObjectName("fraEdit");
+    txtEditBookMark = new QLineEdit(fraEdit);
+    txtEditBookMark->setObjectName("txtEditBookMark");
+    txtEditBookMark->setAccessibleName("Description");
+    txtEditBookMark->installEventFilter(this);
+
+    const char* captions[] = {"&Update", "&Go to", "&Delete", "&Cancel", "&Ok"};
+    for (size_t i = 0; i < cmdBookmark.size(); ++i) {
+        auto* button = new QPushButton(captions[i], this);
+        button->setObjectName(QString("cmdBookmark(%1)").arg(i));
+        // No button is pressed by Enter: Enter in the text box updates.
+        button->setAutoDefault(false);
+        button->setDefault(false);
+        cmdBookmark[i] = button;
+    }
+    connect(cmdBookmark[0], &QPushButton::clicked, this, &frmBookmarks::update);
+    connect(cmdBookmark[1], &QPushButton::clicked, this, &frmBookmarks::goTo);
+    connect(cmdBookmark[2], &QPushButton::clicked, this, &frmBookmarks::remove);
+    connect(cmdBookmark[3], &QPushButton::clicked, this, &frmBookmarks::cancel);
+    connect(cmdBookmark[4], &QPushButton::clicked, this, &frmBookmarks::ok);
+
+    auto* editRow = new QHBoxLayout(fraEdit);
+    editRow->addWidget(txtEditBookMark, 1);
+    editRow->addWidget(cmdBookmark[0]);
+    auto* left = new QVBoxLayout;
+    left->addWidget(lstBookmark, 1);
+    left->addWidget(fraEdit);
+    // Down the right side: Go to, Delete, Ok, Cancel.
+    auto* right = new QVBoxLayout;
+    for (size_t i : {1, 2, 4, 3}) right->addWidget(cmdBookmark[i]);
+    right->addStretch(1);
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(left, 1);
+    layout->addLayout(right);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    const QFontMetrics metrics = fontMetrics();
+    lstBookmark->setMinimumSize(metrics.averageCharWidth() * 48, metrics.height() * 14);
+
+    QWidget* order[] = {lstBookmark, txtEditBookMark, cmdBookmark[0], cmdBookmark[1],
+                        cmdBookmark[2], cmdBookmark[4], cmdBookmark[3]};
+    for (size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
+}
+
+void frmBookmarks::load() {
+    adjustSize();
+    CenterForm(*this, main_.program().screen);
+    workingCopy = main_.program().BookmarkTable;
+    AddCurrentBookMarksToMainForm();
+    lstBookmark->setFocus();
+}
+
+void frmBookmarks::AddCurrentBookMarksToMainForm() {
+    const QSignalBlocker blocker(lstBookmark);
+    lstBookmark->clear();
+    rowSlots_ = filledSlots(workingCopy);
+    for (const int slot : rowSlots_) lstBookmark->addItem(workingCopy[static_cast<size_t>(slot)].text);
+    lstBookmark->setCurrentRow(-1);
+    if (lstBookmark->count() == 0)
+        for (size_t i : {0, 1, 2}) cmdBookmark[i]->setEnabled(false);
+}
+
+int frmBookmarks::chosenSlot() const {
+    const int row = lstBookmark->currentRow();
+    if (row < 0 || row >= static_cast<int>(rowSlots_.size()) || !lstBookmark->item(row)->isSelected()) return -1;
+    return rowSlots_[static_cast<size_t>(row)];
+}
+
+void frmBookmarks::rowChosen(int row) {
+    if (row < 0 || row >= static_cast<int>(rowSlots_.size())) return;
+    txtEditBookMark->setText(workingCopy[static_cast<size_t>(rowSlots_[static_cast<size_t>(row)])].text);
+    txtEditBookMark->setCursorPosition(0);
+    txtEditBookMark->selectAll();
+}
+
+bool frmBookmarks::refusedWithoutChoice() {
+    if (chosenSlot() >= 0) return false;
+    main_.program().messages.showTitled("Please select a bookmark to delete by clicking on it once.",
+                                        MessageIcon::Exclamation, "Select Bookmark Please");
+    return true;
+}
+
+void frmBookmarks::update() {
+    const int slot = chosenSlot();
+    if (slot >= 0) {
+        updateDescription(workingCopy, slot, txtEditBookMark->text());
+        txtEditBookMark->clear();
+        AddCurrentBookMarksToMainForm();
+    }
+    backToMainWindow();
+}
+
+void frmBookmarks::goTo() {
+    if (refusedWithoutChoice()) return;
+    bookmarks_.seekBookmark(workingCopy[static_cast<size_t>(chosenSlot())]);
+    bookmarks_.commit(workingCopy);
+    closeDialog();
+    backToMainWindow();
+}
+
+void frmBookmarks::remove() {
+    if (refusedWithoutChoice()) return;
+    removeBookmark(workingCopy, chosenSlot());
+    AddCurrentBookMarksToMainForm();
+    backToMainWindow();
+}
+
+void frmBookmarks::ok() {
+    bookmarks_.commit(workingCopy);
+    closeDialog();
+    backToMainWindow();
+}
+
+void frmBookmarks::cancel() {
+    closeDialog();
+    backToMainWindow();
+}
+
+void frmBookmarks::reject() { cancel(); }
+
+void frmBookmarks::closeDialog() {
+    hide();
+    close();
+}
+
+void frmBookmarks::backToMainWindow() {
+    main_.SyncNavigationBoxes();
+    main_.txtFind->setFocus();
+    main_.UpDateBibleText();
+}
+
+bool frmBookmarks::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == txtEditBookMark && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            update();
+            lstBookmark->setFocus();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+}  // namespace quillora

@@ -1,0 +1,62 @@
+#pragma once
+// The dialog that gives bookmarks new descriptions, deletes them and goes to one. It works on a
+// copy of the table taken when it opens: Ok and Go to commit it, Cancel drops it.
+#include <QDialog>
+#include <array>
+#include <vector>
+
+#include "bookmarks.h"
+
+class QGroupBox;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace quillora {
+
+class frmMain;
+class BookmarkMenu;
+
+class frmBookmarks : public QDialog {
+    Q_OBJECT
+public:
+    frmBookmarks(frmMain& main, BookmarkMenu& bookmarks);
+
+    // Centred, with the working copy taken and listed.
+    void load();
+    void AddCurrentBookMarksToMainForm();
+
+    void rowChosen(int row);
+    void update();
+    void goTo();
+    void remove();
+    void ok();
+    void cancel();
+
+    QListWidget* lstBookmark;
+    QGroupBox* fraEdit;
+    QLineEdit* txtEditBookMark;
+    // 0 Update, 1 Go to, 2 Delete, 3 Cancel, 4 Ok
+    std::array<QPushButton*, 5> cmdBookmark{};
+
+    BookmarkList workingCopy{};
+
+protected:
+    // Esc and the window manager's close button act as Cancel.
+    void reject() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // The chosen row's slot in the working copy, or -1.
+    int chosenSlot() const;
+    bool refusedWithoutChoice();
+    void closeDialog();
+    // What Update, Go to, Delete, Cancel and Ok end with.
+    void backToMainWindow();
+
+    frmMain& main_;
+    BookmarkMenu& bookmarks_;
+    std::vector<int> rowSlots_;
+};
+
+}  // namespace quillora

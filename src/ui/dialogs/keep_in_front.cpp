@@ -1,0 +1,45 @@
+#include "keep_in_front.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
+
+#include "frm_working.h"
+#include "program.h"
+
+namespace quillora {
+
+KeepInFront::KeepInFront(QWidget& dialog, const Program& program) : QObject(&dialog), dialog_(dialog), program_(program) {
+    dialog_.setProperty("keepsInFront", true);
+    dialog_.installEventFilter(this);
+}
+
+void KeepInFront::comeBackIfLeftForTheProgram() {
+    if (program_.OptionsDialogOpen || !dialog_.isVisible()) return;
+    // A message box, a common dialog, the progress window or another window that keeps itself
+    // in front is left to the user: coming back over it would take turns with it for ever.
+    const QWidget* active = QApplication::activeWindow();
+    if (!active || active == &dialog_ || QApplication::activeModalWidget() || active->isModal() ||
+        active->property("keepsInFront").toBool() || qobject_cast<const frmWorking*>(active))
+        return;
+    dialog_.show();
+    dialog_.raise();
+    dialog_.activateWindow();
+}
+
+bool KeepInFront::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &dialog_) {
+        // While shown, every window of the program that becomes active is a reason to come back.
+        if (event->type() == QEvent::Show) qApp->installEventFilter(this);
+        else if (event->type() == QEvent::Hide) qApp->removeEventFilter(this);
+        return false;
+    }
+    if (event->type() == QEvent::WindowActivate && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->isWindow())
+        // Decided once the activation has settled, on the window that then has it.
+        QTimer::singleShot(0, this, [this] { comeBackIfLeftForTheProgram(); });
+    return false;
+}
+
+}  // namespace quillora
