@@ -15,6 +15,7 @@
 #include <QTextEdit>
 #include <QToolButton>
 #include <cstdio>
+#include <tuple>
 
 #include "caption.h"
 #include "command_bar.h"
@@ -22,6 +23,7 @@
 #include "finder.h"
 #include "frm_holy_text_find.h"
 #include "frm_note_search.h"
+#include "frm_options.h"
 #include "frm_query.h"
 #include "frm_working.h"
 #include "highlight.h"
@@ -88,6 +90,8 @@ frmMain::frmMain(Program& program) : program_(program) {
     cmdMain[4]->setEnabled(true);
     connect(cmdMain[4], &QToolButton::clicked, this, &frmMain::showAdvancedFind);
     connect(cmdMain[6], &QToolButton::clicked, this, [this] { UnQuery(*this); });
+    cmdMain[9]->setEnabled(true);
+    connect(cmdMain[9], &QToolButton::clicked, this, [this] { showOptions(); });
     program_.currentPlacement = [this] {
         const Screen& screen = program_.screen;
         return WindowPlacement{toTwipsY(screen, y()), toTwipsX(screen, x()), toTwipsX(screen, width()),
@@ -234,6 +238,18 @@ void frmMain::createMenus() {
 
     mnuOptionsMenu = menuBar()->addMenu("&Options");
     mnuOptionsMenu->setObjectName("mnuOptions");
+    const std::array<std::tuple<const char*, const char*, int>, 4> options{{{"&Main Text Font/Color...", "", 0},
+                                                                           {"&Note Text Font/Color...", "", 2},
+                                                                           {"&Query Text Font Colors...", "", 1},
+                                                                           {"&General Output Settings...", "Ctrl+O", 3}}};
+    for (size_t entry = 0; entry < options.size(); ++entry) {
+        const auto& [caption, shortcut, tab] = options[entry];
+        QAction* action = mnuOptionsMenu->addAction(caption);
+        action->setObjectName(QString("mnuOptions(%1)").arg(entry));
+        if (*shortcut) action->setShortcut(QKeySequence(shortcut));
+        connect(action, &QAction::triggered, this, [this, tab = tab] { showOptions(tab); });
+        mnuOptions[entry] = action;
+    }
     mnuBookmarkMenu = menuBar()->addMenu("&Favorite Bookmarks");
     mnuBookmarkMenu->setObjectName("mnuBookmark");
     mnuBibleMenu = menuBar()->addMenu("&Change Bible");
@@ -288,6 +304,18 @@ void frmMain::showAdvancedFind() {
     advancedFind->show();
     advancedFind->raise();
     advancedFind->activateWindow();
+}
+
+void frmMain::showOptions(int tab) {
+    // A dialog closed a moment ago may not be deleted yet; it is not brought back.
+    if (!optionsForm || !optionsForm->isVisible()) {
+        optionsForm = new frmOptions(*this);
+        optionsForm->load();
+    }
+    optionsForm->show();
+    optionsForm->raise();
+    optionsForm->activateWindow();
+    optionsForm->selectTab(tab);
 }
 
 void frmMain::UpDateBibleText() { pageView->UpDateBibleText(); }

@@ -33,6 +33,7 @@ class SpinButton;
 class frmNoteSearch;
 class frmQuery;
 class frmHolyTextFind;
+class frmOptions;
 
 class frmMain : public QMainWindow {
     Q_OBJECT
@@ -72,6 +73,7 @@ public:
     QMenu* mnuToolMenu;
     std::array<QAction*, 2> mnuTool{};
     QMenu* mnuOptionsMenu;
+    std::array<QAction*, 4> mnuOptions{};
     QMenu* mnuBookmarkMenu;
     QMenu* mnuBibleMenu;
     std::array<QAction*, 9> mnuBible{};
@@ -103,6 +105,10 @@ public:
     // The advanced find, made at each opening; gone once closed.
     QPointer<frmHolyTextFind> advancedFind;
     void showAdvancedFind();
+    // The options dialog, made at each opening; gone once closed. Opens on its own first tab
+    // unless a tab is chosen; open already, it comes to the front.
+    QPointer<frmOptions> optionsForm;
+    void showOptions(int tab = -1);
 
     // The routines several concerns call.
     void UpDateBibleText();
