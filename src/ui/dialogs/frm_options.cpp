@@ -378,9 +378,14 @@ void frmOptions::ok() {
     program_.prefs = copy_;
     ignoringErrors([&] { main_.layout->MainFormResize(); });
     // Styled first, the page is drawn once in the new styles and its query terms are
-    // highlighted over them, not painted over.
+    // highlighted over them, not painted over. The page about to be drawn again is emptied
+    // meanwhile: restyled, it would be laid out anew for each change of font and format.
+    QTextEdit* page = main_.txtMain;
+    const QString shown = page->toPlainText();
+    page->clear();
     ignoringErrors([&] { main_.FormatText(); });
-    ignoringErrors([&] { main_.UpDateBibleText(); });
+    // A page that cannot be drawn keeps its text, in the new style.
+    if (!ignoringErrors([&] { main_.UpDateBibleText(); })) page->setPlainText(shown);
     close();
 }
 
