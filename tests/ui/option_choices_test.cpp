@@ -2,6 +2,7 @@
 // scroll bars show, and its preview text.
 #include <gtest/gtest.h>
 
+#include <QFontInfo>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -14,7 +15,7 @@ namespace quillora::test {
 namespace {
 
 TEST(OptionFonts, EachStyleSetPresetsAndReadsBackItsOwnFields) {
-    const TextStyle before{"Times New Roman", 11, 255, false, true, false, true};
+    const TextStyle before{"DejaVu Serif", 11, 255, false, true, false, true};
     QFont chosen("Courier New");
     chosen.setPointSizeF(15.5);
     chosen.setBold(true);
@@ -35,7 +36,7 @@ TEST(OptionFonts, EachStyleSetPresetsAndReadsBackItsOwnFields) {
     };
     for (const auto& c : cases) {
         const QFont preset = fontDialogPreset(before, c.set);
-        EXPECT_EQ(preset.family(), "Times New Roman") << c.what;
+        EXPECT_EQ(preset.family(), "DejaVu Serif") << c.what;
         EXPECT_DOUBLE_EQ(preset.pointSizeF(), 11) << c.what;
         EXPECT_FALSE(preset.bold()) << c.what;
         EXPECT_TRUE(preset.underline()) << c.what;
@@ -53,6 +54,15 @@ TEST(OptionFonts, EachStyleSetPresetsAndReadsBackItsOwnFields) {
         // The font dialog has no colour: the colour buttons keep it.
         EXPECT_EQ(style.color, 255) << c.what;
     }
+}
+
+TEST(OptionFonts, AFamilyNotInstalledOpensTheDialogOnTheOneShownInstead) {
+    const TextStyle missing{"No Such Family Anywhere", 12, 0, true};
+    const QFont preset = fontDialogPreset(missing, StyleSet::Main);
+    EXPECT_NE(preset.family(), "No Such Family Anywhere");
+    EXPECT_EQ(preset.family(), QFontInfo(styleFont(missing)).family());
+    EXPECT_TRUE(preset.bold());
+    EXPECT_DOUBLE_EQ(preset.pointSizeF(), 12);
 }
 
 TEST(OptionFonts, AFontSizedInPixelsKeepsTheStyleSize) {

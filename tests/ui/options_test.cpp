@@ -2,6 +2,7 @@
 // button, OK and Cancel against the preferences in force, the page and index sizes, the dialog
 // keeping itself in front, and what a restart finds stored.
 #include <QAction>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
@@ -146,7 +147,8 @@ TEST_F(OptionsTest, ThePreviewShowsEachButtonsChoiceAndThePreferencesWaitForOk) 
              EXPECT_EQ(previewWord(&d, 1).font().family(), "MS Sans Serif");
              EXPECT_EQ(d.workingCopy().MainStyle.color, Preferences{}.MainStyle.color);
              EXPECT_EQ(d.help->currentMessage(), "Change main font settings");
-             EXPECT_EQ(t.dialogs.fontPresets.back().family(), "MS Sans Serif");
+             // The stored family is not installed: the dialog opens on the one shown instead.
+             EXPECT_EQ(t.dialogs.fontPresets.back().family(), QFontInfo(QFont("MS Sans Serif")).family());
              EXPECT_DOUBLE_EQ(t.dialogs.fontPresets.back().pointSizeF(), 12);
          }},
         {"main Text Color", [](frmOptions& d) { return d.cmdcolor[0]; }, std::nullopt, green,

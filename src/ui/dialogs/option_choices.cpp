@@ -1,5 +1,7 @@
 #include "option_choices.h"
 
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <array>
@@ -30,6 +32,9 @@ const QString PreviewNote = "This is your study note\n";
 
 QFont fontDialogPreset(const TextStyle& style, StyleSet set) {
     QFont font = styleFont(style);
+    // A family this system lacks would open the dialog on a bare alias without the style's
+    // weight; it opens on the family shown in its place.
+    if (!QFontDatabase::hasFamily(style.fontName)) font.setFamily(QFontInfo(font).family());
     font.setStrikeOut(set == StyleSet::Query && style.strikethrough);
     return font;
 }

@@ -19,7 +19,7 @@ struct TextStyle;
 enum class StyleSet { Main, Note, Index, Query };
 
 // The font dialog opens on the style's name, size, bold, italic and underline, and for a query
-// style its strikethrough too.
+// style its strikethrough too. A family not installed gives way to the one shown in its place.
 QFont fontDialogPreset(const TextStyle& style, StyleSet set);
 
 // Takes the chosen font's name, size, bold, italic and underline into the style (a query style
