@@ -1,9 +1,10 @@
 // The options dialog on the whole King James text: opening it with its preview, and its OK to
 // the page redrawn in the new styles.
 //
-// Goals: opening the dialog with its preview <= 40 ms; OK to the page redrawn <= 10 ms. The OK
-// runs on pages of 2, 8 and 16 verses (the scroll bar's range), outside query mode and in it with
-// seven highlighted texts, so that the cost's growth with the page shows.
+// Goals: opening the dialog with its preview <= 40 ms (with styles of 8, 12 and 48 points, and the
+// first opening of a run); OK to the page redrawn <= 10 ms. The OK runs on pages of 2, 8 and 16
+// verses (the scroll bar's range), short and the longest, outside query mode and in it with seven
+// highlighted texts, so that the cost's growth with the page shows.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -32,8 +33,12 @@ void openOptions(Reader& reader) {
     reader.window->optionsForm->repaint();
 }
 
+// Argument: the point size of the main and query styles, which the preview lays out.
 void OptionsDialogOpened(benchmark::State& state) {
     Reader reader;
+    const auto size = static_cast<double>(state.range(0));
+    reader.program->prefs.MainStyle.fontSize = size;
+    for (TextStyle& style : reader.program->prefs.QueryStyles) style.fontSize = size;
     reader.seek(19, 119, 1);
     reader.window->UpDateBibleText();
     for (auto _ : state) {
@@ -44,7 +49,7 @@ void OptionsDialogOpened(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(OptionsDialogOpened)->Unit(benchmark::kMillisecond);
+BENCHMARK(OptionsDialogOpened)->Arg(8)->Arg(12)->Arg(48)->ArgName("points")->Unit(benchmark::kMillisecond);
 
 // The first opening of a run, when the dialog's fonts and styles are met for the first time.
 void OptionsDialogOpenedFirstInARun(benchmark::State& state) {

@@ -18,6 +18,7 @@
 #include <functional>
 
 #include "frm_options.h"
+#include "main_layout.h"
 #include "option_choices.h"
 #include "preferences.h"
 #include "reading_window.h"
@@ -243,9 +244,13 @@ TEST_F(OptionsTest, OkPutsTheWholeCopyIntoForceAndRedrawsThePage) {
     dialog->cmdFontStyle[3]->click();
     dialog->cmdIndex->click();
     dialog->scrIndex->setValue(7);
-    // A splitter drag while the dialog is open is replaced by the copy's value.
+    // A splitter drag while the dialog is open is replaced by the copy's value, and the
+    // window is laid out for it again.
     const Preferences copy = dialog->workingCopy();
+    const QRect notePlace = window->txtNote->geometry();
     t.program->prefs.NoteHeight = 40;
+    window->layout->MainFormResize();
+    ASSERT_NE(window->txtNote->geometry(), notePlace);
     EXPECT_EQ(copy.NumIndexItems, 7);
     dialog->cdmOption[0]->click();
     letClosedDialogsGo();
@@ -267,6 +272,7 @@ TEST_F(OptionsTest, OkPutsTheWholeCopyIntoForceAndRedrawsThePage) {
     EXPECT_TRUE(termFont.bold());
     EXPECT_TRUE(termFont.strikeOut());
     EXPECT_EQ(window->txtNote->palette().color(QPalette::Base), QColor(255, 255, 0));
+    EXPECT_EQ(window->txtNote->geometry(), notePlace);
 }
 
 TEST_F(OptionsTest, CancelEscapeAndTheWindowsCloseButtonDropTheCopy) {

@@ -38,10 +38,6 @@ void setBase(QWidget* widget, const QColor& color) {
     widget->setPalette(palette);
 }
 
-QGroupBox* frame(const QString& title, QWidget* parent) {
-    auto* box = new QGroupBox(title, parent);
-    return box;
-}
 }  // namespace
 
 frmOptions::frmOptions(frmMain& main)
@@ -88,7 +84,7 @@ void frmOptions::createControls() {
     tabOptions->addTab(createGeneralTab(), "General");
     tabOptions->setCurrentIndex(1);
 
-    fraPreview = frame("Preview", this);
+    fraPreview = new QGroupBox("Preview", this);
     fraPreview->setObjectName("fraPreview");
     txtPreview = new QTextEdit(fraPreview);
     txtPreview->setObjectName("txtPreview");
@@ -103,7 +99,7 @@ void frmOptions::createControls() {
     txtNote->setAccessibleName("Preview of the study note");
     txtNote->setReadOnly(true);
     txtNote->setPlainText(PreviewNote);
-    // The preview stands beside the tabs, tall enough for the whole text in the main style.
+    // Beside the tabs the preview has the height for many lines of the main style.
     auto* previewColumn = new QVBoxLayout(fraPreview);
     previewColumn->setContentsMargins(4, 2, 4, 4);
     previewColumn->addWidget(txtPreview, 1);
@@ -140,7 +136,7 @@ void frmOptions::createControls() {
 
 QWidget* frmOptions::createMainTab() {
     auto* page = new QWidget;
-    auto* style = frame("Font Style", page);
+    auto* style = new QGroupBox("Font Style", page);
     cmdFontStyle[0] = button("cmdFontStyle(0)", "Text Style", "Change search font settings");
     (new QVBoxLayout(style))->addWidget(cmdFontStyle[0]);
     connect(cmdFontStyle[0], &QPushButton::clicked, this, [this] {
@@ -149,7 +145,7 @@ QWidget* frmOptions::createMainTab() {
         initialize();
     });
 
-    auto* colors = frame("Advanced Color Selection", page);
+    auto* colors = new QGroupBox("Advanced Color Selection", page);
     cmdcolor[0] = button("cmdcolor(0)", "Text Color", "Change main font color settings");
     cmdcolor[1] = button("cmdcolor(1)", "Background Color", "Change main font background color settings");
     auto* colorRow = new QVBoxLayout(colors);
@@ -166,7 +162,7 @@ QWidget* frmOptions::createMainTab() {
 
 QWidget* frmOptions::createQueryTab() {
     auto* page = new QWidget;
-    auto* style = frame("Font Style", page);
+    auto* style = new QGroupBox("Font Style", page);
     auto* grid = new QGridLayout(style);
     grid->setVerticalSpacing(1);
     grid->setContentsMargins(6, 2, 6, 4);
@@ -194,7 +190,7 @@ QWidget* frmOptions::createQueryTab() {
 
 QWidget* frmOptions::createNoteTab() {
     auto* page = new QWidget;
-    auto* style = frame("Font Style", page);
+    auto* style = new QGroupBox("Font Style", page);
     cmdNote[0] = button("cmdNote(0)", "Text Style", "Change study note font settings");
     (new QVBoxLayout(style))->addWidget(cmdNote[0]);
     connect(cmdNote[0], &QPushButton::clicked, this, [this] {
@@ -202,7 +198,7 @@ QWidget* frmOptions::createNoteTab() {
         initialize();
     });
 
-    auto* colors = frame("Advanced Color Selection", page);
+    auto* colors = new QGroupBox("Advanced Color Selection", page);
     cmdNote[1] = button("cmdNote(1)", "Text Color", "Change studt note font color settings");
     cmdNote[2] = button("cmdNote(2)", "Background Color", "Change studt note font color settings");
     auto* colorRow = new QVBoxLayout(colors);
@@ -222,7 +218,7 @@ QWidget* frmOptions::createGeneralTab() {
     const QFontMetrics metrics(font());
     const int numberWidth = metrics.horizontalAdvance("0000");
 
-    auto* verses = frame("Number of Verses Per Page to Show", page);
+    auto* verses = new QGroupBox("Number of Verses Per Page to Show", page);
     scrNumVerses = new QScrollBar(Qt::Horizontal, verses);
     scrNumVerses->setObjectName("scrNumVerses");
     scrNumVerses->setAccessibleName("Verses per page");
@@ -246,7 +242,7 @@ QWidget* frmOptions::createGeneralTab() {
     connect(scrNumVerses, &QScrollBar::valueChanged, this, &frmOptions::versesChanged);
     connect(scrNumVerses, &QScrollBar::sliderReleased, this, [this] { help->showMessage(VersesHint); });
 
-    auto* pages = frame("Max Number of Pages to Index", page);
+    auto* pages = new QGroupBox("Max Number of Pages to Index", page);
     scrIndex = new QScrollBar(Qt::Horizontal, pages);
     scrIndex->setObjectName("scrIndex");
     scrIndex->setAccessibleName("Pages to index");
@@ -270,7 +266,7 @@ QWidget* frmOptions::createGeneralTab() {
     connect(scrIndex, &QScrollBar::valueChanged, this, &frmOptions::pagesToIndexChanged);
     connect(scrIndex, &QScrollBar::sliderReleased, this, [this] { help->showMessage(PagesHint); });
 
-    auto* indexStyle = frame("Font Style of Index", page);
+    auto* indexStyle = new QGroupBox("Font Style of Index", page);
     cmdIndex = button("cmdIndex", "Font", "Changes index font settings");
     lblIndexFont = new QLabel("Example Text", indexStyle);
     lblIndexFont->setObjectName("lblIndexFont");
