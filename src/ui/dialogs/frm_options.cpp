@@ -110,24 +110,23 @@ void frmOptions::createControls() {
     cdmOption[0]->setDefault(true);
     connect(cdmOption[0], &QPushButton::clicked, this, [this] { ok(); });
     connect(cdmOption[1], &QPushButton::clicked, this, [this] { cancel(); });
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(cdmOption[0]);
-    buttons->addWidget(cdmOption[1]);
-
     help = new QStatusBar(this);
     help->setObjectName("help");
     help->setSizeGripEnabled(false);
+    // The hints share the bottom row with the buttons, which leaves the preview more lines.
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(help, 1);
+    bottom->addWidget(cdmOption[0]);
+    bottom->addWidget(cdmOption[1]);
 
     auto* top = new QHBoxLayout;
     top->addWidget(tabOptions, 11);
     top->addWidget(fraPreview, 9);
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(6, 6, 6, 0);
+    layout->setContentsMargins(6, 6, 6, 4);
     layout->setSpacing(4);
     layout->addLayout(top, 1);
-    layout->addLayout(buttons);
-    layout->addWidget(help);
+    layout->addLayout(bottom);
 
     const Screen& screen = program_.screen;
     txtNote->setFixedHeight(toPixelsY(screen, 780));
