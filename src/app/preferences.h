@@ -18,6 +18,8 @@ struct TextStyle {
     bool underline = false;
     bool italic = false;
     bool strikethrough = false;
+
+    friend bool operator==(const TextStyle&, const TextStyle&) = default;
 };
 
 namespace detail {
@@ -53,6 +55,8 @@ struct Preferences {
     double PrintRightmargin = .6;
     double PrintTopmargin = .6;
     double PrintBottommargin = .6;
+
+    friend bool operator==(const Preferences&, const Preferences&) = default;
 };
 
 }  // namespace quillora

@@ -17,8 +17,6 @@ namespace quillora {
 
 OutputCommands::OutputCommands(Program& program, const OutputControls& controls)
     : program_(program), c_(controls) {
-    for (QAction* entry : {c_.fileEntries[0], c_.fileEntries[2]}) entry->setEnabled(true);
-    c_.printButton.setEnabled(true);
     connect(c_.fileEntries[0], &QAction::triggered, this, &OutputCommands::DoPrint);
     connect(c_.fileEntries[2], &QAction::triggered, this, &OutputCommands::ExportText);
     connect(&c_.printButton, &QToolButton::clicked, this, &OutputCommands::DoPrint);

@@ -85,9 +85,8 @@ TEST_F(CommandBarTest, TheSearchAndToolsMenusCarryTheirCaptionsAndShortcuts) {
     check(window->mnuToolMenu, tools);
 }
 
-TEST_F(CommandBarTest, ButtonsWhoseWindowsAreNotBuiltYetAreDisabled) {
-    for (const int n : {9}) EXPECT_FALSE(button(n)->isEnabled()) << n;
-    for (const int n : {0, 3, 4, 5, 6, 7, 8, 10}) EXPECT_TRUE(button(n)->isEnabled()) << n;
+TEST_F(CommandBarTest, EveryButtonWorksAndTheSearchMenuFollowsTheButtons) {
+    for (const int n : {0, 3, 4, 5, 6, 7, 8, 9, 10}) EXPECT_TRUE(button(n)->isEnabled()) << n;
     // The Search menu follows the buttons it presses.
     const std::pair<int, int> pressed[] = {{0, 5}, {1, 7}, {2, 8}, {3, 6}, {5, 3}};
     for (const auto& [entry, n] : pressed)

@@ -34,7 +34,6 @@ HelpMenu::HelpMenu(frmMain& main, QMenu& menu, QToolButton& helpButton) : QObjec
     connect(mnuHelp[3], &QAction::triggered, this, &HelpMenu::showAbout);
     for (size_t i = 0; i < mnuHelp.size(); ++i) mnuHelp[i]->setObjectName(QString("mnuHelp(%1)").arg(i));
 
-    helpButton.setEnabled(true);
     connect(&helpButton, &QToolButton::clicked, this, &HelpMenu::showQuickHelp);
 }
 

@@ -18,7 +18,6 @@ BibleMenu::BibleMenu(Program& program, const BibleMenuControls& controls, PageVi
     : program_(program), c_(controls), page_(page), navigation_(navigation), notePane_(notePane) {
     for (size_t entry = 0; entry < c_.entries.size(); ++entry) {
         QAction* action = c_.entries[entry];
-        action->setEnabled(true);
         connect(action, &QAction::triggered, this, [this, entry] { mnuBible_Click(static_cast<int>(entry)); });
     }
 }

@@ -24,9 +24,6 @@ CommandBar::CommandBar(const CommandBarControls& controls, PageView& page, Finde
         button->setIcon(commandIcon(static_cast<int>(n)));
         button->setMouseTracking(true);
         button->installEventFilter(this);
-        // The windows these buttons open come with their own work; until then they say so by
-        // being disabled rather than by doing nothing.
-        button->setEnabled(n == 3 || n == 7 || n == 8);
     }
     connect(c_.buttons[7], &QToolButton::clicked, &finder, &Finder::findPreviousCommand);
     connect(c_.buttons[8], &QToolButton::clicked, &finder, &Finder::findNextCommand);
@@ -71,8 +68,6 @@ void CommandBar::createMenus() {
         QAction* action = c_.toolMenu.addAction(entry.caption);
         action->setShortcut(QKeySequence(entry.shortcut));
         action->setObjectName(QString("mnuTool(%1)").arg(index));
-        // The index window comes with its own work.
-        action->setEnabled(index == 1);
         c_.toolEntries[index++] = action;
     }
 }

@@ -15,6 +15,7 @@
 #include <QTextEdit>
 #include <QToolButton>
 #include <cstdio>
+#include <tuple>
 
 #include "bible_menu.h"
 #include "bookmark_menu.h"
@@ -27,6 +28,7 @@
 #include "frm_holy_text_find.h"
 #include "frm_index.h"
 #include "frm_note_search.h"
+#include "frm_options.h"
 #include "frm_query.h"
 #include "frm_working.h"
 #include "help_menu.h"
@@ -97,10 +99,7 @@ frmMain::frmMain(Program& program) : program_(program) {
         noteSearch->showDialog();
     });
     pageView->afterDraw = [this] { ColorText(program_, *txtMain); };
-    cmdMain[5]->setEnabled(true);
-    cmdMain[6]->setEnabled(true);
     connect(cmdMain[5], &QToolButton::clicked, this, &frmMain::showQueryForm);
-    cmdMain[4]->setEnabled(true);
     connect(cmdMain[4], &QToolButton::clicked, this, &frmMain::showAdvancedFind);
     connect(cmdMain[6], &QToolButton::clicked, this, [this] { UnQuery(*this); });
     output = std::make_unique<OutputCommands>(program_, OutputControls{*this, *txtMain, mnuFile, *cmdMain[0]});
@@ -110,8 +109,8 @@ frmMain::frmMain(Program& program) : program_(program) {
         PagePopupControls{*this, *txtMain, mnuPopText, mnuText, *cmdMain[9], *cmdMain[5], *cmdMain[4], *cmdMain[3]},
         PagePopupActions{[this] { showQueryForm(); }, [this] { showAdvancedFind(); }}, *clipboard);
     bookmarks = std::make_unique<BookmarkMenu>(*this, *mnuBookmarkMenu);
-    mnuTool[0]->setEnabled(true);
     connect(mnuTool[0], &QAction::triggered, this, &frmMain::showIndex);
+    connect(cmdMain[9], &QToolButton::clicked, this, [this] { showOptions(); });
     program_.currentPlacement = [this] {
         const Screen& screen = program_.screen;
         return WindowPlacement{toTwipsY(screen, y()), toTwipsX(screen, x()), toTwipsX(screen, width()),
@@ -256,6 +255,18 @@ void frmMain::createMenus() {
 
     mnuOptionsMenu = menuBar()->addMenu("&Options");
     mnuOptionsMenu->setObjectName("mnuOptions");
+    const std::array<std::tuple<const char*, const char*, int>, 4> options{{{"&Main Text Font/Color...", "", 0},
+                                                                           {"&Note Text Font/Color...", "", 2},
+                                                                           {"&Query Text Font Colors...", "", 1},
+                                                                           {"&General Output Settings...", "Ctrl+O", 3}}};
+    for (size_t entry = 0; entry < options.size(); ++entry) {
+        const auto& [caption, shortcut, tab] = options[entry];
+        QAction* action = mnuOptionsMenu->addAction(caption);
+        action->setObjectName(QString("mnuOptions(%1)").arg(entry));
+        if (*shortcut) action->setShortcut(QKeySequence(shortcut));
+        connect(action, &QAction::triggered, this, [this, tab = tab] { showOptions(tab); });
+        mnuOptions[entry] = action;
+    }
     mnuBookmarkMenu = menuBar()->addMenu("&Favorite Bookmarks");
     mnuBookmarkMenu->setObjectName("mnuBookmark");
     mnuBibleMenu = menuBar()->addMenu("&Change Bible");
@@ -330,6 +341,18 @@ void frmMain::showIndex() {
 }
 
 void frmMain::CreateMenu() { bookmarks->CreateMenu(); }
+
+void frmMain::showOptions(int tab) {
+    // A dialog closed a moment ago may not be deleted yet; it is not brought back.
+    if (!optionsForm || !optionsForm->isVisible()) {
+        optionsForm = new frmOptions(*this);
+        optionsForm->load();
+    }
+    optionsForm->show();
+    optionsForm->raise();
+    optionsForm->activateWindow();
+    optionsForm->selectTab(tab);
+}
 
 void frmMain::UpDateBibleText() { pageView->UpDateBibleText(); }
 void frmMain::SyncNavigationBoxes() { navigation->SyncNavigationBoxes(); }

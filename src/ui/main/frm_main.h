@@ -41,6 +41,7 @@ class PagePopup;
 class HelpMenu;
 class BookmarkMenu;
 class frmIndex;
+class frmOptions;
 
 class frmMain : public QMainWindow {
     Q_OBJECT
@@ -81,6 +82,7 @@ public:
     QMenu* mnuToolMenu;
     std::array<QAction*, 2> mnuTool{};
     QMenu* mnuOptionsMenu;
+    std::array<QAction*, 4> mnuOptions{};
     QMenu* mnuBookmarkMenu;
     QMenu* mnuBibleMenu;
     std::array<QAction*, 9> mnuBible{};
@@ -131,6 +133,10 @@ public:
 
     // The bookmark entries of the "&Favorite Bookmarks" menu, made anew from BookmarkTable.
     void CreateMenu();
+    // The options dialog, made at each opening; gone once closed. Opens on its own first tab
+    // unless a tab is chosen; open already, it comes to the front.
+    QPointer<frmOptions> optionsForm;
+    void showOptions(int tab = -1);
 
     // The routines several concerns call.
     void UpDateBibleText();

@@ -131,7 +131,9 @@ void MainLayout::MainFormResize() {
     place(&c_.panel, out.panel);
     place(&c_.page, out.textShown);
     place(&c_.splitter, out.splitter);
-    c_.page.setLineWrapColumnOrWidth(std::max(1, toPixelsX(screen, out.textRightMargin)));
+    // Setting the wrap width lays the whole page out again, even when the width stays.
+    if (const int wrap = std::max(1, toPixelsX(screen, out.textRightMargin)); c_.page.lineWrapColumnOrWidth() != wrap)
+        c_.page.setLineWrapColumnOrWidth(wrap);
     c_.splitter.raise();
     place(&c_.spin, out.spin);
     place(&c_.bookScroll, out.scroll);

@@ -1,0 +1,105 @@
+#include "option_choices.h"
+
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <array>
+
+#include "preferences.h"
+#include "text_styles.h"
+
+namespace quillora {
+
+namespace {
+const std::array<QString, QueryStyleCount> PreviewWords{"one", "two", "three", "four", "five", "six", "seven"};
+
+QTextCharFormat styleFormat(const TextStyle& style, bool struck) {
+    QTextCharFormat format;
+    QFont font = styleFont(style);
+    font.setStrikeOut(struck && style.strikethrough);
+    format.setFont(font);
+    format.setForeground(colorFromValue(style.color));
+    return format;
+}
+}  // namespace
+
+const QString PreviewText =
+    "A preview of the font styles and colours of the main text and each of the 7 search text styles. Search text "
+    "one and search text two and  search text three and  search text four and  search text five and search text "
+    "six and  search text seven each can look different. ";
+const QString PreviewNote = "This is your study note\n";
+
+QFont fontDialogPreset(const TextStyle& style, StyleSet set) {
+    QFont font = styleFont(style);
+    // A family this system lacks would open the dialog on a bare alias without the style's
+    // weight; it opens on the family shown in its place.
+    if (!QFontDatabase::hasFamily(style.fontName)) font.setFamily(QFontInfo(font).family());
+    font.setStrikeOut(set == StyleSet::Query && style.strikethrough);
+    return font;
+}
+
+void takeChosenFont(TextStyle& style, const QFont& chosen, StyleSet set) {
+    if (!chosen.family().isEmpty()) style.fontName = chosen.family();
+    if (chosen.pointSizeF() > 0) style.fontSize = chosen.pointSizeF();
+    style.bold = chosen.bold();
+    style.italic = chosen.italic();
+    style.underline = chosen.underline();
+    if (set == StyleSet::Query) style.strikethrough = chosen.strikeOut();
+}
+
+long long& colorField(Preferences& copy, ColorButton button, int queryStyle) {
+    switch (button) {
+        case ColorButton::MainText: return copy.MainStyle.color;
+        case ColorButton::MainBackground: return copy.BackColor;
+        case ColorButton::NoteText: return copy.NoteStyle.color;
+        case ColorButton::NoteBackground: return copy.NoteBackColor;
+        case ColorButton::QueryText: break;
+    }
+    return copy.QueryStyles.at(static_cast<size_t>(queryStyle)).color;
+}
+
+bool takeChosenColor(Preferences& copy, ColorButton button, int queryStyle, const std::optional<QColor>& chosen) {
+    if (!chosen || !chosen->isValid()) return false;
+    long long& field = colorField(copy, button, queryStyle);
+    const long long value = valueFromColor(*chosen);
+    const bool changed = field != value;
+    field = value;
+    return changed;
+}
+
+std::optional<int> scrollPositionFor(long long stored, int minimum, int maximum) {
+    if (stored < minimum || stored > maximum) return std::nullopt;
+    return static_cast<int>(stored);
+}
+
+int previewWordPosition(const QString& text, int k) {
+    if (k < 1 || k > QueryStyleCount) return -1;
+    return static_cast<int>(text.indexOf(PreviewWords[static_cast<size_t>(k - 1)], 1, Qt::CaseInsensitive));
+}
+
+int previewWordLength(int k) {
+    if (k < 1 || k > QueryStyleCount) return 0;
+    return static_cast<int>(PreviewWords[static_cast<size_t>(k - 1)].size());
+}
+
+std::vector<int> stylePreview(QTextDocument& preview, const Preferences& copy) {
+    const QString text = preview.toPlainText();
+    QTextCursor cursor(&preview);
+    cursor.select(QTextCursor::Document);
+    cursor.setCharFormat(styleFormat(copy.MainStyle, false));
+    std::vector<int> missing;
+    for (int k = 1; k <= QueryStyleCount; ++k) {
+        const int at = previewWordPosition(text, k);
+        if (at < 0) {
+            missing.push_back(k);
+            continue;
+        }
+        cursor.setPosition(at);
+        cursor.setPosition(at + previewWordLength(k), QTextCursor::KeepAnchor);
+        cursor.setCharFormat(styleFormat(copy.QueryStyles[static_cast<size_t>(k - 1)], true));
+    }
+    return missing;
+}
+
+}  // namespace quillora
