@@ -9,6 +9,7 @@
 #include <QTextEdit>
 
 #include "frm_holy_text_find.h"
+#include "frm_options.h"
 #include "frm_note_search.h"
 #include "output_window.h"
 
@@ -58,7 +59,7 @@ TEST_F(PopupTest, TheRightButtonLetGoOverThePageShowsTheMenu) {
     ASSERT_TRUE(popup()->isVisible());
     const std::pair<QString, bool> entries[] = {
         {"Copy", true},
-        {"Change How All Texts Look...", false},  // the options button is not enabled
+        {"Change How All Texts Look...", true},
         {"", true},
         {"&Search (Query) for many verses...", true},
         {"", true},
@@ -94,7 +95,6 @@ TEST_F(PopupTest, TheRightClickKeepsTheSelectionThatCopyPutsOnTheClipboard) {
 
 TEST_F(PopupTest, EachEntryIsEnabledWithItsButtonAndPressesIt) {
     QToolButton* options = window->cmdMain[9];
-    options->setEnabled(true);
     QSignalSpy pressed(options, &QToolButton::clicked);
     rightClickOnPage();
     EXPECT_TRUE(window->mnuText[1]->isEnabled());
@@ -121,6 +121,11 @@ TEST_F(PopupTest, TheDialogEntriesOpenTheirDialogsWithTheFocus) {
     rightClickOnPage();
     choose(3);
     expectFocusIn(window->queryForm, "query");
+    window->queryForm->close();
+
+    rightClickOnPage();
+    choose(1);
+    expectFocusIn(window->optionsForm, "options");
 }
 
 TEST_F(PopupTest, TheMenuKeyOpensTheMenuFromTheKeyboard) {
