@@ -6,6 +6,7 @@
 
 #include "import_report.h"
 #include "import_sources.h"
+#include "sword_source.h"
 
 namespace {
 
@@ -14,7 +15,9 @@ constexpr int ExitUsage = 2;
 
 const char* const Usage =
     "usage: quillora-import kjv OUTPUT\n"
-    "       quillora-import tsv INPUT OUTPUT\n";
+    "       quillora-import tsv INPUT OUTPUT\n"
+    "       quillora-import sword MODULE OUTPUT\n"
+    "       quillora-import sword --list\n";
 
 const char* const Help =
     "\n"
@@ -30,6 +33,14 @@ const char* const Help =
     "                    the text may not be empty and holds no tab or other control\n"
     "                    character; no verse may come twice. The lines may come in any\n"
     "                    order and end in LF, CR LF or CR.\n"
+    "  sword MODULE OUTPUT  a Bible module of the SWORD project installed on this machine\n"
+    "                    (in /usr/share/sword, $SWORD_PATH or your own ~/.sword), for\n"
+    "                    example one of Debian's sword-text-* packages; more are at\n"
+    "                    https://crosswire.org/sword/modules/ . The verses come as plain\n"
+    "                    text: Strong's numbers, notes, headings and other markup are left\n"
+    "                    out, as are the books outside the 66 and chapters past the\n"
+    "                    canon's; the report names them.\n"
+    "  sword --list      the installed SWORD Bible modules, by name and description.\n"
     "\n"
     "OUTPUT is never overwritten: a translation file holds your notes. On any error\n"
     "nothing is written.\n"
@@ -62,8 +73,18 @@ int main(int argc, char** argv) {
         } else if (args[0] == "tsv") {
             if (args.size() != 3) return usageError("tsv takes two arguments, the INPUT and OUTPUT files");
             std::fputs(quillora::importReport(args[2], quillora::importTsv(args[1], args[2])).c_str(), stdout);
+        } else if (args[0] == "sword") {
+            if (args.size() == 2 && args[1] == "--list") {
+                const quillora::SwordLibrary library;
+                std::fputs(quillora::swordListing(quillora::installedSwordBibles(library)).c_str(), stdout);
+            } else if (args.size() == 3 && !args[1].starts_with("-")) {
+                const auto bible = quillora::importSword(args[1], args[2]);
+                std::fputs((quillora::importReport(args[2], bible.verses) + quillora::swordReport(bible)).c_str(), stdout);
+            } else {
+                return usageError("sword takes the MODULE and OUTPUT file, or --list");
+            }
         } else {
-            return usageError(("unknown source '" + args[0] + "'; use kjv or tsv").c_str());
+            return usageError(("unknown source '" + args[0] + "'; use kjv, tsv or sword").c_str());
         }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "quillora-import: %s\n", e.what());
