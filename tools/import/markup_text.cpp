@@ -171,6 +171,19 @@ std::optional<std::string> entityText(std::string_view name) {
     return text;
 }
 
+// The length of a USFM character marker ("\\nd", "\\wj*") that text starts with, or 0. Some
+// modules converted from USFM keep a few; no verse text holds a backslash.
+size_t usfmMarkerLength(std::string_view text) {
+    size_t end = 1;
+    while (end < text.size() && text[end] >= 'a' && text[end] <= 'z') ++end;
+    if (end == 1) return 0;
+    while (end < text.size() && text[end] >= '0' && text[end] <= '9') ++end;
+    if (end < text.size() && text[end] == '*') ++end;
+    const bool endsHere = end == text.size() || text[end] == '<' || isBlankOrControl(static_cast<unsigned char>(text[end])) ||
+                          !isWordCharacter(firstCodePoint(text.substr(end)));
+    return endsHere ? end : 0;
+}
+
 // Builds the plain text, deciding at each run of tags whether the words on either side of it
 // need a blank between them.
 class PlainText {
@@ -265,8 +278,14 @@ std::string plainVerseText(std::string_view markup) {
                 }
             }
         }
+        if (c == '\\') {
+            if (const size_t length = usfmMarkerLength(markup.substr(i))) {
+                i += length;
+                continue;
+            }
+        }
         size_t end = i + 1;
-        while (end < markup.size() && markup[end] != '<' && markup[end] != '&' &&
+        while (end < markup.size() && markup[end] != '<' && markup[end] != '&' && markup[end] != '\\' &&
                !isBlankOrControl(static_cast<unsigned char>(markup[end]))) {
             ++end;
         }

@@ -7,7 +7,7 @@
 namespace quillora {
 
 // Tags go; the text of notes and headings goes with them; a quotation's marker stays as text;
-// entities (&amp; &#8220; ...) become their characters. Two words that only markup keeps apart
+// entities (&amp; &#8220; ...) become their characters; a USFM marker left in ("\\nd") goes. Two words that only markup keeps apart
 // ("God</w><w>created", "Christ</w>,<w>the", a line break or paragraph between them) come out
 // with a blank between them. Runs of blanks, tabs, line ends and other control characters become
 // one blank; none at either end.

@@ -141,8 +141,11 @@ std::vector<SwordModuleInfo> installedSwordBibles(const SwordLibrary& library) {
     std::copy_if(modules.begin(), modules.end(), std::back_inserter(bibles),
                  [](const auto& m) { return m.type == SwordBibleType; });
     if (bibles.empty()) {
-        throw ImportError("none of the " + counted(modules.size(), "installed SWORD module", "installed SWORD modules") +
-                          " is a Bible; install one (for example: sudo apt-get install sword-text-web)");
+        const std::string which = modules.size() == 1 ? "the only installed SWORD module, " + modules[0].name + ","
+                                                       : "none of the " + withThousands(modules.size()) +
+                                                             " installed SWORD modules";
+        throw ImportError(which + (modules.size() == 1 ? " is not a Bible" : " is a Bible") +
+                          "; install one (for example: sudo apt-get install sword-text-web)");
     }
     return bibles;
 }
