@@ -206,7 +206,9 @@ TEST(SwordProgram, WritesATranslationFileAndReportsWhatItLeftOut) {
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const auto& bible = moduleBible(WebModule);
     EXPECT_TRUE(contains(run.out, "Wrote 31,095 verses in 66 books to " + output + ".\n")) << run.out;
-    EXPECT_TRUE(contains(run.out, "Left out 14 books outside the 66: Tobit (Tob), Judith (Jdt),")) << run.out;
+    // The books' names follow the user's language; their OSIS names do not.
+    EXPECT_TRUE(contains(run.out, "Left out 14 books outside the 66: ")) << run.out;
+    EXPECT_TRUE(contains(run.out, " (Tob), ") && contains(run.out, " (4Macc).\n")) << run.out;
     EXPECT_TRUE(contains(run.out, "Left out 9 verses without text in the module: Luke 17:36, Acts 8:37,")) << run.out;
     EXPECT_EQ(bible.verses.size(), 31095u);
 
