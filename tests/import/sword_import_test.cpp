@@ -188,6 +188,27 @@ TEST(SwordTranslations, WordsJoinedByMarkupComeOutApart) {
               "él cree, no se pierda, mas tenga vida eterna.");
 }
 
+// SWORD's own filters take the notes, headings and Strong's numbers out before the text is made
+// plain, so that none of their text can leak into a verse.
+TEST(SwordLibrary, ReadsEntriesWithTheMarkupOptionsOff) {
+    const auto entries = SwordLibrary().bibleEntries(KjvModule);
+    ASSERT_EQ(entries.size(), KjvVerseCount);
+    size_t notes = 0, headings = 0, lemmas = 0, intros = 0;
+    for (const auto& e : entries) {
+        notes += contains(e.markup, "<note") ? 1 : 0;
+        headings += contains(e.markup, "<title") ? 1 : 0;
+        lemmas += contains(e.markup, "lemma=") ? 1 : 0;
+        intros += e.chapter < 1 || e.verse < 1 ? 1 : 0;
+    }
+    EXPECT_EQ(std::tie(notes, headings, lemmas, intros), std::make_tuple(0u, 0u, 0u, 0u));
+    const auto psalm = std::find_if(entries.begin(), entries.end(),
+                                    [](const auto& e) { return e.osisBook == "Ps" && e.chapter == 119 && e.verse == 1; });
+    ASSERT_NE(psalm, entries.end());
+    EXPECT_EQ(psalm->bookName.empty(), false);
+    EXPECT_FALSE(contains(psalm->markup, "undefiled: or, perfect")) << psalm->markup;
+    EXPECT_TRUE(contains(psalm->markup, "Blessed")) << psalm->markup;
+}
+
 // --- The program ------------------------------------------------------------------------------
 
 TEST(SwordProgram, ListsTheInstalledBibles) {
