@@ -68,6 +68,8 @@ TEST(PlainVerseText, StripsMarkupAndKeepsWordsApart) {
          "LORD, and are."},
         {"a dash joins without blanks", R"(<w>him</w>—<w>and</w> he)", "him—and he"},
         {"an opening quote stays with its word", R"(said, “<w>Let</w> there)", "said, “Let there"},
+        {"an elision", R"(<w>l’</w><w>homme</w> et d’<w>Israël</w>)", "l’homme et d’Israël"},
+        {"a quotation opened by »", R"(sagte: »<w>Komm</w>«)", "sagte: »Komm«"},
         {"an opening parenthesis", R"(word (<w>for</w> he))", "word (for he)"},
         {"a word split by a child element", R"(<w>Beth<seg type="x-morph">lehem</seg></w>)", "Bethlehem"},
         {"one element closing inside a word", R"(<hi type="bold">G</hi>od)", "God"},

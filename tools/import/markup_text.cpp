@@ -41,14 +41,11 @@ bool isWordCharacter(char32_t c) {
     return true;
 }
 
-// Punctuation that a blank follows before the next word.
+// Punctuation that a blank follows before the next word. Quotation marks are not among them:
+// ’ is also an apostrophe (l’homme), and » or ” open a quotation in some languages.
 bool endsAClause(char32_t c) {
     switch (c) {
     case ',': case ';': case ':': case '.': case '!': case '?': case ')': case ']':
-    case 0xBB:    // »
-    case 0x2019:  // ’
-    case 0x201D:  // ”
-    case 0x203A:  // ›
         return true;
     default:
         return false;
