@@ -57,7 +57,8 @@ BENCHMARK(BM_SwordReadEntries)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)-
 // Making the first n entries of the WEB plain and mapping them to the canon.
 void BM_SwordCollect(benchmark::State& state) {
     const auto& all = entriesOf(Modules[1]);
-    const std::vector<SwordEntry> entries(all.begin(), all.begin() + std::min<long>(state.range(0), static_cast<long>(all.size())));
+    const auto count = std::min(static_cast<size_t>(state.range(0)), all.size());
+    const std::vector<SwordEntry> entries(all.begin(), all.begin() + static_cast<long>(count));
     for (auto _ : state) benchmark::DoNotOptimize(collectSwordBible(entries, "OSIS").verses.size());
     state.SetComplexityN(static_cast<long>(entries.size()));
 }

@@ -21,11 +21,19 @@ std::string entryOf(const sword::SWModule& module, const char* key) {
 
 const std::vector<SwordOption>& plainTextOptions() {
     static const std::vector<SwordOption> options = {
-        {"Strong's Numbers", "Off"},     {"Morphological Tags", "Off"},  {"Lemmas", "Off"},
-        {"Footnotes", "Off"},            {"Headings", "Off"},            {"Cross-references", "Off"},
-        {"Words of Christ in Red", "Off"}, {"Morpheme Segmentation", "Off"}, {"Glosses", "Off"},
-        {"Enumerations", "Off"},         {"Transliteration", "Off"},     {"Textual Variants", "Primary Reading"},
+        {"Strong's Numbers", "Off"},
+        {"Morphological Tags", "Off"},
+        {"Lemmas", "Off"},
+        {"Footnotes", "Off"},
+        {"Headings", "Off"},
+        {"Cross-references", "Off"},
+        {"Words of Christ in Red", "Off"},
+        {"Morpheme Segmentation", "Off"},
+        {"Glosses", "Off"},
+        {"Enumerations", "Off"},
+        {"Transliteration", "Off"},
         {"Reference Material Links", "Off"},
+        {"Textual Variants", "Primary Reading"},
     };
     return options;
 }
