@@ -50,7 +50,7 @@ public:
     Places places;
 
     // Quoted by the messages about translations that are not installed.
-    QString DownloadSiteAddress = "https://quillora.example/translations";
+    QString DownloadSiteAddress = "https://crosswire.org/sword/modules/";
     QString SupportMailAddress = "support@quillora.example";
 
     TranslationTableType TranslationTable = initialTranslationTable();

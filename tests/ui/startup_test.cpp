@@ -126,7 +126,7 @@ TEST(Startup, ModeSwitchesReopenTheFileInUse) {
     // A name found bare in the current folder stays bare.
     EXPECT_TRUE(t.messages.shown[0].first.startsWith(
         "MODERN.MDB is not in the same directory as quillora.exe. Get your free copy from "
-        "https://quillora.example/translations\r\n\r\nContact support@quillora.example for more info if needed."));
+        "https://crosswire.org/sword/modules/\r\n\r\nContact support@quillora.example for more info if needed."));
 }
 
 TEST(Startup, NoTranslationAnywhereShowsBothMessagesAndEnds) {

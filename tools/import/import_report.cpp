@@ -6,14 +6,13 @@
 
 namespace quillora {
 
-namespace {
-
-// 31102 as "31,102".
 std::string withThousands(size_t number) {
     std::string digits = std::to_string(number);
     for (size_t at = digits.size(); at > 3; at -= 3) digits.insert(at - 3, ",");
     return digits;
 }
+
+namespace {
 
 std::string counted(size_t number, const char* one, const char* many) {
     return withThousands(number) + " " + (number == 1 ? one : many);

@@ -6,6 +6,7 @@
 
 #include "import_report.h"
 #include "import_sources.h"
+#include "sword_source.h"
 
 namespace {
 
@@ -14,7 +15,9 @@ constexpr int ExitUsage = 2;
 
 const char* const Usage =
     "usage: quillora-import kjv OUTPUT\n"
-    "       quillora-import tsv INPUT OUTPUT\n";
+    "       quillora-import tsv INPUT OUTPUT\n"
+    "       quillora-import sword MODULE OUTPUT\n"
+    "       quillora-import sword --list\n";
 
 const char* const Help =
     "\n"
@@ -30,6 +33,16 @@ const char* const Help =
     "                    the text may not be empty and holds no tab or other control\n"
     "                    character; no verse may come twice. The lines may come in any\n"
     "                    order and end in LF, CR LF or CR.\n"
+    "  sword MODULE OUTPUT\n"
+    "                    a Bible module of the SWORD project installed on this\n"
+    "                    machine (in /usr/share/sword or $SWORD_PATH, and your own\n"
+    "                    ~/.sword), such as one of Debian's sword-text-* packages;\n"
+    "                    more are free at https://crosswire.org/sword/modules/ .\n"
+    "                    The verses come as plain text: Strong's numbers, notes,\n"
+    "                    headings and other markup are left out, as are the books\n"
+    "                    outside the 66 and chapters past the canon's; the report\n"
+    "                    names them.\n"
+    "  sword --list      the installed SWORD Bible modules, by name and description.\n"
     "\n"
     "OUTPUT is never overwritten: a translation file holds your notes. On any error\n"
     "nothing is written.\n"
@@ -66,8 +79,18 @@ int main(int argc, char** argv) {
         } else if (args[0] == "tsv") {
             if (args.size() != 3) return usageError("tsv takes two arguments, the INPUT and OUTPUT files");
             std::fputs(quillora::importReport(args[2], quillora::importTsv(args[1], args[2])).c_str(), stdout);
+        } else if (args[0] == "sword") {
+            if (args.size() == 2 && args[1] == "--list") {
+                const quillora::SwordLibrary library;
+                std::fputs(quillora::swordListing(quillora::installedSwordBibles(library)).c_str(), stdout);
+            } else if (args.size() == 3 && !args[1].starts_with("-")) {
+                const auto bible = quillora::importSword(args[1], args[2]);
+                std::fputs((quillora::importReport(args[2], bible.verses) + quillora::swordReport(bible)).c_str(), stdout);
+            } else {
+                return usageError("sword takes the MODULE and OUTPUT file, or --list");
+            }
         } else {
-            return usageError(("unknown source '" + args[0] + "'; use kjv or tsv").c_str());
+            return usageError(("unknown source '" + args[0] + "'; use kjv, tsv or sword").c_str());
         }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "quillora-import: %s\n", e.what());
