@@ -216,7 +216,7 @@ TEST_F(CompareWindowTest, ChangeBibleOpensItsOwnTranslationOrStaysAsItWas) {
     ASSERT_TRUE(compare);
     const QString plugin =
         "The plugin requested has not been downloaded. Get your free copy from "
-        "https://quillora.example/translations\r\n\r\nContact support@quillora.example for more info if needed.";
+        "https://crosswire.org/sword/modules/\r\n\r\nContact support@quillora.example for more info if needed.";
     const struct {
         const char* what;
         int entry;
@@ -228,7 +228,7 @@ TEST_F(CompareWindowTest, ChangeBibleOpensItsOwnTranslationOrStaysAsItWas) {
         {"RSV", 2, "", 2, "Exodus 3:4 RSV Exodus 3:4 text", "Quillora: RSV"},
         {"Darby, missing", 3,
          "DARBY.MDB is not in the same directory as quillora.EXE. Get your free copy from "
-         "https://quillora.example/translations\r\n\r\nContact support@quillora.example for more info if needed.",
+         "https://crosswire.org/sword/modules/\r\n\r\nContact support@quillora.example for more info if needed.",
          2, "Exodus 3:4 RSV Exodus 3:4 text", "Quillora: RSV"},
         {"NIV, broken", 0, "Database Assign Error: ", 2, "Exodus 3:4 RSV Exodus 3:4 text", "Quillora: RSV"},
         {"ASV", 4, plugin, 2, "Exodus 3:4 RSV Exodus 3:4 text", "Quillora: RSV"},

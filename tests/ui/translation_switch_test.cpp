@@ -25,13 +25,13 @@ std::vector<FixtureVerse> versesOf(const std::string& translation) {
 }
 
 const QString Plugin =
-    "The plugin requested has not been downloaded. Get your free copy from https://quillora.example/translations"
+    "The plugin requested has not been downloaded. Get your free copy from https://crosswire.org/sword/modules/"
     "\r\n\r\nContact support@quillora.example for more info if needed.";
 
 QString missing(const QString& fileName) {
     return fileName +
            " is not in the same directory as quillora.exe. Get your free copy from "
-           "https://quillora.example/translations\r\n\r\nContact support@quillora.example for more info if needed.";
+           "https://crosswire.org/sword/modules/\r\n\r\nContact support@quillora.example for more info if needed.";
 }
 
 class TranslationSwitchTest : public ReadingWindowTest {
