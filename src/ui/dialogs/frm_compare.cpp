@@ -13,6 +13,7 @@
 #include <QScrollBar>
 #include <QStatusBar>
 
+#include "bible_menu.h"
 #include "caption.h"
 #include "compare_layout.h"
 #include "frm_main.h"
@@ -135,23 +136,9 @@ void frmCompare::createMenus() {
 
     mnuBibleMenu = menuBar()->addMenu("Change &Bible");
     mnuBibleMenu->setObjectName("mnuBible");
-    const std::array<std::pair<const char*, const char*>, 9> bibles{{{"&NIV", "Ctrl+F1"},
-                                                                    {"&King James (Classic)", "Ctrl+F2"},
-                                                                    {"&RSV", "Ctrl+F3"},
-                                                                    {"&Darby", "Ctrl+F4"},
-                                                                    {"&ASV", "Ctrl+F5"},
-                                                                    {"NAS&V", "Ctrl+F6"},
-                                                                    {"King &James (Modern)", "Ctrl+F7"},
-                                                                    {"&Greek", "Ctrl+F8"},
-                                                                    {"S&trong's Concordance", "Ctrl+F9"}}};
-    for (size_t entry = 0; entry < bibles.size(); ++entry) {
-        QAction* action = mnuBibleMenu->addAction(bibles[entry].first);
-        action->setObjectName(QString("mnuBible(%1)").arg(entry));
-        action->setShortcut(QKeySequence(bibles[entry].second));
-        action->setCheckable(static_cast<int>(entry) < InstalledTranslations);
-        connect(action, &QAction::triggered, this, [this, entry] { mnuBible_Click(static_cast<int>(entry)); });
-        mnuBible[entry] = action;
-    }
+    mnuBible = addBibleEntries(*mnuBibleMenu, true);
+    for (size_t entry = 0; entry < mnuBible.size(); ++entry)
+        connect(mnuBible[entry], &QAction::triggered, this, [this, entry] { mnuBible_Click(static_cast<int>(entry)); });
 
     mnuTileMenu = menuBar()->addMenu("&Tile Windows");
     mnuTileMenu->setObjectName("mnuTile");

@@ -6,6 +6,7 @@
 
 class QAction;
 class QComboBox;
+class QMenu;
 class QWidget;
 
 namespace quillora {
@@ -14,6 +15,10 @@ class Program;
 class PageView;
 class Navigation;
 class NotePane;
+
+// Adds the nine translation entries to a "Change Bible" menu, the installable ones checkable. The
+// reading window leaves Greek and Strong's without a key; the compare window gives them Ctrl+F8, F9.
+std::array<QAction*, 9> addBibleEntries(QMenu& menu, bool keysForGreekAndStrongs);
 
 struct BibleMenuControls {
     QWidget& window;

@@ -271,22 +271,7 @@ void frmMain::createMenus() {
     mnuBookmarkMenu->setObjectName("mnuBookmark");
     mnuBibleMenu = menuBar()->addMenu("&Change Bible");
     mnuBibleMenu->setObjectName("mnuBible");
-    const std::array<std::pair<const char*, const char*>, 9> bibles{{{"&NIV", "Ctrl+F1"},
-                                                                    {"&King James (Classic)", "Ctrl+F2"},
-                                                                    {"&RSV", "Ctrl+F3"},
-                                                                    {"&Darby", "Ctrl+F4"},
-                                                                    {"&ASV", "Ctrl+F5"},
-                                                                    {"NAS&V", "Ctrl+F6"},
-                                                                    {"King &James (Modern)", "Ctrl+F7"},
-                                                                    {"&Greek", ""},
-                                                                    {"S&trong's Concordance", ""}}};
-    for (size_t entry = 0; entry < bibles.size(); ++entry) {
-        QAction* action = mnuBibleMenu->addAction(bibles[entry].first);
-        action->setObjectName(QString("mnuBible(%1)").arg(entry));
-        if (*bibles[entry].second) action->setShortcut(QKeySequence(bibles[entry].second));
-        action->setCheckable(entry < 4);
-        mnuBible[entry] = action;
-    }
+    mnuBible = addBibleEntries(*mnuBibleMenu, false);
     mnuBible[0]->setChecked(true);
 
     mnuHelpMenu = menuBar()->addMenu("&Help");
