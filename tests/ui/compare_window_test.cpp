@@ -1,7 +1,8 @@
 // The compare window on two translations: opening on the reading window's verse, the boxes'
 // cascade and the verse step-down, the book bar and its fly-out, the spin arrows at both ends,
 // "Synchronize", its own "Change Bible" menu with a missing and a broken file, tiling and the
-// reading window's placement restored, Ctrl+T opening afresh, and its connection.
+// reading window's placement restored, Ctrl+T opening afresh, and its connection; then the whole
+// King James beside the World English Bible, whose verses differ.
 #include <QAction>
 #include <QComboBox>
 #include <QPlainTextEdit>
@@ -378,18 +379,6 @@ protected:
         showWindow();
     }
 
-    // The page the window should show from this verse on, as the file holds it: one line a verse.
-    static std::string pageIn(const std::string& path, long long book, long long chapter, long long verse, int lines) {
-        const auto rows = queryFile(path,
-                                    "SELECT book, chapter, verse, body FROM tblMain WHERE ID >= (SELECT ID FROM tblMain "
-                                    "WHERE book = " + std::to_string(book) + " AND chapter = " + std::to_string(chapter) +
-                                        " AND verse = " + std::to_string(verse) + ") ORDER BY ID LIMIT " +
-                                        std::to_string(lines));
-        std::string page;
-        for (const SqlRow& row : rows)
-            page += std::string(bookName(std::stoll(*row[0]))) + " " + *row[1] + ":" + *row[2] + " " + *row[3] + "\n";
-        return page;
-    }
     std::string pageOf(const frmCompare* compare) const {
         return (compareLines(compare).join('\n') + '\n').toStdString();
     }
@@ -424,7 +413,7 @@ TEST_F(CompareRealTranslationsTest, OpensOnTheReadingWindowsVerseAndReadsTheOthe
     expectMainAt("John 3:16");
 }
 
-// The boxes on the WEB, where a chapter ends before the King James's or goes past it.
+// The boxes on the WEB, where a chapter lacks verses the King James has.
 TEST_F(CompareRealTranslationsTest, TheBoxesCascadeAndStepDownToTheVersesTheWebHas) {
     frmCompare* compare = openOnWeb(1, 1, 1);
     ASSERT_TRUE(compare);
