@@ -10,6 +10,7 @@
 #include <sqlite3.h>
 
 #include <array>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -201,21 +202,41 @@ ProgramRun runProgram(const std::vector<std::string>& argv) {
     return run;
 }
 
+namespace {
+
+// A whole translation made once per build tree by quillora-import into test-data/fileName, or
+// the file the environment variable names. The importer builds under a temporary name and will
+// not replace a file, so when another test process wins the race, its file is the one used.
+std::string importedOnce(const char* variable, const std::string& fileName, const std::vector<std::string>& source,
+                         const std::string& remedy) {
+    if (const char* given = std::getenv(variable); given && *given) return given;
+    const fs::path folder = fs::path(QUILLORA_IMPORT_TOOL).parent_path() / "test-data";
+    fs::create_directories(folder);
+    const std::string path = (folder / fileName).string();
+    if (FileExists(path, "")) return path;
+    std::vector<std::string> argv = {QUILLORA_IMPORT_TOOL};
+    argv.insert(argv.end(), source.begin(), source.end());
+    argv.push_back(path);
+    const ProgramRun run = runProgram(argv);
+    if (!FileExists(path, "")) {
+        std::string why = run.err;
+        while (!why.empty() && std::isspace(static_cast<unsigned char>(why.back()))) why.pop_back();
+        throw std::runtime_error("cannot make " + path + " with quillora-import: " + why + remedy);
+    }
+    return path;
+}
+
+}  // namespace
+
 std::string kjvPath() {
-    if (const char* given = std::getenv("QUILLORA_KJV"); given && *given) return given;
-    static const std::string made = [] {
-        const fs::path folder = fs::path(QUILLORA_IMPORT_TOOL).parent_path() / "test-data";
-        fs::create_directories(folder);
-        const std::string path = (folder / "KJV.MDB").string();
-        if (FileExists(path, "")) return path;
-        // The importer builds under a temporary name and will not replace a file, so when another
-        // test process wins the race, its file is the one used.
-        const ProgramRun run = runProgram({QUILLORA_IMPORT_TOOL, "kjv", path});
-        if (!FileExists(path, "")) {
-            throw std::runtime_error("cannot make " + path + " with quillora-import: " + run.err);
-        }
-        return path;
-    }();
+    static const std::string made = importedOnce("QUILLORA_KJV", "KJV.MDB", {"kjv"}, "");
+    return made;
+}
+
+std::string webPath() {
+    static const std::string made =
+        importedOnce("QUILLORA_WEB", "WEB.MDB", {"sword", "engWEB2015eb"},
+                     " (scripts/install-deps installs the World English Bible: the package sword-text-web)");
     return made;
 }
 

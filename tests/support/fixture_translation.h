@@ -52,6 +52,10 @@ void makeGarbageFile(const std::string& path);
 // first use (several test processes may race for it; the importer's rename settles it). It is
 // shared: copy it before changing a note. Throws when it cannot be made.
 std::string kjvPath();
+// The World English Bible of the SWORD module engWEB2015eb (Debian's sword-text-web): $QUILLORA_WEB
+// when set, else made once in the build tree like kjvPath(). Shared: copy it before changing a
+// note. Throws, naming the package to install, when it cannot be made.
+std::string webPath();
 
 // A program's exit code and what it wrote; no shell is involved.
 struct ProgramRun {

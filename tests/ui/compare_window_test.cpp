@@ -1,7 +1,8 @@
 // The compare window on two translations: opening on the reading window's verse, the boxes'
 // cascade and the verse step-down, the book bar and its fly-out, the spin arrows at both ends,
 // "Synchronize", its own "Change Bible" menu with a missing and a broken file, tiling and the
-// reading window's placement restored, Ctrl+T opening afresh, and its connection.
+// reading window's placement restored, Ctrl+T opening afresh, and its connection; then the whole
+// King James beside the World English Bible, whose verses differ.
 #include <QAction>
 #include <QComboBox>
 #include <QPlainTextEdit>
@@ -365,33 +366,182 @@ TEST_F(CompareWindowTest, ItsConnectionOutlivesTheReadingWindowsSwitchAndGoesWit
     EXPECT_TRUE(t.messages.shown.empty());
 }
 
-// The whole King James beside a copy of it under the RSV's name.
-TEST_F(CompareWindowTest, TheWholeKingJames) {
-    window.reset();
-    t.program = std::make_unique<Program>(Seams{t.messages, t.screen, t.help, *t.settings, t.dialogs,
-                                                Places{t.currentFolder, t.userFolder, t.systemFolder}});
-    std::filesystem::remove(file);
-    std::filesystem::remove(t.userFolder + "/RSV.MDB");
-    std::filesystem::copy_file(kjvPath(), file);
-    std::filesystem::copy_file(kjvPath(), t.userFolder + "/RSV.MDB");
-    showWindow();
+// The reading window on the whole King James and the World English Bible as the RSV: two real
+// texts whose verses do not all match. The WEB has no Romans 16:25-27 (its module keeps the
+// doxology in 14:23) and no Acts 8:37; the importer leaves such verses out.
+class CompareRealTranslationsTest : public CompareWindowTest {
+protected:
+    void SetUp() override {
+        web = t.userFolder + "/RSV.MDB";
+        std::filesystem::copy_file(webPath(), web);
+        file = t.userFolder + "/KJV.MDB";
+        std::filesystem::copy_file(kjvPath(), file);
+        showWindow();
+    }
+
+    std::string pageOf(const frmCompare* compare) const {
+        return (compareLines(compare).join('\n') + '\n').toStdString();
+    }
+    int pageLines() const { return static_cast<int>(t.program->VersesPerPage) + 1; }
+
+    // The compare window open on the WEB at the reading window's verse.
+    frmCompare* openOnWeb(double book, double chapter, double verse) {
+        startAt(book, chapter, verse);
+        frmCompare* compare = openCompare();
+        if (!compare) return nullptr;
+        compare->mnuBible[2]->trigger();
+        return compare;
+    }
+
+    std::string web;
+};
+
+TEST_F(CompareRealTranslationsTest, OpensOnTheReadingWindowsVerseAndReadsTheOtherText) {
     startAt(43, 3, 16);
     frmCompare* compare = openCompare();
     ASSERT_TRUE(compare);
+    EXPECT_EQ(captionOf(*compare), "Quillora: King James");
+    EXPECT_EQ(pageOf(compare), pageIn(file, 43, 3, 16, pageLines()));
+    EXPECT_EQ(boxes(compare), "John 3:16");
     compare->mnuBible[2]->trigger();
     EXPECT_EQ(captionOf(*compare), "Quillora: RSV");
-    EXPECT_EQ(compareFirst(compare).substr(0, 40), "John 3:16 For God so loved the world, th");
-    EXPECT_EQ(compare->records().recordCount(), 31102);
-    choose(compare->cboBook, "Genesis");
-    choose(compare->cboVerse, "40");
-    EXPECT_EQ(boxes(compare), "Genesis 1:31");
-    compare->scrMain->setValue(66);
-    choose(compare->cboChapter, "22");
-    choose(compare->cboVerse, "21");
-    emit compare->SpinQuery->spinDown();
-    ASSERT_FALSE(t.messages.shown.empty());
-    EXPECT_EQ(t.messages.shown.back().first, "There are no more verses");
+    EXPECT_EQ(compare->records().recordCount(), 31095);
+    EXPECT_EQ(pageOf(compare), pageIn(web, 43, 3, 16, pageLines()));
+    EXPECT_EQ(compareFirst(compare).substr(0, 59), "John 3:16 For God so loved the world, that he gave his only");
+    EXPECT_EQ(boxes(compare), "John 3:16");
+    EXPECT_TRUE(t.messages.shown.empty());
     expectMainAt("John 3:16");
+}
+
+// The boxes on the WEB, where a chapter lacks verses the King James has.
+TEST_F(CompareRealTranslationsTest, TheBoxesCascadeAndStepDownToTheVersesTheWebHas) {
+    frmCompare* compare = openOnWeb(1, 1, 1);
+    ASSERT_TRUE(compare);
+    const struct {
+        const char* box;
+        QString choice;
+        std::string shown;  // the page's first verse, and what the boxes read then
+        int chapters;
+    } steps[] = {
+        {"book", "Romans", "Romans 1:1", 16},
+        {"chapter", "16", "Romans 16:1", 16},
+        {"verse", "27", "Romans 16:24", 16},  // 25 to 27 are not in this text
+        {"verse", "25", "Romans 16:24", 16},
+        {"verse", "23", "Romans 16:23", 16},
+        {"chapter", "14", "Romans 14:1", 16},
+        {"verse", "26", "Romans 14:23", 16},  // where this text keeps the doxology
+        {"book", "Acts", "Acts 1:1", 28},
+        {"chapter", "8", "Acts 8:1", 28},
+        {"verse", "37", "Acts 8:36", 28},
+        {"book", "John III", "John III 1:1", 1},
+        {"verse", "175", "John III 1:14", 1},
+        {"book", "Psalms", "Psalms 1:1", 150},
+        {"chapter", "119", "Psalms 119:1", 150},
+        {"verse", "175", "Psalms 119:175", 150},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(std::string(step.box) + " " + step.choice.toStdString());
+        QComboBox* box = std::string(step.box) == "book"      ? compare->cboBook
+                         : std::string(step.box) == "chapter" ? compare->cboChapter
+                                                              : compare->cboVerse;
+        choose(box, step.choice);
+        EXPECT_EQ(compareFirst(compare).substr(0, step.shown.size() + 1), step.shown + " ");
+        EXPECT_EQ(boxes(compare), step.shown);
+        EXPECT_EQ(compare->cboChapter->count(), step.chapters);
+        EXPECT_EQ(compare->cboVerse->count(), 175);
+    }
+    choose(compare->cboBook, "Romans");
+    choose(compare->cboChapter, "14");
+    choose(compare->cboVerse, "23");
+    EXPECT_TRUE(compareFirst(compare).ends_with("to whom be the glory forever! Amen."));
+    EXPECT_TRUE(t.messages.shown.empty());
+    expectMainAt("Genesis 1:1");
+}
+
+// "Synchronize" from a King James verse the WEB lacks shows the last verse before it that the
+// WEB has, as the verse box does; pressed twice, each box holds one copy of its list.
+TEST_F(CompareRealTranslationsTest, SynchronizeOnAVerseTheWebLacksStepsDown) {
+    frmCompare* compare = openOnWeb(1, 1, 1);
+    ASSERT_TRUE(compare);
+    const struct {
+        long long book, chapter, verse;
+        std::string shown;
+        int chapters;
+    } cases[] = {
+        {45, 16, 27, "Romans 16:24", 16},
+        {45, 16, 25, "Romans 16:24", 16},
+        {44, 8, 37, "Acts 8:36", 28},
+        {44, 8, 38, "Acts 8:38", 28},
+        {64, 1, 14, "John III 1:14", 1},
+        {1, 1, 1, "Genesis 1:1", 50},
+    };
+    for (const auto& c : cases) {
+        const std::string reading = std::string(bookName(c.book)) + " " + std::to_string(c.chapter) + ":" +
+                                    std::to_string(c.verse);
+        SCOPED_TRACE(reading);
+        startAt(static_cast<double>(c.book), static_cast<double>(c.chapter), static_cast<double>(c.verse));
+        for (int press = 0; press < 2; ++press) {
+            SCOPED_TRACE(press);
+            compare->cmdCompare->click();
+            EXPECT_EQ(captionOf(*compare), "Quillora: RSV");
+            EXPECT_EQ(compare->cboBook->count(), 66);
+            EXPECT_EQ(compare->cboChapter->count(), c.chapters);
+            EXPECT_EQ(compare->cboVerse->count(), 175);
+            EXPECT_EQ(boxes(compare), c.shown);
+            const auto colon = c.shown.rfind(':');
+            EXPECT_EQ(pageOf(compare),
+                      pageIn(web, c.book, c.chapter, std::stoll(c.shown.substr(colon + 1)), pageLines()));
+        }
+        expectMainAt(reading);
+    }
+    // Changing back to the King James there opens it at the verse the boxes show.
+    startAt(45, 16, 27);
+    compare->cmdCompare->click();
+    compare->mnuBible[1]->trigger();
+    EXPECT_EQ(compareFirst(compare).substr(0, 13), "Romans 16:24 ");
+    // And the King James's last verses of the chapter, changed to the WEB, step down in it.
+    choose(compare->cboVerse, "27");
+    EXPECT_EQ(compareFirst(compare).substr(0, 13), "Romans 16:27 ");
+    compare->mnuBible[2]->trigger();
+    EXPECT_EQ(compareFirst(compare).substr(0, 13), "Romans 16:24 ");
+    EXPECT_EQ(boxes(compare), "Romans 16:24");
+    EXPECT_TRUE(t.messages.shown.empty());
+}
+
+TEST_F(CompareRealTranslationsTest, TheSpinArrowsCrossTheMissingVersesAndStopAtBothEnds) {
+    frmCompare* compare = openOnWeb(44, 8, 36);
+    ASSERT_TRUE(compare);
+    emit compare->SpinQuery->spinDown();
+    EXPECT_EQ(compareFirst(compare).substr(0, 10), "Acts 8:38 ");
+    emit compare->SpinQuery->spinUp();
+    EXPECT_EQ(compareFirst(compare).substr(0, 10), "Acts 8:36 ");
+    choose(compare->cboBook, "Romans");
+    choose(compare->cboChapter, "16");
+    choose(compare->cboVerse, "24");
+    emit compare->SpinQuery->spinDown();
+    EXPECT_EQ(compareFirst(compare).substr(0, 18), "Corinthians I 1:1 ");
+    EXPECT_TRUE(t.messages.shown.empty());
+
+    startAt(66, 22, 21);
+    compare->cmdCompare->click();
+    EXPECT_EQ(pageOf(compare), pageIn(web, 66, 22, 21, 1));
+    emit compare->SpinQuery->spinDown();
+    ASSERT_EQ(t.messages.shown.size(), 1u);
+    EXPECT_EQ(t.messages.shown[0].first, "There are no more verses");
+    EXPECT_EQ(pageOf(compare), pageIn(web, 66, 22, 21, 1));
+    emit compare->SpinQuery->spinUp();
+    EXPECT_EQ(pageOf(compare), pageIn(web, 66, 22, 20, 2));
+
+    t.messages.shown.clear();
+    choose(compare->cboBook, "Genesis");
+    emit compare->SpinQuery->spinUp();
+    ASSERT_EQ(t.messages.shown.size(), 1u);
+    EXPECT_EQ(t.messages.shown[0].first, "You are at the beginning");
+    EXPECT_EQ(pageOf(compare), pageIn(web, 1, 1, 1, pageLines()));
+    EXPECT_EQ(compareFirst(compare), "Genesis 1:1 In the beginning, God created the heavens and the earth.");
+    emit compare->SpinQuery->spinDown();
+    EXPECT_EQ(pageOf(compare), pageIn(web, 1, 1, 2, pageLines()));
+    expectMainAt("Revelation 22:21");
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "canon.h"
 #include "fake_program.h"
 #include "frm_main.h"
 #include "startup.h"
@@ -72,6 +73,20 @@ protected:
     // focus at that moment, so a press that moves the focus is released elsewhere.
     void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::keyClick(window->windowHandle(), key, modifiers);
+    }
+
+    // What a page from this verse on holds, read from the file itself: `lines` verses in the file's
+    // order, each "Genesis 1:1 " and its text, then a line feed.
+    static std::string pageIn(const std::string& path, long long book, long long chapter, long long verse, int lines) {
+        const auto rows = queryFile(path,
+                                    "SELECT book, chapter, verse, body FROM tblMain WHERE ID >= (SELECT ID FROM tblMain "
+                                    "WHERE book = " + std::to_string(book) + " AND chapter = " + std::to_string(chapter) +
+                                        " AND verse = " + std::to_string(verse) + ") ORDER BY ID LIMIT " +
+                                        std::to_string(lines));
+        std::string page;
+        for (const SqlRow& row : rows)
+            page += std::string(bookName(std::stoll(*row[0]))) + " " + *row[1] + ":" + *row[2] + " " + *row[3] + "\n";
+        return page;
     }
 
     std::optional<std::string> storedNote(int id) const {

@@ -1,7 +1,7 @@
 // The reading window's "Change Bible" menu, as a table over which files exist where: the entry
 // chosen with and without its file, the checked entry chosen again, a broken file, and each with
 // a query in force; the keys Ctrl+F1 to Ctrl+F7; the note pane across a switch; the connection
-// of the translation left behind.
+// of the translation left behind; the whole King James to the World English Bible and back.
 #include <QAction>
 #include <QComboBox>
 #include <QPlainTextEdit>
@@ -258,18 +258,62 @@ TEST_F(TranslationSwitchTest, TheConnectionLeftBehindIsReleased) {
     EXPECT_TRUE(std::filesystem::exists(t.userFolder + "/RSV.MDB-wal"));
 }
 
-// The real King James, and a copy of it standing for the RSV.
-TEST_F(TranslationSwitchTest, TheWholeKingJamesUnderAnotherName) {
-    std::filesystem::copy_file(kjvPath(), t.systemFolder + "/RSV.MDB");
-    window->mnuBible[2]->trigger();
-    ASSERT_EQ(t.program->CurrentTranslation, 2);
-    EXPECT_EQ(t.program->MainRecordset.recordCount(), 31102);
-    EXPECT_EQ(firstLine(), "Genesis 1:1 In the beginning God created the heaven and the earth.");
-    choose(window->cboBook, "Revelation");
-    choose(window->cboChapter, "22");
-    choose(window->cboVerse, "40");
-    EXPECT_EQ(shownVerse(), "Revelation 22:21");
-    EXPECT_EQ(window->cboVerse->currentText(), "21");
+// The whole King James and the World English Bible as the RSV: each switch draws the first page
+// of the file switched to, and the boxes then seek in that file, whose verses differ.
+class SwitchRealTranslationsTest : public TranslationSwitchTest {
+protected:
+    void SetUp() override {
+        web = t.systemFolder + "/RSV.MDB";
+        std::filesystem::copy_file(webPath(), web);
+        file = t.userFolder + "/KJV.MDB";
+        std::filesystem::copy_file(kjvPath(), file);
+        showWindow();
+    }
+    std::string page() const { return window->txtMain->toPlainText().toStdString(); }
+    int pageLines() const { return static_cast<int>(t.program->VersesPerPage) + 1; }
+
+    std::string web;
+};
+
+TEST_F(SwitchRealTranslationsTest, ToTheWebAndBack) {
+    const struct {
+        const char* what;
+        int entry;
+        const std::string& path;
+        long long records;
+        std::string first;
+        QString caption;
+        std::string romansEnd;  // Romans 16:27 chosen in the boxes shows this verse
+    } switches[] = {
+        {"the WEB", 2, web, 31095, "Genesis 1:1 In the beginning, God created the heavens and the earth.",
+         "Quillora RSV [Genesis 1:1]", "Romans 16:24"},
+        {"the King James again", 1, file, 31102, "Genesis 1:1 In the beginning God created the heaven and the earth.",
+         "Quillora King James [Genesis 1:1]", "Romans 16:27"},
+    };
+    startAt(45, 16, 20);
+    for (const auto& change : switches) {
+        SCOPED_TRACE(change.what);
+        window->mnuBible[static_cast<size_t>(change.entry)]->trigger();
+        ASSERT_EQ(t.program->CurrentTranslation, change.entry);
+        EXPECT_EQ(checkedEntry(), change.entry);
+        EXPECT_EQ(t.program->MainRecordset.recordCount(), change.records);
+        EXPECT_EQ(firstLine(), change.first);
+        EXPECT_EQ(page(), pageIn(change.path, 1, 1, 1, pageLines()));
+        EXPECT_EQ(captionOf(*window).trimmed(), change.caption);
+        EXPECT_EQ(window->cboBook->currentText() + " " + window->cboChapter->currentText() + ":" +
+                      window->cboVerse->currentText(),
+                  "Genesis 1:1");
+        choose(window->cboBook, "Romans");
+        choose(window->cboChapter, "16");
+        choose(window->cboVerse, "27");
+        EXPECT_EQ(shownVerse(), change.romansEnd);
+        EXPECT_EQ(("Romans 16:" + window->cboVerse->currentText()).toStdString(), change.romansEnd);
+        choose(window->cboBook, "Revelation");
+        choose(window->cboChapter, "22");
+        choose(window->cboVerse, "40");
+        EXPECT_EQ(shownVerse(), "Revelation 22:21");
+    }
+    EXPECT_TRUE(t.messages.shown.empty());
 }
 
 }  // namespace

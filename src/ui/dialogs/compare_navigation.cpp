@@ -98,9 +98,10 @@ void frmCompare::cboChapter_Click() {
 
 void frmCompare::cboVerse_Click() {
     if (SuppressBoxEvents) return;
-    const double book = cboBook->currentIndex() + 1;
-    const double chapter = numberIn(cboChapter);
-    double verse = numberIn(cboVerse);
+    showVerseOrOneBefore(cboBook->currentIndex() + 1, numberIn(cboChapter), numberIn(cboVerse));
+}
+
+void frmCompare::showVerseOrOneBefore(double book, double chapter, double verse) {
     bool found = false;
     ignoringErrors([&] {
         records_.seek("=", book, chapter, verse);
@@ -190,8 +191,9 @@ void frmCompare::cmdCompare_Click() {
     ignoringErrors([&] { Screensetup(); });
     SuppressBoxEvents = false;
     OpenCompareDataBase(CompareTranslation);
-    seek(main_.cboBook->currentIndex() + 1, numberIn(main_.cboChapter), numberIn(main_.cboVerse));
-    UpdateCompareText();
+    // The two translations need not number their verses alike: a verse this one lacks shows the
+    // one before it, as in the verse box.
+    showVerseOrOneBefore(main_.cboBook->currentIndex() + 1, numberIn(main_.cboChapter), numberIn(main_.cboVerse));
 }
 
 void frmCompare::mnuBible_Click(int Index) {
@@ -204,8 +206,7 @@ void frmCompare::mnuBible_Click(int Index) {
     SuppressBoxEvents = true;
     PreviousCompareTranslation = CompareTranslation;
     OpenCompareDataBase(Index);
-    seek(cboBook->currentIndex() + 1, numberIn(cboChapter), numberIn(cboVerse));
-    UpdateCompareText();
+    showVerseOrOneBefore(cboBook->currentIndex() + 1, numberIn(cboChapter), numberIn(cboVerse));
     SuppressBoxEvents = false;
 }
 

@@ -96,6 +96,9 @@ private:
     void selectBox(QComboBox* box, int index);
     void fillChapters(long long book);
     void seek(double book, double chapter, double verse);
+    // Seek "=", lowering the verse while this translation lacks it; the verse box then shows the
+    // verse found. When not even verse 1 is there, the page stays on the verse still shown.
+    void showVerseOrOneBefore(double book, double chapter, double verse);
     void backToShownVerse();
     bool eitherWindowStretched() const;
     void placeOuter(QWidget& window, const TwipRect& outer);
