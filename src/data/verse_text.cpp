@@ -11,6 +11,9 @@ namespace quillora {
 namespace {
 
 constexpr size_t KeptCriteria = 8;
+// A literal whose pairs are held by more than one row in this many is looked for in all the text
+// at once: past that, a look into each row costs more than the pass.
+constexpr size_t PassOverAllTextFrom = 4;
 
 // Checks that tblMain has the six fields; gives whether ID is its integer primary key, which
 // finds a row by ID as fast as by rowid (and is the rowid, where the table has rowids).
@@ -238,6 +241,7 @@ void VerseText::ensureFolded() {
         appendFolded(foldedBodies_, body(static_cast<int>(row)));
         foldedStart_.push_back(foldedBodies_.size());
     }
+    foldedPairs_ = PairIndex(foldedBodies_, foldedStart_);
     folded_ = true;
 }
 
@@ -259,9 +263,16 @@ void VerseText::bodyRows(const sql::Connection& db, const std::string& path, con
             if (pattern.matchesFolded(slice(row))) out.set(row);
         return;
     }
-    // Every match contains the literal: one pass over all the text finds the candidates.
-    RowSet candidates(rowCount());
-    markRowsContaining(foldedBodies_, foldedStart_, literal, [&candidates](size_t row) { candidates.set(row); });
+    // Every match contains the literal. The rows holding each pair of its bytes are known; where
+    // they are few, only they are looked into, else one pass over all the text finds them.
+    RowSet candidates = literal.size() >= 2 ? foldedPairs_.candidates(literal) : RowSet(rowCount(), true);
+    if (candidates.count() <= rowCount() / PassOverAllTextFrom) {
+        for (size_t row = candidates.nextFrom(0); row < rowCount(); row = candidates.nextFrom(row + 1))
+            if (!containsBytes(slice(row), literal)) candidates.reset(row);
+    } else {
+        candidates = RowSet(rowCount());
+        markRowsContaining(foldedBodies_, foldedStart_, literal, [&candidates](size_t row) { candidates.set(row); });
+    }
     if (pattern.isContains()) {
         out = std::move(candidates);
         return;

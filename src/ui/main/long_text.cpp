@@ -7,6 +7,11 @@
 
 namespace quillora {
 
+void keepLineShapes(QTextDocument& document) {
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        block.layout()->setCacheEnabled(block.length() <= LongestParagraphKeptShaped);
+}
+
 void replaceNoteText(QPlainTextEdit& pane, std::string_view text) {
     wrapFor(pane, text);
     QTextDocument* document = pane.document();

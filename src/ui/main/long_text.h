@@ -35,6 +35,10 @@ void wrapFor(Pane& pane, std::string_view text) {
 constexpr int ShortestParagraphKeptShaped = 1024;
 constexpr int LongestParagraphKeptShaped = 64 * 1024;
 
+// Every paragraph of a document of a page or so keeps its analysis and shaping after its
+// layout, so that its paint needs neither again.
+void keepLineShapes(QTextDocument& document);
+
 // Replaces the note pane's whole text, laid out once, with no undo history, the caret at the
 // start and the view at the top. The pane's own setPlainText lays a long note out twice, and a
 // caret placed on a long paragraph analyses and shapes it again.
