@@ -648,6 +648,10 @@ const CriteriaCase CriteriaTable[] = {
     {"body like '*grace*'", {11, 15}},
     {"body like '*love*' or body like '*faith*' or body like '*joy*'", {10, 11}},
     {"body like '*grace*' and book = 66", {15}},
+    // every pair of the text in one verse that does not hold it; a text across two verses
+    {"body like '*theg*'", {}},
+    {"body like '*earth.it*'", {}},
+    {"body like '*begat isaac; and isaac*'", {14}},
     {"body not like '*e*'", {3, 4, 8, 12}},
     {"not body like '*e*'", {3, 4, 8, 12}},
     {"(body like '*grace*' or body like '*love*') and not book = 66", {10, 11}},
