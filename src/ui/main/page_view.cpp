@@ -53,10 +53,13 @@ void PageView::drawHeld() {
     drawNoted_ = false;
 }
 
-void PageView::UpDateBibleText() {
+void PageView::UpDateBibleText() { UpDateBibleText({}); }
+
+void PageView::UpDateBibleText(const std::function<void()>& colour) {
     if (held_) {
         drawNoted_ = true;
         ReferenceText();
+        if (colour) colour();
         return;
     }
     setCaption(c_.window, captionBase() + " ");
@@ -81,6 +84,7 @@ void PageView::UpDateBibleText() {
     keepLineShapes(*pane->document());
     if (page.reachedFirstRecord) emit reachedFirstRecord();
     if (afterDraw) afterDraw();
+    if (colour) colour();
     edit.endEditBlock();
     // What could not be stored yet goes into its own verse before the pane shows this one's.
     notePane_.showCurrentNote();
