@@ -35,8 +35,9 @@ void wrapFor(Pane& pane, std::string_view text) {
 constexpr int ShortestParagraphKeptShaped = 1024;
 constexpr int LongestParagraphKeptShaped = 64 * 1024;
 
-// Every paragraph of a document of a page or so keeps its analysis and shaping after its
-// layout, so that its paint needs neither again.
+// The paragraphs of a page keep their analysis and shaping after their layout, so that their
+// paint needs neither again: as many as fit, one after another, in the longest paragraph a note
+// keeps shaped.
 void keepLineShapes(QTextDocument& document);
 
 // Replaces the note pane's whole text, laid out once, with no undo history, the caret at the
