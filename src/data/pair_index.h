@@ -29,10 +29,10 @@ public:
 
 private:
     static constexpr uint16_t NotSeen = 0;
-    static constexpr uint16_t NotIndexed = 0xFFFF;
+    static constexpr uint16_t NotIndexed = MostPairs + 1;
     size_t rows_ = 0;
     size_t words_ = 0;  // of a pair's rows, 64 rows a word
-    std::vector<uint16_t> slots_;  // by pair (first byte * 256 + second): NotSeen, NotIndexed or 1 + its rows' place
+    std::vector<uint16_t> slots_;  // by pair: NotSeen, NotIndexed or 1 + its rows' place
     std::vector<uint64_t> rowBits_;  // the rows of each indexed pair, one after another
 };
 
