@@ -11,9 +11,6 @@ namespace quillora {
 namespace {
 
 constexpr size_t KeptCriteria = 8;
-// A literal whose pairs are held by more than one row in this many is looked for in all the text
-// at once: past that, a look into each row costs more than the pass.
-constexpr size_t PassOverAllTextFrom = 4;
 
 // Checks that tblMain has the six fields; gives whether ID is its integer primary key, which
 // finds a row by ID as fast as by rowid (and is the rowid, where the table has rowids).
@@ -263,14 +260,15 @@ void VerseText::bodyRows(const sql::Connection& db, const std::string& path, con
             if (pattern.matchesFolded(slice(row))) out.set(row);
         return;
     }
-    // Every match contains the literal. The rows holding each pair of its bytes are known; where
-    // they are few, only they are looked into, else one pass over all the text finds them.
-    RowSet candidates = literal.size() >= 2 ? foldedPairs_.candidates(literal) : RowSet(rowCount(), true);
-    if (candidates.count() <= rowCount() / PassOverAllTextFrom) {
+    // Every match contains the literal. The rows holding each pair of its bytes are known: only
+    // they are looked into, which costs less than a pass over all the text even where they are
+    // most rows (the pass stops at every match). A single byte is found in one pass.
+    RowSet candidates(rowCount());
+    if (literal.size() >= 2) {
+        candidates = foldedPairs_.candidates(literal);
         for (size_t row = candidates.nextFrom(0); row < rowCount(); row = candidates.nextFrom(row + 1))
             if (!containsBytes(slice(row), literal)) candidates.reset(row);
     } else {
-        candidates = RowSet(rowCount());
         markRowsContaining(foldedBodies_, foldedStart_, literal, [&candidates](size_t row) { candidates.set(row); });
     }
     if (pattern.isContains()) {
