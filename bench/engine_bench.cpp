@@ -208,6 +208,21 @@ BENCHMARK(BM_DynasetLove)->Unit(benchmark::kMillisecond);
 void BM_DynasetSevenTerms(benchmark::State& state) { dynaset(state, SevenTerms, SevenTermVerses); }
 BENCHMARK(BM_DynasetSevenTerms)->Unit(benchmark::kMillisecond);
 
+// How the query grows with the share of verses that hold every pair of bytes of its text: few
+// (looked into one by one), a quarter or so (the most looked into one by one), most (one pass over
+// all the text). The count is checked against SQLite's own evaluation.
+void dynasetCheckedByPlain(benchmark::State& state, const char* criteria) {
+    Database db = openKjv();
+    const auto expected = static_cast<long long>(db.selectIdsPlain(criteria).size());
+    dynaset(state, criteria, expected);
+}
+void BM_DynasetPairsInFewVerses(benchmark::State& state) { dynasetCheckedByPlain(state, "body like '*jubile*'"); }
+BENCHMARK(BM_DynasetPairsInFewVerses)->Unit(benchmark::kMillisecond);
+void BM_DynasetPairsInAQuarter(benchmark::State& state) { dynasetCheckedByPlain(state, "body like '*thy*'"); }
+BENCHMARK(BM_DynasetPairsInAQuarter)->Unit(benchmark::kMillisecond);
+void BM_DynasetPairsInMostVerses(benchmark::State& state) { dynasetCheckedByPlain(state, "body like '*the*'"); }
+BENCHMARK(BM_DynasetPairsInMostVerses)->Unit(benchmark::kMillisecond);
+
 // For comparison: SQLite itself, row by row, with our LIKE function.
 void plain(benchmark::State& state, const char* criteria, long long expected) {
     Database db = openKjv();

@@ -77,6 +77,8 @@ bool Database::isReadOnly() const { return file_ && file_->readOnly(); }
 
 const std::string& Database::path() const { return path_; }
 
+bool Database::holdsVerseText() const { return file_ && file_->holdsText(); }
+
 void Database::checkpoint() const {
     if (file_) file_->checkpoint();
 }

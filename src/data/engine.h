@@ -81,6 +81,10 @@ public:
     // every literal bound. The reference the fast path is tested against.
     std::vector<long long> selectIdsPlain(const std::string& criteria) const;
 
+    // The verse text is held in memory: a find or query on the text reads nothing from the file
+    // and ends in a few milliseconds. Until it is, the first one reads the whole text.
+    bool holdsVerseText() const;
+
     // Copies the write-ahead log into the file as far as it can without waiting; for idle moments.
     void checkpoint() const;
 

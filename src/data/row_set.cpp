@@ -15,6 +15,10 @@ void RowSet::andWith(const RowSet& o) {
     for (size_t i = 0; i < words_.size(); ++i) words_[i] &= o.words_[i];
 }
 
+void RowSet::andWith(std::span<const uint64_t> words) {
+    for (size_t i = 0; i < words_.size(); ++i) words_[i] &= words[i];
+}
+
 void RowSet::orWith(const RowSet& o) {
     for (size_t i = 0; i < words_.size(); ++i) words_[i] |= o.words_[i];
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace quillora {
@@ -13,7 +14,10 @@ public:
     size_t size() const { return rows_; }
     bool test(size_t row) const { return (words_[row >> 6] >> (row & 63)) & 1; }
     void set(size_t row) { words_[row >> 6] |= uint64_t{1} << (row & 63); }
+    void reset(size_t row) { words_[row >> 6] &= ~(uint64_t{1} << (row & 63)); }
     void andWith(const RowSet& o);
+    // With the words of a set of the same size: 64 rows a word, the first in the lowest bit.
+    void andWith(std::span<const uint64_t> words);
     void orWith(const RowSet& o);
     void invert();
     size_t count() const;

@@ -22,6 +22,10 @@ namespace {
 // and shorter for a note, so that typing stays responsive (the text stays in the pane).
 constexpr int OpenWaitMs = 250;
 constexpr int WriteWaitMs = 100;
+// A note search reads every page of the file: through a mapping of its first pages, which the
+// system holds for every connection, rather than copied into each new connection's own cache.
+// Bounded, so that what a file with many large notes maps stays within the note store's memory.
+constexpr long long MappedBytes = 8LL << 20;
 
 // The log and its index are made beside the file. As for the file, a folder nobody may write to
 // is taken as read only, also by root.
@@ -137,6 +141,7 @@ std::shared_ptr<VerseFile> VerseFile::open(const std::string& path, VerseTextCac
             }
         }
         if (!file->readOnly_) db.exec("PRAGMA synchronous=FULL");
+        db.exec(("PRAGMA mmap_size=" + std::to_string(MappedBytes)).c_str());
         if (file->wal_) db.exec("PRAGMA wal_autocheckpoint=0");
         sqlite3_busy_timeout(db.get(), WriteWaitMs);
         criteria::registerLikeFunction(db.get());

@@ -43,6 +43,9 @@ public:
     // Reads the verse text unless done: NoSuchTable, NoSuchField, NotADatabase (damaged file).
     VerseText& text();
 
+    // The text of every row is in memory (text() read, and its bodies with it).
+    bool holdsText() const { return text_ && text_->bodiesLoaded(); }
+
     // The verse text of a row: from the text held in memory, or while that is not read yet,
     // from the file. NotADatabase (damaged file).
     std::string body(int row);

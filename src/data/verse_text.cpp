@@ -238,6 +238,7 @@ void VerseText::ensureFolded() {
         appendFolded(foldedBodies_, body(static_cast<int>(row)));
         foldedStart_.push_back(foldedBodies_.size());
     }
+    foldedPairs_ = PairIndex(foldedBodies_, foldedStart_);
     folded_ = true;
 }
 
@@ -259,9 +260,17 @@ void VerseText::bodyRows(const sql::Connection& db, const std::string& path, con
             if (pattern.matchesFolded(slice(row))) out.set(row);
         return;
     }
-    // Every match contains the literal: one pass over all the text finds the candidates.
+    // Every match contains the literal. The rows holding each pair of its bytes are known: only
+    // they are looked into, which costs less than a pass over all the text even where they are
+    // most rows (the pass stops at every match). A single byte is found in one pass.
     RowSet candidates(rowCount());
-    markRowsContaining(foldedBodies_, foldedStart_, literal, [&candidates](size_t row) { candidates.set(row); });
+    if (literal.size() >= 2) {
+        candidates = foldedPairs_.candidates(literal);
+        for (size_t row = candidates.nextFrom(0); row < rowCount(); row = candidates.nextFrom(row + 1))
+            if (!containsBytes(slice(row), literal)) candidates.reset(row);
+    } else {
+        markRowsContaining(foldedBodies_, foldedStart_, literal, [&candidates](size_t row) { candidates.set(row); });
+    }
     if (pattern.isContains()) {
         out = std::move(candidates);
         return;

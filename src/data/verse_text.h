@@ -19,6 +19,7 @@
 #include <sys/types.h>
 
 #include "criteria.h"
+#include "pair_index.h"
 #include "row_set.h"
 #include "sqlite_handle.h"
 
@@ -119,6 +120,7 @@ private:
     bool folded_ = false;
     std::string foldedBodies_;
     std::vector<size_t> foldedStart_;
+    PairIndex foldedPairs_;
 
     struct Kept {
         std::string text;

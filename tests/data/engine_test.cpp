@@ -648,6 +648,10 @@ const CriteriaCase CriteriaTable[] = {
     {"body like '*grace*'", {11, 15}},
     {"body like '*love*' or body like '*faith*' or body like '*joy*'", {10, 11}},
     {"body like '*grace*' and book = 66", {15}},
+    // every pair of the text in one verse that does not hold it; a text across two verses
+    {"body like '*theg*'", {}},
+    {"body like '*earth.it*'", {}},
+    {"body like '*begat isaac; and isaac*'", {14}},
     {"body not like '*e*'", {3, 4, 8, 12}},
     {"not body like '*e*'", {3, 4, 8, 12}},
     {"(body like '*grace*' or body like '*love*') and not book = 66", {10, 11}},
@@ -738,6 +742,32 @@ TEST_F(Query, FindsCacheFollowsNoteChanges) {
     EXPECT_EQ(db.selectIdsPlain("note like '*fresh*'"), (std::vector<long long>{3}));
     Recordset q = db.openDynaset("SELECT * FROM tblMain WHERE note like '*fresh*'");
     EXPECT_EQ(ids(q), (std::vector<long long>{3}));
+}
+
+// The open connection reads the file's first pages through a mapping and the rest from the
+// file: a note written there by another connection is found in either part.
+TEST_F(Query, ANoteSearchFindsWhatAnotherConnectionWroteAnywhereInTheFile) {
+    // Notes of a megabyte take the file well past the mapped part; the write of another
+    // connection goes into the log, which the reads must prefer to the mapped pages.
+    db.close();
+    test::execFile(path, "UPDATE tblMain SET note = printf('%.*c', 1000000, 'x') WHERE ID <> 2");
+    ASSERT_GT(std::filesystem::file_size(path), 12u << 20);
+    db = Database::open(path);
+    Recordset rs = db.openDynaset();
+    for (const char* text : {"*early*", "*late*"}) {
+        rs.findFirst(std::string("note like '") + text + "'");
+        EXPECT_TRUE(rs.noMatch()) << text;
+    }
+    Database other = Database::open(path);
+    Recordset writer = other.openDynaset();
+    writer.findFirst("ID = 2");
+    EXPECT_TRUE(writer.updateNoteIf(std::string("my note on 1:2"), std::string("an early note")).stored);
+    test::execFile(path, "UPDATE tblMain SET note = 'a late note' WHERE ID = 15");
+    for (const auto& [text, id] : {std::pair{"*early*", 2}, std::pair{"*late*", 15}}) {
+        rs.findFirst(std::string("note like '") + text + "'");
+        ASSERT_FALSE(rs.noMatch()) << text;
+        EXPECT_EQ(rs.field(FieldID).toInteger(), id) << text;
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTextEdit>
 
 #include "engine.h"
@@ -128,6 +129,26 @@ TEST_F(PageViewTest, NotePaneShowsTheFirstVersesNote) {
         t.program->MainRecordset.seek("=", 1, 1, verse);
         window->UpDateBibleText();
         EXPECT_EQ(window->txtNote->toPlainText().toStdString(), shown);
+    }
+}
+
+// The page is laid out once its colouring is in: a new page, or the same one drawn again, still
+// opens at its first line wherever the view of the last one stood.
+TEST_F(PageViewTest, APageDrawnAgainOpensAtItsTop) {
+    window->show();
+    t.program->VersesPerPage = 80;  // more lines than the pane shows
+    QScrollBar* bar = window->txtMain->verticalScrollBar();
+    for (const double next : {1.0, 20.0}) {
+        t.program->MainRecordset.seek("=", 1, 1, 1);
+        window->UpDateBibleText();
+        QCoreApplication::processEvents();
+        bar->setValue(bar->maximum());
+        ASSERT_GT(bar->value(), 0);
+        t.program->MainRecordset.seek("=", 1, 1, next);
+        window->UpDateBibleText();
+        EXPECT_EQ(bar->value(), 0) << "verse " << next;
+        EXPECT_EQ(window->txtMain->textCursor().position(), 0) << "verse " << next;
+        EXPECT_TRUE(window->txtMain->toPlainText().startsWith(next == 1 ? "Genesis 1:1 " : "Genesis 1:20 "));
     }
 }
 

@@ -7,6 +7,15 @@
 
 namespace quillora {
 
+void keepLineShapes(QTextDocument& document) {
+    // As for a note, so many characters at most keep what they cost, on the whole page.
+    int kept = 0;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        kept += block.length();
+        block.layout()->setCacheEnabled(kept <= LongestParagraphKeptShaped);
+    }
+}
+
 void replaceNoteText(QPlainTextEdit& pane, std::string_view text) {
     wrapFor(pane, text);
     QTextDocument* document = pane.document();

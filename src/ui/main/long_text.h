@@ -35,6 +35,11 @@ void wrapFor(Pane& pane, std::string_view text) {
 constexpr int ShortestParagraphKeptShaped = 1024;
 constexpr int LongestParagraphKeptShaped = 64 * 1024;
 
+// The paragraphs of a page keep their analysis and shaping after their layout, so that their
+// paint needs neither again: as many as fit, one after another, in the longest paragraph a note
+// keeps shaped.
+void keepLineShapes(QTextDocument& document);
+
 // Replaces the note pane's whole text, laid out once, with no undo history, the caret at the
 // start and the view at the top. The pane's own setPlainText lays a long note out twice, and a
 // caret placed on a long paragraph analyses and shapes it again.

@@ -53,10 +53,13 @@ void PageView::drawHeld() {
     drawNoted_ = false;
 }
 
-void PageView::UpDateBibleText() {
+void PageView::UpDateBibleText() { UpDateBibleText({}); }
+
+void PageView::UpDateBibleText(const std::function<void()>& colour) {
     if (held_) {
         drawNoted_ = true;
         ReferenceText();
+        if (colour) colour();
         return;
     }
     setCaption(c_.window, captionBase() + " ");
@@ -66,6 +69,10 @@ void PageView::UpDateBibleText() {
     const PageText page = buildPageText(program_.MainRecordset, program_.VersesPerPage);
     QTextEdit* pane = &c_.page;
     wrapFor(*pane, page.text);
+    // The text and its colouring are laid out once, when the block ends, and the page keeps the
+    // shapes of its lines for the paint; else each is laid out, and shaped again to be painted.
+    QTextCursor edit(pane->document());
+    edit.beginEditBlock();
     if (pageFormat) {
         // New text takes the format at the caret, which may stand behind a highlighted word.
         QTextCursor caret = pane->textCursor();
@@ -74,8 +81,11 @@ void PageView::UpDateBibleText() {
         pane->setCurrentCharFormat(*pageFormat);
     }
     pane->setPlainText(QString::fromStdString(page.text));
+    keepLineShapes(*pane->document());
     if (page.reachedFirstRecord) emit reachedFirstRecord();
     if (afterDraw) afterDraw();
+    if (colour) colour();
+    edit.endEditBlock();
     // What could not be stored yet goes into its own verse before the pane shows this one's.
     notePane_.showCurrentNote();
 }

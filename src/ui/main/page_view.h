@@ -41,6 +41,9 @@ public:
     PageView(Program& program, const PageControls& controls, NotePane& notePane);
 
     void UpDateBibleText();
+    // The same, with colour run on the new text after the query highlighting and before the
+    // page is laid out, so that the page is laid out once with both.
+    void UpDateBibleText(const std::function<void()>& colour);
     // While the window loads, a page nobody sees would be drawn several times over: between
     // holdDrawing() and drawHeld() a draw is only noted (the record set still gets its first
     // record where it has no current one, as a draw would give it), and drawHeld() draws once.

@@ -13,6 +13,7 @@
 
 #include "canon.h"
 #include "frm_main.h"
+#include "page_view.h"
 #include "highlight.h"
 #include "mode_switch.h"
 #include "navigation.h"
@@ -252,8 +253,7 @@ void frmHolyTextFind::showFound() {
         for (long long n = 1; n <= verse + 5; ++n) verses->addItem(QString::number(n));
     }
     selectSilently(verses, static_cast<int>(verse - 1));
-    main_.UpDateBibleText();
-    DoColor();
+    main_.pageView->UpDateBibleText([this] { DoColor(); });
     program_.SuppressNavEvents = true;
     restoreDefaultPointer();
 }

@@ -227,12 +227,18 @@ void frmQuery::DisplaySQLResults() {
         program_.QueryLock = true;
         hide();
         QCoreApplication::processEvents();
-        const WorkingWindow working = showWorking(program_.screen);
-        QCoreApplication::processEvents();
-        ShowProgress(*working, "Setting up Query", 20);
-        ShowProgress(*working, "Doing the Search", 30);
+        // The progress is shown while the search has the text to read from the file. Over the
+        // text held in memory the query is done within a frame or two, before a window could be
+        // seen: shown and painted, it would only cost that time again.
+        WorkingWindow working;
+        if (!program_.MainDatabase.holdsVerseText()) {
+            working = showWorking(program_.screen);
+            QCoreApplication::processEvents();
+            ShowProgress(*working, "Setting up Query", 20);
+            ShowProgress(*working, "Doing the Search", 30);
+        }
         ExecuteSQL(main_);
-        ShowProgress(*working, "Finished", 90);
+        if (working) ShowProgress(*working, "Finished", 90);
         hide();
     } catch (const std::exception& error) {
         program_.messages.show("Error in Displaying Query: \n\n" + QString::fromStdString(error.what()));
