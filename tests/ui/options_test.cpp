@@ -353,6 +353,35 @@ TEST_F(OptionsTest, ThePageSizeIsInForceAtOnceAndKeptAfterCancel) {
     EXPECT_EQ(pageLines().size(), 5u);
 }
 
+TEST_F(OptionsTest, BothScrollBarsAreReachedWithTabAndMovedWithTheKeys) {
+    frmOptions* dialog = openOptions(3);
+    QApplication::setActiveWindow(dialog);
+    struct Case {
+        QScrollBar* bar;
+        QLabel* label;
+        std::function<long long()> shown;  // the number the label should show
+    };
+    const Case cases[] = {
+        {dialog->scrNumVerses, dialog->lblNumVerses, [&] { return t.program->VersesPerPage + 1; }},
+        {dialog->scrIndex, dialog->lblIndex, [&] { return dialog->workingCopy().NumIndexItems; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bar->objectName().toStdString());
+        dialog->cmdIndex->setFocus();
+        for (int i = 0; i < 40 && QApplication::focusWidget() != c.bar; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), c.bar);
+        const long long before = c.shown();
+        QTest::keyClick(c.bar, Qt::Key_Right);
+        EXPECT_EQ(c.shown(), before + 1);
+        QTest::keyClick(c.bar, Qt::Key_PageDown);
+        EXPECT_EQ(c.shown(), before + 1 - c.bar->pageStep());
+        QTest::keyClick(c.bar, Qt::Key_Left);
+        EXPECT_EQ(c.shown(), before - c.bar->pageStep());
+        EXPECT_EQ(c.label->text(), QString::number(c.shown()));
+    }
+}
+
 TEST_F(OptionsTest, OpeningLeavesStoredSizesOutsideTheScrollBarsAlone) {
     struct Case {
         long long versesPerPage, indexItems;

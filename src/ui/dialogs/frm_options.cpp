@@ -223,6 +223,10 @@ QWidget* frmOptions::createGeneralTab() {
     scrNumVerses->setAccessibleName("Verses per page");
     scrNumVerses->setRange(VersesMinimum, VersesMaximum);
     scrNumVerses->setPageStep(2);
+    // A scroll bar takes no focus of its own: without it the page size needs a mouse. Its keys
+    // are a scroll bar's, Right making the number smaller: here they count as a slider's do.
+    scrNumVerses->setFocusPolicy(Qt::StrongFocus);
+    scrNumVerses->setInvertedControls(false);
     lblNumVerses = new QLabel(verses);
     lblNumVerses->setObjectName("lblNumVerses");
     lblNumVerses->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -247,6 +251,8 @@ QWidget* frmOptions::createGeneralTab() {
     scrIndex->setAccessibleName("Pages to index");
     scrIndex->setRange(PagesMinimum, PagesMaximum);
     scrIndex->setPageStep(5);
+    scrIndex->setFocusPolicy(Qt::StrongFocus);
+    scrIndex->setInvertedControls(false);
     lblIndex = new QLabel(pages);
     lblIndex->setObjectName("lblIndex");
     lblIndex->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
