@@ -3,8 +3,10 @@
 #include <QAbstractTextDocumentLayout>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTextBlock>
@@ -34,7 +36,10 @@ QToolButton* toolButton(QWidget* parent, const QString& text, const QString& nam
 HelpWindow::HelpWindow() {
     setObjectName("HelpWindow");
     setWindowTitle("Quillora Help");
-    resize(920, 720);
+    // On a small screen, most of it: the rest is for a window manager's frame.
+    const QSize wanted(920, 720);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    resize(screen ? wanted.boundedTo(screen->availableGeometry().size() * 9 / 10) : wanted);
     // It stands for the desktop's own help viewer, which is no window of the program: the windows
     // that come back in front when another window of the program becomes active leave it alone.
     setProperty("keepsInFront", true);

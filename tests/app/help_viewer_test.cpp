@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBrowser>
@@ -98,6 +99,20 @@ TEST_F(HelpViewerTest, ClosingTheProgramClosesTheViewer) {
         ASSERT_TRUE(window && window->isVisible());
     }
     EXPECT_FALSE(window);
+}
+
+TEST_F(HelpViewerTest, OnASmallScreenTheWindowFitsWithItsFrame) {
+    const QString file = QString::fromStdString(write("quillora.hlp", "<h1>Help</h1>"));
+    QtHelpViewer viewer;
+    viewer.showContents(file);
+    HelpWindow* window = viewer.window();
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    const QSize screen = window->screen()->availableGeometry().size();
+    if (screen.width() > 1000 && screen.height() > 800) GTEST_SKIP() << "the test screen is not a small one";
+    // Room is left for a window manager's title bar and borders.
+    EXPECT_LE(window->width(), screen.width() * 9 / 10);
+    EXPECT_LE(window->height(), screen.height() * 9 / 10);
 }
 
 TEST_F(HelpViewerTest, AFileThatCannotBeReadIsToldInTheWindow) {
