@@ -213,6 +213,11 @@ TEST_F(HelpTest, EverySampleControlOfQuickHelpExplainsItself) {
         EXPECT_EQ(QApplication::focusWidget(), quick->Combo1[i]) << i;
         EXPECT_EQ(quick->lblHelp->text(), boxes[i]) << i;
     }
+    // On from the boxes, the buttons in the order they stand, left to right.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), quick->cmdMoreHelp);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), quick->cmdClose);
 }
 
 TEST_F(HelpTest, CloseAndEscEndQuickHelp) {

@@ -117,6 +117,8 @@ void frmHelp::createControls() {
     buttons->addStretch();
     buttons->addWidget(cmdMoreHelp);
     buttons->addWidget(cmdClose);
+    // Tab goes through the buttons as they stand.
+    setTabOrder(cmdMoreHelp, cmdClose);
 
     auto* inFrame = new QVBoxLayout(fraHelp);
     inFrame->addLayout(commands);
