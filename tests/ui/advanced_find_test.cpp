@@ -307,6 +307,28 @@ TEST_F(AdvancedFindTest, OpenedInAQuerySearchesTheWholeTextAndLeavesTheQueryFlag
     EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
 }
 
+// The dialog stays open while the user runs a query from the reading window: its finds still
+// cover the whole text, not only the verses of the query.
+TEST_F(AdvancedFindTest, AQueryRunWhileTheDialogIsOpenLeavesItsFindsOnTheWholeText) {
+    startAt(1, 1, 1);
+    frmHolyTextFind* dialog = openFind();
+    t.program->QuerySql = "SELECT * FROM tblMain WHERE body like '*light*'";
+    ASSERT_TRUE(ExecuteSQL(*window));
+    fill(dialog, texts("fire"));
+    dialog->press(frmHolyTextFind::FindFirst);
+    EXPECT_EQ(shownVerse(), "Exodus 3:2");
+    fill(dialog, texts("candle"));
+    dialog->press(frmHolyTextFind::FindNext);
+    EXPECT_EQ(shownVerse(), "Matthew 5:15");
+    dialog->press(frmHolyTextFind::FindNext);
+    EXPECT_EQ(shownVerse(), "Revelation 22:5");
+    EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
+    EXPECT_TRUE(t.program->QueryActive);
+    dialog->press(frmHolyTextFind::Close);
+    EXPECT_EQ(t.program->MainRecordset.kind(), Recordset::Kind::Table);
+    EXPECT_EQ(t.program->MainRecordset.field(FieldID).toInteger(), static_cast<long long>(readingVerses().size()));
+}
+
 TEST_F(AdvancedFindTest, TheReadingWindowsControlsWorkOrRefuseWhileTheFindHoldsTheRecordSet) {
     const std::vector<std::pair<const char*, std::function<void()>>> actions = {
         {"book box", [&] { choose(window->cboBook, "Exodus"); }},

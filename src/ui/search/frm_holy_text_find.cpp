@@ -168,8 +168,9 @@ void frmHolyTextFind::rememberPlace() {
 }
 
 bool frmHolyTextFind::inFindMode() {
-    // The find box of the reading window may have put the table back in the meantime.
-    if (program_.MainRecordset.kind() == Recordset::Kind::Dynaset) return true;
+    // The find box of the reading window may have put the table back in the meantime, and a
+    // query run meanwhile leaves its own result: either way the whole text is opened again.
+    if (program_.MainRecordset.kind() == Recordset::Kind::Dynaset && !program_.QueryActive) return true;
     const long long id = program_.MainRecordset.field(FieldID).toInteger();
     if (!SwitchToFindMode(program_)) return false;
     program_.MainRecordset.findFirst("ID = " + std::to_string(id));
