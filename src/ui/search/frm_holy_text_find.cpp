@@ -58,7 +58,8 @@ void frmHolyTextFind::createControls() {
     for (const ButtonText& text : buttons) {
         auto* button = new QPushButton(text.caption, this);
         button->setObjectName(QString("cmdHolyTextFind(%1)").arg(text.number));
-        button->setAutoDefault(false);
+        // Enter presses the button that has the focus, and the default one from anywhere else.
+        button->setAutoDefault(true);
         button->setMouseTracking(true);
         if (text.hint) button->setProperty("hint", QString(text.hint));
         button->installEventFilter(this);
