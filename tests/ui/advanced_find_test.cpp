@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextCursor>
@@ -276,6 +277,36 @@ TEST_F(AdvancedFindTest, EnterFindsFirstAndEscCloses) {
     EXPECT_FALSE(window->advancedFind);
     EXPECT_EQ(t.program->MainRecordset.kind(), Recordset::Kind::Table);
     EXPECT_EQ(shownVerse(), "Genesis 1:3");
+}
+
+// The buttons' Alt keys share letters with the reading window's menus (Alt+F File, Alt+C Change
+// Bible): while the dialog is active they press its buttons.
+TEST_F(AdvancedFindTest, TheAltKeysPressTheButtonsWhileTheDialogIsActive) {
+    startAt(40, 5, 16);
+    frmHolyTextFind* dialog = openFind();
+    QApplication::setActiveWindow(dialog);
+    dialog->txtFind[0]->setFocus();
+    QTest::keyClicks(dialog->txtFind[0], "light");
+    // The keys go to the window that has the input focus.
+    dialog->windowHandle()->requestActivate();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == dialog->windowHandle(); }));
+    const auto altKey = [&](Qt::Key key) {
+        QTest::keyClick(dialog->windowHandle(), key, Qt::AltModifier);
+        // A button's key shows the button pressed for a moment before it clicks.
+        QTest::qWait(200);
+    };
+    altKey(Qt::Key_F);
+    EXPECT_EQ(shownVerse(), "Genesis 1:3");
+    altKey(Qt::Key_N);
+    EXPECT_EQ(shownVerse(), "Genesis 1:4");
+    altKey(Qt::Key_P);
+    EXPECT_EQ(shownVerse(), "Genesis 1:3");
+    for (QMenu* menu : window->findChildren<QMenu*>()) EXPECT_FALSE(menu->isVisible()) << menu->title().toStdString();
+    altKey(Qt::Key_C);
+    letDeletionsRun();
+    EXPECT_FALSE(window->advancedFind);
+    EXPECT_EQ(t.program->MainRecordset.kind(), Recordset::Kind::Table);
+    EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
 }
 
 TEST_F(AdvancedFindTest, AdvancedHandsOverToTheQueryDialogWithTheTableBack) {

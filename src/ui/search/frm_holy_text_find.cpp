@@ -30,8 +30,10 @@ const QString Caption = "Advanced Find";
 const QString NoMatchMessage = "There were no verses containing your search criteria.";
 }  // namespace
 
+// A dialog, not a tool window: over a tool window the reading window's menu keys stay live and
+// take Alt+F and Alt+C from Find First and Close.
 frmHolyTextFind::frmHolyTextFind(frmMain& main)
-    : QDialog(&main, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), main_(main),
+    : QDialog(&main, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), main_(main),
       program_(main.program()) {
     setObjectName("frmHolyTextFind");
     setWindowTitle(Caption);
