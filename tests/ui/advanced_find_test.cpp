@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextCursor>
@@ -278,6 +279,36 @@ TEST_F(AdvancedFindTest, EnterFindsFirstAndEscCloses) {
     EXPECT_EQ(shownVerse(), "Genesis 1:3");
 }
 
+// The buttons' Alt keys share letters with the reading window's menus (Alt+F File, Alt+C Change
+// Bible): while the dialog is active they press its buttons.
+TEST_F(AdvancedFindTest, TheAltKeysPressTheButtonsWhileTheDialogIsActive) {
+    startAt(40, 5, 16);
+    frmHolyTextFind* dialog = openFind();
+    QApplication::setActiveWindow(dialog);
+    dialog->txtFind[0]->setFocus();
+    QTest::keyClicks(dialog->txtFind[0], "light");
+    // The keys go to the window that has the input focus.
+    dialog->windowHandle()->requestActivate();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == dialog->windowHandle(); }));
+    const auto altKey = [&](Qt::Key key) {
+        QTest::keyClick(dialog->windowHandle(), key, Qt::AltModifier);
+        // A button's key shows the button pressed for a moment before it clicks.
+        QTest::qWait(200);
+    };
+    altKey(Qt::Key_F);
+    EXPECT_EQ(shownVerse(), "Genesis 1:3");
+    altKey(Qt::Key_N);
+    EXPECT_EQ(shownVerse(), "Genesis 1:4");
+    altKey(Qt::Key_P);
+    EXPECT_EQ(shownVerse(), "Genesis 1:3");
+    for (QMenu* menu : window->findChildren<QMenu*>()) EXPECT_FALSE(menu->isVisible()) << menu->title().toStdString();
+    altKey(Qt::Key_C);
+    letDeletionsRun();
+    EXPECT_FALSE(window->advancedFind);
+    EXPECT_EQ(t.program->MainRecordset.kind(), Recordset::Kind::Table);
+    EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
+}
+
 TEST_F(AdvancedFindTest, AdvancedHandsOverToTheQueryDialogWithTheTableBack) {
     startAt(1, 1, 4);
     frmHolyTextFind* dialog = openFind();
@@ -305,6 +336,28 @@ TEST_F(AdvancedFindTest, OpenedInAQuerySearchesTheWholeTextAndLeavesTheQueryFlag
     EXPECT_TRUE(t.program->QueryActive);
     EXPECT_TRUE(t.program->QueryLock);
     EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
+}
+
+// The dialog stays open while the user runs a query from the reading window: its finds still
+// cover the whole text, not only the verses of the query.
+TEST_F(AdvancedFindTest, AQueryRunWhileTheDialogIsOpenLeavesItsFindsOnTheWholeText) {
+    startAt(1, 1, 1);
+    frmHolyTextFind* dialog = openFind();
+    t.program->QuerySql = "SELECT * FROM tblMain WHERE body like '*light*'";
+    ASSERT_TRUE(ExecuteSQL(*window));
+    fill(dialog, texts("fire"));
+    dialog->press(frmHolyTextFind::FindFirst);
+    EXPECT_EQ(shownVerse(), "Exodus 3:2");
+    fill(dialog, texts("candle"));
+    dialog->press(frmHolyTextFind::FindNext);
+    EXPECT_EQ(shownVerse(), "Matthew 5:15");
+    dialog->press(frmHolyTextFind::FindNext);
+    EXPECT_EQ(shownVerse(), "Revelation 22:5");
+    EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
+    EXPECT_TRUE(t.program->QueryActive);
+    dialog->press(frmHolyTextFind::Close);
+    EXPECT_EQ(t.program->MainRecordset.kind(), Recordset::Kind::Table);
+    EXPECT_EQ(t.program->MainRecordset.field(FieldID).toInteger(), static_cast<long long>(readingVerses().size()));
 }
 
 TEST_F(AdvancedFindTest, TheReadingWindowsControlsWorkOrRefuseWhileTheFindHoldsTheRecordSet) {

@@ -30,8 +30,10 @@ const QString Caption = "Advanced Find";
 const QString NoMatchMessage = "There were no verses containing your search criteria.";
 }  // namespace
 
+// A dialog, not a tool window: over a tool window the reading window's menu keys stay live and
+// take Alt+F and Alt+C from Find First and Close.
 frmHolyTextFind::frmHolyTextFind(frmMain& main)
-    : QDialog(&main, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), main_(main),
+    : QDialog(&main, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), main_(main),
       program_(main.program()) {
     setObjectName("frmHolyTextFind");
     setWindowTitle(Caption);
@@ -58,7 +60,8 @@ void frmHolyTextFind::createControls() {
     for (const ButtonText& text : buttons) {
         auto* button = new QPushButton(text.caption, this);
         button->setObjectName(QString("cmdHolyTextFind(%1)").arg(text.number));
-        button->setAutoDefault(false);
+        // Enter presses the button that has the focus, and the default one from anywhere else.
+        button->setAutoDefault(true);
         button->setMouseTracking(true);
         if (text.hint) button->setProperty("hint", QString(text.hint));
         button->installEventFilter(this);
@@ -168,8 +171,9 @@ void frmHolyTextFind::rememberPlace() {
 }
 
 bool frmHolyTextFind::inFindMode() {
-    // The find box of the reading window may have put the table back in the meantime.
-    if (program_.MainRecordset.kind() == Recordset::Kind::Dynaset) return true;
+    // The find box of the reading window may have put the table back in the meantime, and a
+    // query run meanwhile leaves its own result: either way the whole text is opened again.
+    if (program_.MainRecordset.kind() == Recordset::Kind::Dynaset && !program_.QueryActive) return true;
     const long long id = program_.MainRecordset.field(FieldID).toInteger();
     if (!SwitchToFindMode(program_)) return false;
     program_.MainRecordset.findFirst("ID = " + std::to_string(id));

@@ -59,7 +59,8 @@ frmIndex::frmIndex(frmMain& main)
     CmdIndex[1] = new QPushButton("Go To 'This' Verse", this);
     for (size_t i = 0; i < CmdIndex.size(); ++i) {
         CmdIndex[i]->setObjectName(QString("CmdIndex(%1)").arg(i));
-        CmdIndex[i]->setAutoDefault(false);
+        // Enter presses the button that has the focus, and the default one from anywhere else.
+        CmdIndex[i]->setAutoDefault(true);
     }
     CmdIndex[1]->setDefault(true);
     connect(CmdIndex[0], &QPushButton::clicked, this, &frmIndex::exit);

@@ -96,7 +96,8 @@ void frmQuery::createControls() {
         auto* button = new QPushButton(buttons[i].first, this);
         button->setObjectName(QString("cmdQuery(%1)").arg(i));
         button->setProperty("hint", QString(buttons[i].second));
-        button->setAutoDefault(false);
+        // Enter presses the button that has the focus, and the default one from anywhere else.
+        button->setAutoDefault(true);
         button->installEventFilter(this);
         cmdQuery[i] = button;
         buttonRow->addWidget(button);
