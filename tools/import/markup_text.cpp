@@ -247,6 +247,11 @@ std::string plainVerseText(std::string_view markup) {
                     if (separatesWords(t.name)) plain.blank();
                     continue;
                 }
+                // What a module stores after the end of a book (a glossary after Revelation) is no
+                // verse's text.
+                if (t.name == "div" && t.kind == Tag::Empty && attribute(t.attributes, "type") == "book" &&
+                    attribute(t.attributes, "eID"))
+                    break;
                 plain.tag(t);
                 if (t.name == "q" && t.kind != Tag::End) {
                     if (const auto marker = attribute(t.attributes, "marker")) plain.text(*marker);

@@ -10,7 +10,7 @@ namespace quillora {
 // entities (&amp; &#8220; ...) become their characters; a USFM marker left in ("\\nd") goes. Two words that only markup keeps apart
 // ("God</w><w>created", "Christ</w>,<w>the", a line break or paragraph between them) come out
 // with a blank between them. Runs of blanks, tabs, line ends and other control characters become
-// one blank; none at either end.
+// one blank; none at either end. Whatever follows the end of a book is left out.
 std::string plainVerseText(std::string_view markup);
 
 // Only the blanks made one and trimmed, for a module whose entries are plain text.
