@@ -203,6 +203,17 @@ TEST_F(NotesTest, AnEditMadeWithTheMouseIsStoredAsMade) {
         spin(false);
         EXPECT_EQ(pane(), c.stored) << c.how << ": shown again";
     }
+    // Into an empty note, wherever the caret stands by its blank: the blank is not the user's.
+    for (const auto where : {QTextCursor::Start, QTextCursor::End}) {
+        const int id = static_cast<int>(verse);
+        startAt(1, 1, verse++);
+        ASSERT_EQ(pane(), " ");
+        window->txtNote->moveCursor(where);
+        QGuiApplication::clipboard()->setText("pasted words");
+        window->txtNote->paste();
+        EXPECT_EQ(storedNote(id), "pasted words") << where;
+        EXPECT_EQ(pane(), "pasted words") << where;
+    }
 }
 
 // Runs SQL on the window's file with a connection of its own, as another program would.

@@ -42,7 +42,9 @@ NotePane::NotePane(Program& program, QPlainTextEdit& note, bool& keyPreview)
     // An edit made without a key (Paste or Delete of the pane's pop-up menu, the middle button,
     // a drop) has no release to store it: it is stored as it is made.
     connect(&note_, &QPlainTextEdit::textChanged, this, [this] {
-        if (!keyHeld_ && !settingText_) WriteNote();
+        if (keyHeld_ || settingText_) return;
+        if (displayBlank_) dropDisplayBlank();
+        WriteNote();
     });
 }
 
@@ -53,6 +55,23 @@ void NotePane::show(const std::optional<std::string>& note) {
     displayBlank_ = blankOnly(note);
     settingText_ = true;
     replaceNoteText(note_, display);
+    settingText_ = false;
+}
+
+void NotePane::dropDisplayBlank() {
+    // Put beside the blank an empty note shows as, the text ends at the caret: the blank is on
+    // its other side, and goes, as it does for a typed character.
+    const QString text = note_.toPlainText();
+    const int caret = note_.textCursor().position();
+    int blank = -1;
+    if (caret == text.size() && text.startsWith(' ')) blank = 0;
+    else if (caret == text.size() - 1 && text.endsWith(' ')) blank = static_cast<int>(text.size()) - 1;
+    if (text.size() < 2 || blank < 0) return;
+    displayBlank_ = false;
+    settingText_ = true;
+    QTextCursor cursor(note_.document());
+    cursor.setPosition(blank);
+    cursor.deleteChar();
     settingText_ = false;
 }
 

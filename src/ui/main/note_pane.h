@@ -48,6 +48,7 @@ protected:
 private:
     void show(const std::optional<std::string>& note);
     void showAgainIfChanged();
+    void dropDisplayBlank();
     void failed(const std::exception& error);
 
     Program& program_;
