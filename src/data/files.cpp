@@ -5,7 +5,6 @@
 #endif
 
 #include <dirent.h>
-#include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -162,13 +161,10 @@ bool FileExists(const std::string& path, const std::string& relativeTo) try {
     if (!real) return false;
     const std::string where = systemPath(*real, relativeTo);
     struct stat info {};
-    // A FIFO would block the open, so only regular files are opened.
     if (::stat(where.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
-    const int fd = ::open(where.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0) return false;
-    const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
-    ::close(fd);
-    return regular;
+    // Asked without opening it: closing a descriptor of a file lets go of every lock this
+    // program holds on it, and the file may be a translation our own connection has open.
+    return ::access(where.c_str(), R_OK) == 0;
 } catch (...) {
     return false;
 }

@@ -2,6 +2,7 @@
 // seeks, finds, query dynasets, the note update, and the fast path against the plain one.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "engine.h"
+#include "files.h"
 #include "fixture_translation.h"
 #include "verse_text_cache.h"
 
@@ -882,6 +884,40 @@ TEST_F(Engine, ANoteWrittenBeforeAKillIsRecoveredFromTheLog) {
     EXPECT_EQ(journalModeOf(path), "delete");
     EXPECT_FALSE(logBeside(path));
     EXPECT_EQ(*test::queryFile(path, "SELECT note FROM tblMain WHERE ID = 2")[0][0], "written before the kill");
+}
+
+// Whether another process could take the whole file for itself, as a program's closing
+// connection tries, to take the log away when it believes it is the last one.
+bool anotherProcessCouldTakeTheFile(const std::string& path) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const int fd = ::open(path.c_str(), O_RDWR);
+        struct flock lock {};
+        lock.l_type = F_WRLCK;
+        lock.l_whence = SEEK_SET;
+        lock.l_start = 0x40000002;  // SQLite's shared bytes
+        lock.l_len = 510;
+        if (fd < 0 || ::fcntl(fd, F_GETLK, &lock) != 0) ::_exit(2);
+        ::_exit(lock.l_type == F_UNLCK ? 1 : 0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 2) << status;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 1;
+}
+
+// Looking for a translation file this program has open (a change of translation, a switch of
+// record set, the compare window) must not let go of the file's locks: another Quillora would
+// then take the log away at its close, and our notes would go where nobody sees them.
+TEST_F(Engine, LookingForAnOpenFileKeepsItHeldForOtherPrograms) {
+    Database db = open();
+    Recordset rs = db.openTable();
+    rs.edit();
+    rs.setField(FieldNote, std::string("mine"));
+    rs.update();
+    ASSERT_FALSE(anotherProcessCouldTakeTheFile(path));
+    EXPECT_TRUE(FileExists(path, ""));
+    EXPECT_FALSE(anotherProcessCouldTakeTheFile(path)) << "the look let go of the file";
 }
 
 // Another program holds the file locked: the open says so in SQLite's words, keeping its code,

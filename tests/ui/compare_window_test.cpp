@@ -96,6 +96,12 @@ TEST_F(CompareWindowTest, OpensOnTheReadingWindowsVerseAndTranslation) {
     expectMainAt("Exodus 3:4");
 }
 
+TEST_F(CompareWindowTest, EveryBookNameFitsItsBookBox) {
+    frmCompare* compare = openCompare();
+    ASSERT_NE(compare, nullptr);
+    EXPECT_EQ(bookNamesCutOffIn(*compare->cboBook), std::vector<std::string>{});
+}
+
 TEST_F(CompareWindowTest, TheBoxesCascadeAndStepDownWithoutMovingTheReadingWindow) {
     frmCompare* compare = openCompare();
     ASSERT_TRUE(compare);

@@ -181,6 +181,15 @@ TEST_F(LayoutWindowTest, EveryToolPanelControlStaysReachable) {
     }
 }
 
+// The longest names ("Song of Solomon", "2 Thessalonians") show whole in the book box, however
+// the panel is laid out.
+TEST_F(LayoutWindowTest, EveryBookNameFitsTheBookBox) {
+    for (const int pixels : {1280, 800}) {
+        setOuterSize(pixels * 15.0, 600 * 15.0);
+        EXPECT_EQ(bookNamesCutOffIn(*window->cboBook), std::vector<std::string>{}) << pixels;
+    }
+}
+
 // "Let pending window events run" inside a resize or a drag step would run other events inside
 // the handler: the next resize, the release of the thumb. Work queued before the step waits.
 TEST_F(LayoutWindowTest, AResizeOrADragStepRunsNoOtherEventInsideIt) {

@@ -1,4 +1,6 @@
 // The study note of the page's first verse: shown in the note pane, stored at every key release.
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -166,6 +168,51 @@ TEST_F(NotesTest, AnEmptyNoteStoresNothingUntilTypedAndThenNoBlankInFront) {
         QTest::keyClicks(window->txtNote, "In the beginning");
         EXPECT_EQ(storedNote(id), "In the beginning") << c.how;
         EXPECT_EQ(pane(), "In the beginning") << c.how;
+    }
+}
+
+// Edits made without a key: the pane's pop-up menu (Paste, Cut) and the middle button work
+// through these slots, and no key is released to store what they changed.
+TEST_F(NotesTest, AnEditMadeWithTheMouseIsStoredAsMade) {
+    struct Case {
+        const char* how;
+        std::function<void()> edit;
+        std::string stored;
+    };
+    const Case cases[] = {
+        {"Paste", [&] {
+             QGuiApplication::clipboard()->setText("pasted words");
+             window->txtNote->selectAll();
+             window->txtNote->paste();
+         }, "pasted words"},
+        {"Cut", [&] {
+             window->txtNote->moveCursor(QTextCursor::End);
+             window->txtNote->moveCursor(QTextCursor::StartOfWord, QTextCursor::KeepAnchor);
+             window->txtNote->cut();
+         }, "kept "},
+    };
+    double verse = 1;
+    for (const auto& c : cases) {
+        const int id = static_cast<int>(verse);
+        startAt(1, 1, verse++);
+        typeNote("kept words");
+        ASSERT_EQ(storedNote(id), "kept words") << c.how;
+        c.edit();
+        EXPECT_EQ(storedNote(id), c.stored) << c.how;
+        spin(true);
+        spin(false);
+        EXPECT_EQ(pane(), c.stored) << c.how << ": shown again";
+    }
+    // Into an empty note, wherever the caret stands by its blank: the blank is not the user's.
+    for (const auto where : {QTextCursor::Start, QTextCursor::End}) {
+        const int id = static_cast<int>(verse);
+        startAt(1, 1, verse++);
+        ASSERT_EQ(pane(), " ");
+        window->txtNote->moveCursor(where);
+        QGuiApplication::clipboard()->setText("pasted words");
+        window->txtNote->paste();
+        EXPECT_EQ(storedNote(id), "pasted words") << where;
+        EXPECT_EQ(pane(), "pasted words") << where;
     }
 }
 

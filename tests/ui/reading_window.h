@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
 #include <QTextEdit>
 #include <QWindow>
@@ -99,5 +101,20 @@ protected:
     std::string file;
     std::unique_ptr<frmMain> window;
 };
+
+// The book names a book box shows whole (none cut off), with the room the style gives its frame
+// and arrow.
+inline std::vector<std::string> bookNamesCutOffIn(const QComboBox& box) {
+    std::vector<std::string> cut;
+    const QFontMetrics metrics(box.font());
+    QStyleOptionComboBox option;
+    option.initFrom(&box);
+    for (const CanonBook& book : CanonTable) {
+        const QSize text(metrics.horizontalAdvance(QString::fromUtf8(book.BookName)), metrics.height());
+        if (box.style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, &box).width() > box.width())
+            cut.emplace_back(book.BookName);
+    }
+    return cut;
+}
 
 }  // namespace quillora::test

@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 #include "bible_menu.h"
 #include "caption.h"
@@ -85,19 +87,26 @@ void frmCompare::createControls() {
     const int boxHeight = std::max(toPixelsY(screen, 315), cboBook->sizeHint().height());
     int left = toPixelsX(screen, 60);
     const int gap = toPixelsX(screen, 60);
-    const std::array<std::pair<QWidget*, double>, 5> row{
-        {{cboBook, 1290}, {cboChapter, 660}, {cboVerse, 600}, {cmdCompare, 1200}, {Command1, 900}}};
-    for (const auto& [widget, width] : row) {
-        const int pixels = std::max(toPixelsX(screen, width), qobject_cast<QPushButton*>(widget)
-                                                                  ? widget->sizeHint().width()
-                                                                  : 0);
-        widget->setGeometry(left, top, pixels, boxHeight);
-        left += pixels + gap;
-    }
     const QFontMetrics panelMetrics(panelFont);
     int widestBook = 0;
     for (const CanonBook& book : CanonTable)
         widestBook = std::max(widestBook, panelMetrics.horizontalAdvance(QString::fromUtf8(book.BookName)));
+    // The book box shows the longest name whole.
+    QStyleOptionComboBox bookOption;
+    bookOption.initFrom(cboBook);
+    const int bookBoxWidth =
+        cboBook->style()
+            ->sizeFromContents(QStyle::CT_ComboBox, &bookOption, QSize(widestBook, panelMetrics.height()), cboBook)
+            .width();
+    const std::array<std::pair<QWidget*, double>, 5> row{
+        {{cboBook, 1290}, {cboChapter, 660}, {cboVerse, 600}, {cmdCompare, 1200}, {Command1, 900}}};
+    for (const auto& [widget, width] : row) {
+        int pixels = toPixelsX(screen, width);
+        if (qobject_cast<QPushButton*>(widget)) pixels = std::max(pixels, widget->sizeHint().width());
+        if (widget == cboBook) pixels = std::max(pixels, bookBoxWidth);
+        widget->setGeometry(left, top, pixels, boxHeight);
+        left += pixels + gap;
+    }
     cboBook->view()->setMinimumWidth(widestBook + toPixelsX(screen, 450));
 
     txtCompare = named(new QPlainTextEdit(client), "txtCompare", "Compared page text");

@@ -14,6 +14,7 @@
 #include <QToolButton>
 #include <cmath>
 
+#include "canon.h"
 #include "layout_math.h"
 #include "program.h"
 #include "screen_units.h"
@@ -24,6 +25,20 @@ namespace quillora {
 namespace {
 
 constexpr double PanelRowHeight = 435;
+
+constexpr double BookBoxDesignWidth = 1290;
+
+// The width (twips) a box needs to show the widest of the texts whole.
+double neededWidth(const Screen& screen, const QComboBox& box, const QStringList& texts) {
+    const QFontMetrics metrics(box.font());
+    int widest = 0;
+    for (const QString& text : texts) widest = std::max(widest, metrics.horizontalAdvance(text));
+    QStyleOptionComboBox option;
+    option.initFrom(&box);
+    return toTwipsX(screen, box.style()
+                                ->sizeFromContents(QStyle::CT_ComboBox, &option, QSize(widest, metrics.height()), &box)
+                                .width());
+}
 
 // How much wider than its design places the tool panel must be for the boxes' texts to fit.
 double panelStretch(const Screen& screen, const LayoutControls& c) {
@@ -37,23 +52,25 @@ double panelStretch(const Screen& screen, const LayoutControls& c) {
         double designWidth;
     } needs[] = {{&c.testamentBox, testaments, 765}, {&c.chapterBox, digits, 660}, {&c.verseBox, digits, 750}};
     double stretch = 1.0;
-    for (const auto& need : needs) {
-        const QFontMetrics metrics(need.box->font());
-        int widest = 0;
-        for (const QString& text : need.texts) widest = std::max(widest, metrics.horizontalAdvance(text));
-        QStyleOptionComboBox option;
-        option.initFrom(need.box);
-        const QSize box = need.box->style()->sizeFromContents(QStyle::CT_ComboBox, &option,
-                                                              QSize(widest, metrics.height()), need.box);
-        stretch = std::max(stretch, toTwipsX(screen, box.width()) / need.designWidth);
-    }
+    for (const auto& need : needs)
+        stretch = std::max(stretch, neededWidth(screen, *need.box, need.texts) / need.designWidth);
     return stretch;
+}
+
+// How much wider than its design (before the panel's stretch) the book box must be for the
+// longest book name to show whole. Only the box and the controls after it make room: widening
+// the whole row for it would take the page a second panel row on a small screen.
+double bookBoxExtra(const Screen& screen, const LayoutControls& c, double stretch) {
+    QStringList books;
+    for (const CanonBook& book : CanonTable) books << QString::fromUtf8(book.BookName);
+    return std::max(0.0, neededWidth(screen, c.bookBox, books) / stretch - BookBoxDesignWidth);
 }
 
 }  // namespace
 
 MainLayout::MainLayout(Program& program, const LayoutControls& controls)
-    : program_(program), c_(controls), panelStretch_(panelStretch(program.screen, controls)) {
+    : program_(program), c_(controls), panelStretch_(panelStretch(program.screen, controls)),
+      bookBoxExtra_(bookBoxExtra(program.screen, controls, panelStretch_)) {
     c_.splitter.setMouseTracking(true);
     c_.splitter.installEventFilter(this);
     const Screen& screen = program_.screen;
@@ -84,10 +101,10 @@ int MainLayout::placeToolPanel(double panelWidth) {
          {b[9], {2145, 30, 405, 375}}},
         {{&c_.findBox, {2565, 30, 1710, 360}}, {b[7], {4305, 30, 405, 375}}, {b[8], {4695, 30, 405, 375}}},
         {{&c_.testamentBox, {5130, 60, 765, 315}},
-         {&c_.bookBox, {5910, 60, 1290, 315}},
-         {&c_.chapterBox, {7230, 60, 660, 315}},
-         {&c_.verseBox, {7905, 60, 750, 315}}},
-        {{b[10], {8760, 30, 330, 375}}},
+         {&c_.bookBox, {5910, 60, BookBoxDesignWidth + bookBoxExtra_, 315}},
+         {&c_.chapterBox, {7230 + bookBoxExtra_, 60, 660, 315}},
+         {&c_.verseBox, {7905 + bookBoxExtra_, 60, 750, 315}}},
+        {{b[10], {8760 + bookBoxExtra_, 30, 330, 375}}},
     };
     std::vector<PanelSpan> spans;
     for (const auto& group : groups)

@@ -39,6 +39,13 @@ NotePane::NotePane(Program& program, QPlainTextEdit& note, bool& keyPreview)
     checkpointTimer_.setSingleShot(true);
     checkpointTimer_.setInterval(CheckpointAfterMs);
     connect(&checkpointTimer_, &QTimer::timeout, this, [this] { program_.MainDatabase.checkpoint(); });
+    // An edit made without a key (Paste or Delete of the pane's pop-up menu, the middle button,
+    // a drop) has no release to store it: it is stored as it is made.
+    connect(&note_, &QPlainTextEdit::textChanged, this, [this] {
+        if (keyHeld_ || settingText_) return;
+        if (displayBlank_) dropDisplayBlank();
+        WriteNote();
+    });
 }
 
 void NotePane::show(const std::optional<std::string>& note) {
@@ -46,7 +53,26 @@ void NotePane::show(const std::optional<std::string>& note) {
     unsaved_ = false;
     const std::string display = noteDisplayText(note);
     displayBlank_ = blankOnly(note);
+    settingText_ = true;
     replaceNoteText(note_, display);
+    settingText_ = false;
+}
+
+void NotePane::dropDisplayBlank() {
+    // Put beside the blank an empty note shows as, the text ends at the caret: the blank is on
+    // its other side, and goes, as it does for a typed character.
+    const QString text = note_.toPlainText();
+    const int caret = note_.textCursor().position();
+    int blank = -1;
+    if (caret == text.size() && text.startsWith(' ')) blank = 0;
+    else if (caret == text.size() - 1 && text.endsWith(' ')) blank = static_cast<int>(text.size()) - 1;
+    if (text.size() < 2 || blank < 0) return;
+    displayBlank_ = false;
+    settingText_ = true;
+    QTextCursor cursor(note_.document());
+    cursor.setPosition(blank);
+    cursor.deleteChar();
+    settingText_ = false;
 }
 
 void NotePane::showCurrentNote() {
@@ -101,7 +127,9 @@ void NotePane::WriteNote() {
     if (text == " " && displayBlank_ && blankOnly(shownNote_) && !unsaved_) return;
     const std::string stored = storedNoteText(text);
     if (stored == " " && text != " ") {
+        settingText_ = true;
         pane->setPlainText(" ");
+        settingText_ = false;
         pane->moveCursor(QTextCursor::End);
         displayBlank_ = text.isEmpty();
     }
@@ -123,7 +151,9 @@ void NotePane::WriteNote() {
         failureTold_.reset();
         checkpointTimer_.start();
         if (merged) {
+            settingText_ = true;
             replaceNoteText(*pane, toStore);
+            settingText_ = false;
             pane->moveCursor(QTextCursor::End);
             displayBlank_ = false;
             program_.messages.show(
@@ -151,6 +181,7 @@ bool NotePane::eventFilter(QObject* watched, QEvent* event) {
             // The first character typed into an empty note replaces the blank it shows as,
             // however the pane got the focus and wherever the caret stands.
             const QString typed = static_cast<QKeyEvent*>(event)->text();
+            keyHeld_ = true;
             if (displayBlank_ && !typed.isEmpty() && typed.at(0).isPrint() &&
                 note_.toPlainText().trimmed().isEmpty()) {
                 note_.clear();
@@ -160,14 +191,17 @@ bool NotePane::eventFilter(QObject* watched, QEvent* event) {
         }
         case QEvent::KeyRelease:
             // No buffering: the note is in the file once the key is up.
+            keyHeld_ = false;
             WriteNote();
             break;
         case QEvent::FocusIn:
             keyPreview_ = false;
+            keyHeld_ = false;
             showAgainIfChanged();
             break;
         case QEvent::FocusOut:
             keyPreview_ = true;
+            keyHeld_ = false;
             storePending();
             break;
         default: break;

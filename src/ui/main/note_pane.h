@@ -48,6 +48,7 @@ protected:
 private:
     void show(const std::optional<std::string>& note);
     void showAgainIfChanged();
+    void dropDisplayBlank();
     void failed(const std::exception& error);
 
     Program& program_;
@@ -63,6 +64,10 @@ private:
     // The verse (ID) whose failed write was told. A message box closes on a key's press and the
     // release comes back to the pane, so telling every failure would reopen the box for ever.
     std::optional<long long> failureTold_;
+    // A key is down in the pane: its release stores what it changed.
+    bool keyHeld_ = false;
+    // The pane's text is being set here, not edited by the user.
+    bool settingText_ = false;
     // The log is copied into the file a moment after the last key, not at every one.
     QTimer checkpointTimer_;
 };
