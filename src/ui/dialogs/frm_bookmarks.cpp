@@ -21,7 +21,7 @@ frmBookmarks::frmBookmarks(frmMain& main, BookmarkMenu& bookmarks)
     setObjectName("frmBookmarks");
     setWindowTitle("Edit/Remove Bookmarks");
     setAttribute(Qt::WA_DeleteOnClose);
-    new KeepInFront(*this, main.program());
+    new KeepInFront(*this, {[&program = main.program()] { return !program.OptionsDialogOpen; }});
 
     lstBookmark = new QListWidget(this);
     lstBookmark->setObjectName("lstBookmark");

@@ -17,6 +17,7 @@
 
 #include "bible_menu.h"
 #include "caption.h"
+#include "design_controls.h"
 #include "compare_layout.h"
 #include "frm_main.h"
 #include "program.h"
@@ -25,17 +26,6 @@
 #include "translation_switch.h"
 
 namespace quillora {
-
-namespace {
-
-template <typename T>
-T* named(T* widget, const QString& name, const QString& accessibleName) {
-    widget->setObjectName(name);
-    widget->setAccessibleName(accessibleName);
-    return widget;
-}
-
-}  // namespace
 
 frmCompare::frmCompare(frmMain& main)
     : QMainWindow(&main, Qt::Window), main_(main), program_(main.program()) {
@@ -68,9 +58,7 @@ void frmCompare::createControls() {
     pnlCompare = named(new QFrame(client), "pnlCompare", "Compare panel");
     pnlCompare->setFrameShape(QFrame::StyledPanel);
     pnlCompare->setFrameShadow(QFrame::Raised);
-    // Made for an 8-point font, as the reading window's panel.
-    QFont panelFont = QApplication::font();
-    if (panelFont.pointSizeF() > 8) panelFont.setPointSizeF(8);
+    const QFont panelFont = designFont();
     pnlCompare->setFont(panelFont);
 
     cboBook = named(new QComboBox(pnlCompare), "cboBook", "Book");

@@ -12,12 +12,13 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTextEdit>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "db_error.h"
+#include "design_controls.h"
 #include "frm_main.h"
 #include "frm_working.h"
+#include "keep_in_front.h"
 #include "main_layout.h"
 #include "program.h"
 #include "screen_units.h"
@@ -46,13 +47,11 @@ frmOptions::frmOptions(frmMain& main)
     setObjectName("frmOptions");
     setWindowTitle("Options");
     setAttribute(Qt::WA_DeleteOnClose);
-    // Other windows that keep themselves in front leave this one alone, and it them.
-    setProperty("keepsInFront", true);
+    new KeepInFront(*this, {[this] { return program_.OptionsDialogOpen; }});
     createControls();
 }
 
 frmOptions::~frmOptions() {
-    qApp->removeEventFilter(this);
     // Gone with the reading window while open; a dialog closed before has switched it off, and
     // may be deleted after the next one has opened.
     if (open_) program_.OptionsDialogOpen = false;
@@ -69,10 +68,7 @@ QPushButton* frmOptions::button(const QString& name, const QString& caption, con
 }
 
 void frmOptions::createControls() {
-    // Its fixed size was made for an 8-point font, as the reading window's panel was.
-    QFont dialogFont = QApplication::font();
-    if (dialogFont.pointSizeF() > 8) dialogFont.setPointSizeF(8);
-    setFont(dialogFont);
+    setFont(designFont());
 
     tabOptions = new QTabWidget(this);
     tabOptions->setObjectName("tabOptions");
@@ -401,42 +397,11 @@ void frmOptions::closeEvent(QCloseEvent* event) {
     // However it closes, the copy goes with it.
     open_ = false;
     program_.OptionsDialogOpen = false;
-    qApp->removeEventFilter(this);
     // The dialog's own close handling would reject, which closes again: it is done here.
     event->accept();
 }
 
-void frmOptions::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    // While shown, every window of the program that becomes active is a reason to come back.
-    qApp->installEventFilter(this);
-}
-
-void frmOptions::hideEvent(QHideEvent* event) {
-    qApp->removeEventFilter(this);
-    QDialog::hideEvent(event);
-}
-
-void frmOptions::comeBackIfLeftForTheProgram() {
-    if (!program_.OptionsDialogOpen || !isVisible()) return;
-    // A message box, a common dialog or another window that keeps itself in front is left to
-    // the user; coming back over it would take turns with it for ever.
-    const QWidget* active = QApplication::activeWindow();
-    if (!active || active == this || QApplication::activeModalWidget() || active->isModal() ||
-        active->property("keepsInFront").toBool())
-        return;
-    show();
-    raise();
-    activateWindow();
-}
-
 bool frmOptions::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::WindowActivate) {
-        if (watched != this && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow())
-            // Decided once the activation has settled, on the window that then has it.
-            QTimer::singleShot(0, this, [this] { comeBackIfLeftForTheProgram(); });
-        return QDialog::eventFilter(watched, event);
-    }
     const bool ours = watched->isWidgetType() && isAncestorOf(static_cast<QWidget*>(watched));
     if (ours && (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove)) {
         if (const QVariant hint = watched->property("hint"); hint.isValid() && !hint.toString().isEmpty())

@@ -55,8 +55,6 @@ public:
     QStatusBar* help;
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void reject() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -76,7 +74,6 @@ private:
     void pagesToIndexChanged(int value);
     void ok();
     void cancel();
-    void comeBackIfLeftForTheProgram();
 
     frmMain& main_;
     Program& program_;

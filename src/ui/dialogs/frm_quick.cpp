@@ -1,15 +1,14 @@
 #include "frm_quick.h"
 
-#include <QApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "frm_working.h"
+#include "keep_in_front.h"
 #include "program.h"
 #include "quick_keys.h"
 #include "screen_units.h"
@@ -25,8 +24,8 @@ frmQuick::frmQuick(Program& program, QWidget* main)
     setObjectName("frmQuick");
     setWindowTitle("Quick Keys Listing");
     setAttribute(Qt::WA_DeleteOnClose);
-    // Other windows that keep themselves in front leave this one alone, and it them.
-    setProperty("keepsInFront", true);
+    // In front, but the keys it lists stay with the window the user works in.
+    new KeepInFront(*this, {{}, {}, KeepInFront::Focus::Leave});
     const Screen& screen = program.screen;
 
     fraQuick = new QFrame(this);
@@ -61,35 +60,6 @@ frmQuick::frmQuick(Program& program, QWidget* main)
     layout->setSizeConstraint(QLayout::SetFixedSize);
     adjustSize();
     CenterForm(*this, screen);
-}
-
-void frmQuick::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    // While shown, every window of the program that becomes active is a reason to come back.
-    qApp->installEventFilter(this);
-}
-
-void frmQuick::hideEvent(QHideEvent* event) {
-    qApp->removeEventFilter(this);
-    QDialog::hideEvent(event);
-}
-
-void frmQuick::comeBackInFront() {
-    const QWidget* active = QApplication::activeWindow();
-    if (!isVisible() || !active || active == this) return;
-    // A message box, a common dialog or a window that keeps itself in front is left on top.
-    if (QApplication::activeModalWidget() || active->isModal() || active->property("keepsInFront").toBool()) return;
-    // In front, but the keys it lists stay with the window the user works in.
-    show();
-    raise();
-}
-
-bool frmQuick::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::WindowActivate && watched != this && watched->isWidgetType() &&
-        static_cast<QWidget*>(watched)->isWindow())
-        // Decided once the activation has settled, on the window that then has it.
-        QTimer::singleShot(0, this, [this] { comeBackInFront(); });
-    return QDialog::eventFilter(watched, event);
 }
 
 }  // namespace quillora

@@ -20,13 +20,6 @@ public:
     std::array<QLabel*, 10> lblQuick{};
     QPushButton* cmdOk;
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    void comeBackInFront();
 };
 
 }  // namespace quillora

@@ -20,6 +20,7 @@
 #include "bible_menu.h"
 #include "bookmark_menu.h"
 #include "caption.h"
+#include "design_controls.h"
 #include "clipboard.h"
 #include "command_bar.h"
 #include "drawn_icons.h"
@@ -50,15 +51,6 @@
 #include "text_styles.h"
 
 namespace quillora {
-
-namespace {
-template <typename T>
-T* named(T* widget, const QString& name, const QString& accessibleName) {
-    widget->setObjectName(name);
-    widget->setAccessibleName(accessibleName);
-    return widget;
-}
-}  // namespace
 
 frmMain::frmMain(Program& program) : program_(program) {
     setObjectName("frmMain");
@@ -133,10 +125,8 @@ void frmMain::createControls() {
     pnlMain = named(new QFrame(client), "pnlMain", "Tool panel");
     pnlMain->setFrameShape(QFrame::StyledPanel);
     pnlMain->setFrameShadow(QFrame::Raised);
-    // The panel's fixed places were made for an 8-point font; a bigger desktop font would clip
-    // its boxes, so the panel and the fly-out keep to 8 points at most.
-    QFont panelFont = QApplication::font();
-    if (panelFont.pointSizeF() > 8) panelFont.setPointSizeF(8);
+    // The panel and the fly-out keep to the font their places were made for.
+    const QFont panelFont = designFont();
     pnlMain->setFont(panelFont);
     const Screen& screen = program_.screen;
     const QSize iconSize(toPixelsX(screen, 240), toPixelsY(screen, 240));

@@ -15,8 +15,10 @@
 
 #include "canon.h"
 #include "finder.h"
+#include "design_controls.h"
 #include "frm_main.h"
 #include "frm_working.h"
+#include "keep_in_front.h"
 #include "program.h"
 #include "query_mode.h"
 #include "screen_units.h"
@@ -41,16 +43,17 @@ frmQuery::frmQuery(frmMain& main)
       program_(main.program()) {
     setObjectName("frmQuery");
     setWindowTitle("Query Bible to view only certain verses");
-    // Other windows that keep themselves in front leave this one alone, and it them.
-    setProperty("keepsInFront", true);
+    new KeepInFront(*this, {[this] { return !program_.QueryLock && !program_.OptionsDialogOpen; },
+                            // What was typed so far is kept: the reload fills the boxes from the kept terms.
+                            [this] {
+                                RememberOldQuery();
+                                load();
+                            }});
     createControls();
 }
 
 void frmQuery::createControls() {
-    // Its fixed size was made for an 8-point font, as the reading window's panel was.
-    QFont dialogFont = QApplication::font();
-    if (dialogFont.pointSizeF() > 8) dialogFont.setPointSizeF(8);
-    setFont(dialogFont);
+    setFont(designFont());
     famBooks = new QGroupBox("Choose the the scope of your Query", this);
     famBooks->setObjectName("famBooks");
     cboScope = new QComboBox(famBooks);
@@ -120,7 +123,7 @@ void frmQuery::createControls() {
 
     auto* limits = new QHBoxLayout;
     // The scope's caption is the longer one: its frame takes the width the caption needs.
-    famBooks->setMinimumWidth(QFontMetrics(dialogFont).horizontalAdvance(famBooks->title()) + 24);
+    famBooks->setMinimumWidth(QFontMetrics(font()).horizontalAdvance(famBooks->title()) + 24);
     limits->addWidget(famBooks, 0);
     limits->addWidget(famAuthor, 1);
     auto* layout = new QVBoxLayout(this);
@@ -284,39 +287,7 @@ void frmQuery::backToMainWindow() {
     main_.txtFind->setFocus();
 }
 
-void frmQuery::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    // While shown, every window of the program that becomes active is a reason to come back.
-    qApp->installEventFilter(this);
-}
-
-void frmQuery::hideEvent(QHideEvent* event) {
-    qApp->removeEventFilter(this);
-    QDialog::hideEvent(event);
-}
-
-void frmQuery::comeBackIfLeftForTheProgram() {
-    if (program_.QueryLock || program_.OptionsDialogOpen || !isVisible()) return;
-    // A message box, a common dialog or another window that keeps itself in front is left to
-    // the user; coming back over it would take turns with it for ever.
-    const QWidget* active = QApplication::activeWindow();
-    if (!active || active == this || QApplication::activeModalWidget() || active->isModal() || active->property("keepsInFront").toBool())
-        return;
-    // What was typed so far is kept: the reload fills the boxes from the kept terms.
-    RememberOldQuery();
-    load();
-    show();
-    raise();
-    activateWindow();
-}
-
 bool frmQuery::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::WindowActivate) {
-        if (watched != this && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow())
-            // Decided once the activation has settled, on the window that then has it.
-            QTimer::singleShot(0, this, [this] { comeBackIfLeftForTheProgram(); });
-        return QDialog::eventFilter(watched, event);
-    }
     const bool textBox = std::find(txtQuery.begin(), txtQuery.end(), watched) != txtQuery.end();
     if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove) {
         if (textBox) help->showMessage("Enter the text here to search for");

@@ -48,8 +48,6 @@ public:
     QLabel* lblHelp;
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
     void reject() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -61,7 +59,6 @@ private:
     void clearForm();
     void showHelp();
     void cancel();
-    void comeBackIfLeftForTheProgram();
     void backToMainWindow();
 
     frmMain& main_;

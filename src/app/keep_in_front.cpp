@@ -6,26 +6,26 @@
 #include <QWidget>
 
 #include "frm_working.h"
-#include "program.h"
 
 namespace quillora {
 
-KeepInFront::KeepInFront(QWidget& dialog, const Program& program) : QObject(&dialog), dialog_(dialog), program_(program) {
+KeepInFront::KeepInFront(QWidget& dialog, Rule rule) : QObject(&dialog), dialog_(dialog), rule_(std::move(rule)) {
     dialog_.setProperty("keepsInFront", true);
     dialog_.installEventFilter(this);
 }
 
 void KeepInFront::comeBackIfLeftForTheProgram() {
-    if (program_.OptionsDialogOpen || !dialog_.isVisible()) return;
+    if (!dialog_.isVisible() || (rule_.wanted && !rule_.wanted())) return;
     // A message box, a common dialog, the progress window or another window that keeps itself
     // in front is left to the user: coming back over it would take turns with it for ever.
     const QWidget* active = QApplication::activeWindow();
     if (!active || active == &dialog_ || QApplication::activeModalWidget() || active->isModal() ||
         active->property("keepsInFront").toBool() || qobject_cast<const frmWorking*>(active))
         return;
+    if (rule_.beforeComingBack) rule_.beforeComingBack();
     dialog_.show();
     dialog_.raise();
-    dialog_.activateWindow();
+    if (rule_.focus == Focus::Take) dialog_.activateWindow();
 }
 
 bool KeepInFront::eventFilter(QObject* watched, QEvent* event) {
