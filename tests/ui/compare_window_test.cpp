@@ -55,6 +55,10 @@ protected:
                 compare->cboVerse->currentText())
             .toStdString();
     }
+    // "book", "chapter" or "verse"
+    static QComboBox* boxNamed(const frmCompare* compare, const std::string& box) {
+        return box == "book" ? compare->cboBook : box == "chapter" ? compare->cboChapter : compare->cboVerse;
+    }
     int checkedEntry(const frmCompare* compare) const {
         int checked = -1;
         for (int entry = 0; entry < 9; ++entry)
@@ -124,10 +128,7 @@ TEST_F(CompareWindowTest, TheBoxesCascadeAndStepDownWithoutMovingTheReadingWindo
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(std::string(step.box) + " " + step.choice.toStdString());
-        QComboBox* box = std::string(step.box) == "book"      ? compare->cboBook
-                         : std::string(step.box) == "chapter" ? compare->cboChapter
-                                                              : compare->cboVerse;
-        choose(box, step.choice);
+        choose(boxNamed(compare, step.box), step.choice);
         EXPECT_EQ(compareFirst(compare).substr(0, step.page.size() + 1), step.page + " ");
         EXPECT_EQ(boxes(compare), step.boxes);
         EXPECT_EQ(compare->cboChapter->count(), step.chapters);
@@ -447,10 +448,7 @@ TEST_F(CompareRealTranslationsTest, TheBoxesCascadeAndStepDownToTheVersesTheWebH
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(std::string(step.box) + " " + step.choice.toStdString());
-        QComboBox* box = std::string(step.box) == "book"      ? compare->cboBook
-                         : std::string(step.box) == "chapter" ? compare->cboChapter
-                                                              : compare->cboVerse;
-        choose(box, step.choice);
+        choose(boxNamed(compare, step.box), step.choice);
         EXPECT_EQ(compareFirst(compare).substr(0, step.shown.size() + 1), step.shown + " ");
         EXPECT_EQ(boxes(compare), step.shown);
         EXPECT_EQ(compare->cboChapter->count(), step.chapters);
