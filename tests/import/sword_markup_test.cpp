@@ -79,6 +79,8 @@ TEST(PlainVerseText, StripsMarkupAndKeepsWordsApart) {
         {"one element closing inside a word", R"(<hi type="bold">G</hi>od)", "God"},
         {"a quotation marker", R"(said, <q marker="“" sID="q1"/>Come<q marker="”" eID="q1"/>.)", "said, “Come”."},
         {"an empty marker gives nothing", R"(<q marker="" who="Jesus">¶ For God</q>)", "¶ For God"},
+        {"a marker of a tab and blanks is one blank", "said,<q marker=\"\t  \"/>Come", "said, Come"},
+        {"a marker's own blanks and entities", "said<q marker=\" &#8220;\r\n\"/>Come", "said “ Come"},
         {"entities", "&lt;Tom &amp; Jerry&gt; &quot;x&quot; &apos;y&apos; &#8220;z&#x201D;", "<Tom & Jerry> \"x\" 'y' “z”"},
         {"a no-break space entity stays", "a&nbsp;:", "a\xC2\xA0:"},
         {"an unknown entity is text", "AT&T &bogus; &#xD800; &#0;", "AT&T &bogus; &#xD800; &#0;"},
@@ -175,6 +177,25 @@ TEST(SwordBible, NamesOnlyTheFirstTenEmptyVersesAndAllowsACleanReport) {
               "Left out 13 verses without text in the module: Genesis 1:2, Genesis 1:3, Genesis 1:4, Genesis 1:5, "
               "Genesis 1:6, Genesis 1:7, Genesis 1:8, Genesis 1:9, Genesis 1:10, Genesis 1:11 and 3 more.\n");
     EXPECT_EQ(swordReport(collectSwordBible({entry("Gen", 1, 1, "text")}, "OSIS")), "");
+}
+
+TEST(SwordBible, RefusesAVerseThatNoImportedTextMayHold) {
+    const struct {
+        const char* what;
+        std::string markup, type, error;
+    } cases[] = {
+        {"a stray byte in markup", "In the \xFF beginning", "OSIS", "Genesis 1:2: the text is not valid UTF-8 at column 8"},
+        {"a cut sequence in plain text", "God \xE2\x80", "", "Genesis 1:2: the text is not valid UTF-8 at column 5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        try {
+            collectSwordBible({entry("Gen", 1, 1, "fit"), entry("Gen", 1, 2, c.markup)}, c.type);
+            ADD_FAILURE() << "accepted";
+        } catch (const ImportError& e) {
+            EXPECT_EQ(e.what(), c.error);
+        }
+    }
 }
 
 TEST(SwordBible, RefusesAModuleWithoutAVerseOfTheCanon) {

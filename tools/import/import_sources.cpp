@@ -118,20 +118,25 @@ std::string controlName(char32_t code) {
     return std::string("the control character ") + name;
 }
 
-// Stops at the first thing in line that no verse may hold: a broken UTF-8 sequence or a control
-// character (C0, DEL, C1). Where fieldTabs, a tab passes: it separates the fields of the line.
-// Columns count characters from 1, as an editor shows them.
-void checkCharacters(std::string_view line, bool fieldTabs, int number) {
+}  // namespace
+
+std::optional<std::string> unfitCharacter(std::string_view text, const std::string& subject, bool fieldTabs) {
     int column = 1;
-    for (size_t i = 0; i < line.size(); ++column) {
-        const auto c = firstCharacter(line.substr(i));
-        if (!c) throw ImportError("the line is not valid UTF-8 at column " + std::to_string(column), number);
+    for (size_t i = 0; i < text.size(); ++column) {
+        const auto c = firstCharacter(text.substr(i));
+        if (!c) return subject + " is not valid UTF-8 at column " + std::to_string(column);
         if (isControl(c->code) && !(fieldTabs && c->code == U'\t')) {
-            throw ImportError(controlName(c->code) + " at column " + std::to_string(column) + "; no verse can hold it",
-                              number);
+            return controlName(c->code) + " at column " + std::to_string(column) + "; no verse can hold it";
         }
         i += c->length;
     }
+    return std::nullopt;
+}
+
+namespace {
+
+void checkCharacters(std::string_view line, bool fieldTabs, int number) {
+    if (const auto problem = unfitCharacter(line, "the line", fieldTabs)) throw ImportError(*problem, number);
 }
 
 // Lines end in LF, CR LF or a lone CR: files from every system read alike.

@@ -1,6 +1,7 @@
 #pragma once
 // Reading the texts that quillora-import turns into translation files: a tab-separated file,
 // or the King James text of the `bible` program (Debian's bible-kjv package).
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,12 @@ namespace quillora {
 // a non-empty text without a tab or other control character, and no verse may be given twice.
 // Errors name the line. The verses come back in reading order.
 std::vector<TranslationVerse> parseTsv(std::string_view content);
+
+// The first thing in text that no verse may hold, in words naming the text as subject ("the
+// line") and the column, counted in characters from 1: a broken UTF-8 sequence or a control
+// character (C0, DEL, C1); where fieldTabs, a tab passes, as it separates the fields of a line.
+// Nothing when the text is fit.
+std::optional<std::string> unfitCharacter(std::string_view text, const std::string& subject, bool fieldTabs = false);
 
 constexpr const char* BibleProgram = "/usr/bin/bible";
 // The range that asks the `bible` program for its whole text, one verse per line.

@@ -203,6 +203,14 @@ public:
         out_ += piece;
         tagSinceText_ = closedSinceText_ = siblingsMeet_ = blank_ = false;
     }
+    // A quotation's marker is text of the module like any other: its entities decoded, its blanks,
+    // tabs and line ends one blank.
+    void marker(std::string_view value) {
+        if (value.empty()) return;
+        if (isBlankOrControl(static_cast<unsigned char>(value.front()))) blank();
+        text(plainVerseText(value));
+        if (isBlankOrControl(static_cast<unsigned char>(value.back()))) blank();
+    }
     std::string result() && { return std::move(out_); }
 
 private:
@@ -254,7 +262,7 @@ std::string plainVerseText(std::string_view markup) {
                     break;
                 plain.tag(t);
                 if (t.name == "q" && t.kind != Tag::End) {
-                    if (const auto marker = attribute(t.attributes, "marker")) plain.text(*marker);
+                    if (const auto marker = attribute(t.attributes, "marker")) plain.marker(*marker);
                 }
                 continue;
             }

@@ -7,6 +7,7 @@
 
 #include "canon.h"
 #include "import_report.h"
+#include "import_sources.h"
 #include "markup_text.h"
 #include "osis_books.h"
 
@@ -86,6 +87,10 @@ SwordBible collectSwordBible(const std::vector<SwordEntry>& entries, const std::
         if (text.empty()) {
             empty.push_back({*book, entry.chapter, entry.verse});
             continue;
+        }
+        // Whatever a module gives is held to the rules of any imported text.
+        if (const auto problem = unfitCharacter(text, "the text")) {
+            throw ImportError(reference(*book, entry.chapter, entry.verse) + ": " + *problem);
         }
         bookHasText[static_cast<size_t>(*book - 1)] = true;
         bible.verses.push_back({*book, entry.chapter, entry.verse, std::move(text), std::nullopt});
