@@ -73,6 +73,8 @@ template <typename... Ts>
 struct Overloaded : Ts... {
     using Ts::operator()...;
 };
+template <typename... Ts>
+Overloaded(Ts...) -> Overloaded<Ts...>;  // clang 14 does not deduce aggregates' arguments
 
 QString indexed(const char* stem, size_t i) { return QLatin1String(stem) + QString::number(i); }
 
