@@ -195,10 +195,8 @@ void frmIndex::goToChosen() {
         main_.UpDateBibleText();
         main_.show();
         main_.SyncNavigationBoxes();
-        QCoreApplication::processEvents();
         wentToEntry_ = true;
         closeWindow();
-        QCoreApplication::processEvents();
     } catch (const std::exception& error) {
         program_.messages.show("Error in Getting Index Item: \n\n" + QString::fromStdString(error.what()));
     }
@@ -207,8 +205,11 @@ void frmIndex::goToChosen() {
 void frmIndex::exit() { closeWindow(); }
 
 void frmIndex::closeWindow() {
-    if (closing_) return;
-    close();
+    if (closing_ || closeQueued_) return;
+    closeQueued_ = true;
+    // The double click, key or button that asked for it is still being delivered to a control of
+    // this window, and a closed window deletes itself: it closes once that event has returned.
+    QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
 }
 
 void frmIndex::reject() { exit(); }

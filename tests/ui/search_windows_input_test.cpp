@@ -1,0 +1,149 @@
+// The search windows driven by the input a user gives: double clicks and clicks on the lines of
+// the index, keys to the control with the focus, the buttons and their mnemonics, the mouse moved
+// over the advanced find, and the reading window's menus opened by their keys. A window that
+// closes itself does so once the event that asked for it has returned.
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+#include <functional>
+
+#include "frm_holy_text_find.h"
+#include "frm_index.h"
+#include "frm_note_search.h"
+#include "frm_query.h"
+#include "query_mode.h"
+#include "reading_window.h"
+#include "user_input.h"
+
+namespace quillora::test {
+namespace {
+
+// Sees the events sent to one object, before the object does.
+class EventWatch : public QObject {
+public:
+    EventWatch(QObject* watched, std::function<void(QEvent*)> seen) : seen_(std::move(seen)) {
+        watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        seen_(event);
+        return false;
+    }
+
+private:
+    std::function<void(QEvent*)> seen_;
+};
+
+class SearchWindowsInputTest : public ReadingWindowTest {
+protected:
+    void SetUp() override {
+        open();
+        ASSERT_TRUE(activate(*window));
+    }
+
+    // Tools, then Make Index, by their mnemonics.
+    frmIndex* openIndexByKeys() {
+        pressKeyIn(*window, Qt::Key_T, Qt::AltModifier);
+        EXPECT_TRUE(window->mnuToolMenu->isVisible());
+        pressKeyIn(*window, Qt::Key_I);
+        QCoreApplication::processEvents();
+        if (!window->indexWindow) return nullptr;
+        EXPECT_TRUE(activate(*window->indexWindow));
+        return window->indexWindow;
+    }
+
+    // Runs `gesture` from inside the program's event loop, where the window system's events are
+    // delivered to a running program, and returns once the loop has had its turn after it.
+    static void fromTheEventLoop(const std::function<void()>& gesture) {
+        QEventLoop loop;
+        QTimer::singleShot(0, &loop, [&] {
+            gesture();
+            QTimer::singleShot(0, &loop, &QEventLoop::quit);
+        });
+        loop.exec();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    std::string boxes() const {
+        return (window->cboBook->currentText() + " " + window->cboChapter->currentText() + ":" +
+                window->cboVerse->currentText())
+            .toStdString();
+    }
+};
+
+TEST_F(SearchWindowsInputTest, TheIndexWindowGoesToALineOrLeavesByTheUsersGestures) {
+    struct Case {
+        const char* what;
+        const char* query;  // nullptr: the whole text from Genesis 2:1
+        std::function<void(frmIndex&)> gesture;
+        const char* shown;
+    };
+    const auto doubleClick = [](frmIndex& index) { doubleClickRow(*index.lstIndex, 3); };
+    const auto clickThen = [](std::function<void(frmIndex&)> then) {
+        return [then](frmIndex& index) {
+            clickRow(*index.lstIndex, 3);
+            then(index);
+        };
+    };
+    const auto key = [](Qt::Key pressed) { return [pressed](frmIndex& index) { pressKeyIn(index, pressed); }; };
+    const auto button = [](int n) {
+        return [n](frmIndex& index) { clickOn(*index.CmdIndex[static_cast<size_t>(n)]); };
+    };
+    const Case cases[] = {
+        {"a double click on a line", nullptr, doubleClick, "Genesis 2:4"},
+        {"a double click on a line of a query's result", "Exodus", doubleClick, "Exodus 1:4"},
+        {"a line clicked, then Enter", nullptr, clickThen(key(Qt::Key_Return)), "Genesis 2:4"},
+        {"a line clicked, then Go To", "Exodus", clickThen(button(1)), "Exodus 1:4"},
+        {"a line clicked, then Esc", nullptr, clickThen(key(Qt::Key_Escape)), "Genesis 2:10"},
+        {"a line clicked, then Exit", nullptr, clickThen(button(0)), "Genesis 2:10"},
+    };
+    t.program->prefs.NumIndexItems = 10;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.query) {
+            t.program->QuerySql = QString("SELECT * FROM tblMain WHERE body like '*%1*'").arg(c.query);
+            ASSERT_TRUE(ExecuteSQL(*window));
+        } else {
+            startAt(1, 2, 1);
+        }
+        ASSERT_TRUE(activate(*window));
+        QPointer<frmIndex> index = openIndexByKeys();
+        ASSERT_TRUE(index);
+        ASSERT_FALSE(window->isVisible());
+        fromTheEventLoop([&] { c.gesture(*index); });
+        EXPECT_FALSE(index);
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(shownVerse(), c.shown);
+        EXPECT_EQ(boxes(), c.shown);
+        EXPECT_TRUE(t.messageTexts().empty());
+        if (c.query) UnQuery(*window);
+    }
+}
+
+// The double click asks for the close while the list is still handling it: the window stays
+// until the click has ended.
+TEST_F(SearchWindowsInputTest, TheIndexWindowClosesAfterTheDoubleClickOnItsLineHasEnded) {
+    startAt(1, 1, 1);
+    QPointer<frmIndex> index = openIndexByKeys();
+    ASSERT_TRUE(index);
+    bool doubleClicked = false, released = false, closedBeforeTheRelease = false;
+    EventWatch onList(index->lstIndex->viewport(), [&](QEvent* event) {
+        if (event->type() == QEvent::MouseButtonDblClick) doubleClicked = true;
+        if (event->type() == QEvent::MouseButtonRelease && doubleClicked) released = true;
+    });
+    EventWatch onWindow(index, [&](QEvent* event) {
+        if (event->type() == QEvent::Hide) closedBeforeTheRelease = !released;
+    });
+    fromTheEventLoop([&] { doubleClickRow(*index->lstIndex, 2); });
+    EXPECT_TRUE(doubleClicked);
+    EXPECT_FALSE(closedBeforeTheRelease);
+    EXPECT_FALSE(index);
+    EXPECT_EQ(shownVerse(), "Genesis 1:3");
+}
+
+}  // namespace
+}  // namespace quillora::test
