@@ -7,11 +7,13 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "canon.h"
+#include "caption.h"
 #include "frm_main.h"
 #include "page_view.h"
 #include "highlight.h"
@@ -277,14 +279,20 @@ void frmHolyTextFind::closeDialog() {
 
 void frmHolyTextFind::reject() { press(Close); }
 
-void frmHolyTextFind::showHint(const QString& caption) {
-    if (windowTitle() != caption) setWindowTitle(caption);
-}
+void frmHolyTextFind::showHint(const QString& caption) { setCaption(*this, caption); }
 
 bool frmHolyTextFind::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) {
-        if (watched == this || watched == fraFind) showHint(Caption);
-        else if (const QVariant hint = watched->property("hint"); hint.isValid()) showHint(hint.toString());
+    if (event->type() != QEvent::MouseMove && event->type() != QEvent::Enter) return QDialog::eventFilter(watched, event);
+    if (const QVariant hint = watched->property("hint"); hint.isValid()) {
+        showHint(hint.toString());
+    } else if (watched == fraFind) {
+        showHint(Caption);
+    } else if (watched == this) {
+        // A button takes a move only while it is held down: the moves over it with no button held
+        // come on to the dialog, where they must not put the caption back.
+        const auto* pointer = dynamic_cast<const QSinglePointEvent*>(event);
+        const QWidget* under = pointer ? childAt(pointer->position().toPoint()) : nullptr;
+        if (!under || under == fraFind) showHint(Caption);
     }
     return QDialog::eventFilter(watched, event);
 }
