@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <QToolButton>
 #include <functional>
+#include <map>
+#include <memory>
 
 #include "frm_holy_text_find.h"
 #include "frm_index.h"
@@ -143,6 +145,39 @@ TEST_F(SearchWindowsInputTest, TheIndexWindowClosesAfterTheDoubleClickOnItsLineH
     EXPECT_FALSE(closedBeforeTheRelease);
     EXPECT_FALSE(index);
     EXPECT_EQ(shownVerse(), "Genesis 1:3");
+}
+
+// Shown again as the index closes, the reading window comes up above the dialogs open over it;
+// once it is active they come back in front of it, and the keys stay with it.
+TEST_F(SearchWindowsInputTest, TheDialogsOpenOverTheReadingWindowComeBackAboveItAfterTheIndexCloses) {
+    startAt(1, 1, 1);
+    clickOn(*window->cmdMain[4]);
+    ASSERT_TRUE(window->advancedFind && window->advancedFind->isVisible());
+    ASSERT_TRUE(activate(*window));
+    pressKeyIn(*window, Qt::Key_Y, Qt::ControlModifier);
+    ASSERT_TRUE(window->noteSearch && window->noteSearch->isVisible());
+    ASSERT_TRUE(activate(*window));
+    QPointer<frmIndex> index = openIndexByKeys();
+    ASSERT_TRUE(index);
+
+    std::map<QString, int> raised;
+    const auto countRaises = [&](QWidget* dialog) {
+        return std::make_unique<EventWatch>(dialog, [&raised, dialog](QEvent* event) {
+            if (event->type() == QEvent::ZOrderChange) ++raised[dialog->objectName()];
+        });
+    };
+    const auto onFind = countRaises(window->advancedFind);
+    const auto onNotes = countRaises(window->noteSearch.get());
+    clickOn(*index->CmdIndex[0]);
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(index);
+    ASSERT_TRUE(activate(*window));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(raised["frmHolyTextFind"], 1);
+    EXPECT_EQ(raised["frmNoteSearch"], 1);
+    EXPECT_EQ(QApplication::activeWindow(), window.get());
+    EXPECT_TRUE(window->advancedFind->isVisible());
+    EXPECT_TRUE(window->noteSearch->isVisible());
 }
 
 }  // namespace

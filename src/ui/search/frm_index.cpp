@@ -12,6 +12,7 @@
 
 #include "frm_main.h"
 #include "frm_working.h"
+#include "keep_in_front.h"
 #include "pointer.h"
 #include "program.h"
 #include "screen_units.h"
@@ -226,9 +227,10 @@ void frmIndex::closeEvent(QCloseEvent* event) {
         ignoringErrors([&] { main_.UpDateBibleText(); });
         ignoringErrors([&] { main_.SyncNavigationBoxes(); });
     }
-    // The reading window never stays hidden.
+    // The reading window never stays hidden, and the dialogs open over it stay over it.
     main_.show();
     main_.activateWindow();
+    raiseDialogsOnceActive(main_);
 }
 
 }  // namespace quillora
