@@ -314,6 +314,7 @@ TEST_F(AdvancedFindTest, AdvancedHandsOverToTheQueryDialogWithTheTableBack) {
     startAt(1, 1, 4);
     frmHolyTextFind* dialog = openFind();
     dialog->press(frmHolyTextFind::Advanced);
+    QCoreApplication::processEvents();
     letDeletionsRun();
     EXPECT_FALSE(window->advancedFind);
     ASSERT_TRUE(window->queryForm);

@@ -2,6 +2,7 @@
 // the index, keys to the control with the focus, the buttons and their mnemonics, the mouse moved
 // over the advanced find, and the reading window's menus opened by their keys. A window that
 // closes itself does so once the event that asked for it has returned.
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -178,6 +179,77 @@ TEST_F(SearchWindowsInputTest, TheDialogsOpenOverTheReadingWindowComeBackAboveIt
     EXPECT_EQ(QApplication::activeWindow(), window.get());
     EXPECT_TRUE(window->advancedFind->isVisible());
     EXPECT_TRUE(window->noteSearch->isVisible());
+}
+
+// Advanced closes the find and opens the query dialog, whose loading runs while the click on the
+// closed dialog's button is still being delivered.
+TEST_F(SearchWindowsInputTest, TheAdvancedFindHandsOverToTheQueryDialogByItsButtonOrItsKey) {
+    const std::pair<const char*, std::function<void(frmHolyTextFind&)>> gestures[] = {
+        {"a click on Advanced", [](frmHolyTextFind& find) { clickOn(*find.cmdHolyTextFind[frmHolyTextFind::Advanced]); }},
+        {"Alt+A", [](frmHolyTextFind& find) { pressKeyIn(find, Qt::Key_A, Qt::AltModifier); }},
+    };
+    for (const auto& [what, gesture] : gestures) {
+        SCOPED_TRACE(what);
+        startAt(1, 1, 4);
+        ASSERT_TRUE(activate(*window));
+        clickOn(*window->cmdMain[4]);
+        QPointer<frmHolyTextFind> find = window->advancedFind.data();
+        ASSERT_TRUE(find && activate(*find));
+        fromTheEventLoop([&] { gesture(*find); });
+        QTest::qWait(300);  // a mnemonic shows its button pressed for a moment  // a mnemonic shows its button pressed for a moment
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(find);
+        ASSERT_TRUE(window->queryForm);
+        EXPECT_TRUE(window->queryForm->isVisible());
+        EXPECT_EQ(t.program->MainRecordset.kind(), Recordset::Kind::Table);
+        EXPECT_EQ(t.program->MainRecordset.field(FieldID).toInteger(), 4);
+        pressKeyIn(*window->queryForm, Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(window->queryForm->isVisible());
+    }
+}
+
+// The query's search and the query dialog opened from the advanced find let window events run
+// while they work: they start once the click or the key that asked for them has returned, never
+// inside it. The events go straight to the control, with no turn of the event loop after them.
+TEST_F(SearchWindowsInputTest, TheSearchesStartOnceTheClickOrKeyThatAskedHasReturned) {
+    const auto openQuery = [this] {
+        pressKeyIn(*window, Qt::Key_S, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+        window->queryForm->txtQuery[0]->setText("light");
+    };
+    const auto queryRan = [this] { return t.program->QueryActive; };
+    const struct {
+        const char* what;
+        std::function<void()> open;
+        std::function<void()> gesture;
+        std::function<bool()> done;
+    } cases[] = {
+        {"a click on OK", openQuery, [this] { QTest::mouseClick(window->queryForm->cmdQuery[0], Qt::LeftButton); },
+         queryRan},
+        {"Enter in a text box", openQuery,
+         [this] { QTest::keyClick(window->queryForm->txtQuery[0], Qt::Key_Return); }, queryRan},
+        {"a click on Advanced", [this] { clickOn(*window->cmdMain[4]); },
+         [this] {
+             QTest::mouseClick(window->advancedFind->cmdHolyTextFind[frmHolyTextFind::Advanced], Qt::LeftButton);
+         },
+         [this] { return window->queryForm && window->queryForm->isVisible(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        startAt(1, 1, 1);
+        ASSERT_TRUE(activate(*window));
+        c.open();
+        c.gesture();
+        EXPECT_FALSE(c.done());
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(c.done());
+        EXPECT_TRUE(t.messageTexts().empty());
+        if (window->queryForm && window->queryForm->isVisible()) pressKeyIn(*window->queryForm, Qt::Key_Escape);
+        if (t.program->QueryActive) UnQuery(*window);
+        QCoreApplication::processEvents();
+    }
 }
 
 }  // namespace

@@ -204,7 +204,9 @@ void frmHolyTextFind::press(Button button) {
         // Reading goes on in the table whatever the query dialog ends with; a query that runs
         // replaces it anyway.
         backToTableMode(program_);
-        main_.showQueryForm();
+        // Its loading lets window events run: it opens once the click on this closed dialog has
+        // returned.
+        QMetaObject::invokeMethod(&main_, &frmMain::showQueryForm, Qt::QueuedConnection);
         return;
     }
     if (txtFind[0]->text().isEmpty()) {
