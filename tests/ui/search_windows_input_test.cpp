@@ -2,9 +2,11 @@
 // the index, keys to the control with the focus, the buttons and their mnemonics, the mouse moved
 // over the advanced find, and the reading window's menus opened by their keys. A window that
 // closes itself does so once the event that asked for it has returned.
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -44,7 +46,12 @@ private:
 class SearchWindowsInputTest : public ReadingWindowTest {
 protected:
     void SetUp() override {
-        open();
+        std::vector<FixtureVerse> verses = sampleVerses();
+        for (FixtureVerse& verse : verses) {
+            if (verse.book == 1 && verse.chapter == 1 && verse.verse == 5) verse.note = "A covenant of light.";
+            if (verse.book == 1 && verse.chapter == 2 && verse.verse == 4) verse.note = "The covenant kept.";
+        }
+        open(verses);
         ASSERT_TRUE(activate(*window));
     }
 
@@ -250,6 +257,203 @@ TEST_F(SearchWindowsInputTest, TheSearchesStartOnceTheClickOrKeyThatAskedHasRetu
         if (t.program->QueryActive) UnQuery(*window);
         QCoreApplication::processEvents();
     }
+}
+
+TEST_F(SearchWindowsInputTest, TheQueryDialogAnswersTheMenuItsMnemonicsEnterAndEsc) {
+    startAt(1, 1, 1);
+    // Search, then its first entry, by their mnemonics.
+    pressKeyIn(*window, Qt::Key_S, Qt::AltModifier);
+    ASSERT_TRUE(window->mnuSearchMenu->isVisible());
+    pressKeyIn(*window, Qt::Key_S);
+    QCoreApplication::processEvents();
+    frmQuery* dialog = window->queryForm;
+    ASSERT_TRUE(dialog && dialog->isVisible());
+    ASSERT_TRUE(activate(*dialog));
+    ASSERT_EQ(QApplication::focusWidget(), dialog->txtQuery[0]);
+    const auto typed = [&](const char* text) { QTest::keyClicks(QApplication::focusWidget(), text); };
+    const auto mnemonic = [&](Qt::Key key) {
+        pressKeyIn(*dialog, key, Qt::AltModifier);
+        QTest::qWait(250);  // a mnemonic shows its button pressed for a moment before it clicks
+    };
+
+    typed("light");
+    pressKeyIn(*dialog, Qt::Key_Tab);  // to the connector of the second text
+    pressKeyIn(*dialog, Qt::Key_Tab);
+    typed("God");
+    mnemonic(Qt::Key_F);  // Clear Form
+    EXPECT_TRUE(dialog->txtQuery[0]->text().isEmpty());
+    EXPECT_TRUE(dialog->txtQuery[1]->text().isEmpty());
+    EXPECT_TRUE(dialog->isVisible());
+    mnemonic(Qt::Key_H);
+    EXPECT_TRUE(dialog->lblHelp->isVisible());
+    mnemonic(Qt::Key_C);  // Cancel
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_FALSE(t.program->QueryActive);
+
+    ASSERT_TRUE(activate(*window));
+    pressKeyIn(*window, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_TRUE(dialog->isVisible() && activate(*dialog));
+    pressKeyIn(*dialog, Qt::Key_Escape);
+    EXPECT_FALSE(dialog->isVisible());
+
+    ASSERT_TRUE(activate(*window));
+    pressKeyIn(*window, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_TRUE(dialog->isVisible() && activate(*dialog));
+    dialog->txtQuery[0]->clear();
+    typed("darkness");
+    mnemonic(Qt::Key_O);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(t.program->QueryActive);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(shownVerse(), "Genesis 1:2");
+    UnQuery(*window);
+
+    ASSERT_TRUE(activate(*window));
+    pressKeyIn(*window, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_TRUE(dialog->isVisible() && activate(*dialog));
+    dialog->txtQuery[0]->clear();
+    typed("firmament");
+    pressKeyIn(*dialog, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(t.program->QueryActive);
+    EXPECT_EQ(shownVerse(), "Genesis 1:6");
+    EXPECT_TRUE(t.messageTexts().empty());
+}
+
+TEST_F(SearchWindowsInputTest, TheAdvancedFindAnswersClicksOnItsButtonsEnterAndEsc) {
+    startAt(1, 1, 1);
+    clickOn(*window->cmdMain[4]);
+    QPointer<frmHolyTextFind> dialog = window->advancedFind.data();
+    ASSERT_TRUE(dialog && activate(*dialog));
+    ASSERT_EQ(QApplication::focusWidget(), dialog->txtFind[0]);
+    QTest::keyClicks(QApplication::focusWidget(), "light");
+    using B = frmHolyTextFind::Button;
+    const std::pair<std::function<void()>, const char*> steps[] = {
+        {[&] { pressKeyIn(*dialog, Qt::Key_Return); }, "Genesis 1:3"},  // Find First
+        {[&] { clickOn(*dialog->cmdHolyTextFind[B::FindNext]); }, "Genesis 1:4"},
+        {[&] { clickOn(*dialog->cmdHolyTextFind[B::FindNext]); }, "Genesis 1:5"},
+        {[&] { clickOn(*dialog->cmdHolyTextFind[B::FindPrevious]); }, "Genesis 1:4"},
+        {[&] { clickOn(*dialog->cmdHolyTextFind[B::FindFirst]); }, "Genesis 1:3"},
+    };
+    for (const auto& [step, shown] : steps) {
+        step();
+        EXPECT_EQ(shownVerse(), shown);
+    }
+    clickOn(*dialog->cmdHolyTextFind[B::Close]);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(dialog);
+    EXPECT_EQ(shownVerse(), "Genesis 1:3");
+    EXPECT_EQ(t.program->MainRecordset.kind(), Recordset::Kind::Table);
+
+    ASSERT_TRUE(activate(*window));
+    clickOn(*window->cmdMain[4]);
+    dialog = window->advancedFind.data();
+    ASSERT_TRUE(dialog && activate(*dialog));
+    pressKeyIn(*dialog, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(dialog);
+    EXPECT_EQ(t.program->MainRecordset.kind(), Recordset::Kind::Table);
+    EXPECT_TRUE(t.messageTexts().empty());
+}
+
+TEST_F(SearchWindowsInputTest, TheFindBoxAndItsButtonsAnswerTypingEnterAndClicks) {
+    startAt(1, 1, 1);
+    clickOn(*window->txtFind);
+    ASSERT_EQ(QApplication::focusWidget(), window->txtFind);
+    QTest::keyClicks(window->txtFind, "light");
+    const std::pair<std::function<void()>, const char*> steps[] = {
+        {[&] { pressKeyIn(*window, Qt::Key_Return); }, "Genesis 1:3"},
+        {[&] { clickOn(*window->cmdMain[8]); }, "Genesis 1:4"},
+        {[&] { clickOn(*window->cmdMain[8]); }, "Genesis 1:5"},
+        {[&] { clickOn(*window->cmdMain[7]); }, "Genesis 1:4"},
+        {[&] { pressKeyIn(*window, Qt::Key_N, Qt::ControlModifier); }, "Genesis 1:5"},
+        {[&] { pressKeyIn(*window, Qt::Key_R, Qt::ControlModifier); }, "Genesis 1:4"},
+    };
+    for (const auto& [step, shown] : steps) {
+        step();
+        EXPECT_EQ(shownVerse(), shown);
+        EXPECT_EQ(boxes(), shown);
+    }
+    // A button's hint in the caption goes when the mouse comes over the find box.
+    moveMouseOver(*window->cmdMain[8]);
+    EXPECT_TRUE(window->windowTitle().endsWith(": Find next")) << window->windowTitle().toStdString();
+    moveMouseOver(*window->txtFind);
+    EXPECT_TRUE(window->windowTitle().endsWith("[Genesis 1:4]")) << window->windowTitle().toStdString();
+    EXPECT_TRUE(t.messageTexts().empty());
+}
+
+TEST_F(SearchWindowsInputTest, TheNoteSearchAnswersItsKeysMnemonicsAndClicks) {
+    startAt(1, 1, 1);
+    pressKeyIn(*window, Qt::Key_Y, Qt::ControlModifier);
+    frmNoteSearch* dialog = window->noteSearch.get();
+    ASSERT_TRUE(dialog && dialog->isVisible() && activate(*dialog));
+    ASSERT_EQ(QApplication::focusWidget(), dialog->txtNoteSearch);
+    QTest::keyClicks(dialog->txtNoteSearch, "covenant");
+    const auto mnemonic = [&](Qt::Key key) {
+        pressKeyIn(*dialog, key, Qt::AltModifier);
+        QTest::qWait(250);  // a mnemonic shows its button pressed for a moment before it clicks
+    };
+    const std::pair<std::function<void()>, const char*> steps[] = {
+        {[&] { pressKeyIn(*dialog, Qt::Key_Return); }, "Genesis 1:5"},  // Find First
+        {[&] { mnemonic(Qt::Key_N); }, "Genesis 2:4"},
+        {[&] { mnemonic(Qt::Key_P); }, "Genesis 1:5"},
+        {[&] { clickOn(*dialog->cmdNoteSearch[2]); }, "Genesis 2:4"},
+        {[&] { clickOn(*dialog->cmdNoteSearch[3]); }, "Genesis 1:5"},
+    };
+    for (const auto& [step, shown] : steps) {
+        // Each find hands the keys to the note it selects in; the user comes back to the dialog.
+        ASSERT_TRUE(activate(*dialog));
+        step();
+        EXPECT_EQ(shownVerse(), shown);
+        EXPECT_EQ(window->txtNote->textCursor().selectedText(), "covenant") << shown;
+        EXPECT_EQ(QApplication::focusWidget(), window->txtNote) << shown;
+    }
+    EXPECT_TRUE(t.messageTexts().empty());
+
+    const std::pair<const char*, std::function<void()>> closings[] = {
+        {"Esc", [&] { pressKeyIn(*dialog, Qt::Key_Escape); }},
+        {"Alt+C", [&] { mnemonic(Qt::Key_C); }},
+        {"a click on Close", [&] { clickOn(*dialog->cmdNoteSearch[1]); }},
+    };
+    for (const auto& [what, closing] : closings) {
+        SCOPED_TRACE(what);
+        ASSERT_TRUE(activate(*window));
+        pressKeyIn(*window, Qt::Key_Y, Qt::ControlModifier);
+        dialog = window->noteSearch.get();
+        ASSERT_TRUE(dialog && dialog->isVisible() && activate(*dialog));
+        closing();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(dialog->isVisible());
+        EXPECT_EQ(QApplication::activeWindow(), window.get());
+        EXPECT_EQ(shownVerse(), "Genesis 1:5");
+    }
+}
+
+// The menus of the reading window opened and chosen from with the mouse.
+TEST_F(SearchWindowsInputTest, TheMenusOpenTheSearchWindowsByClicks) {
+    const auto choose = [this](QMenu* menu, QAction* entry) {
+        QMenuBar* bar = window->menuBar();
+        clickOn(*bar, bar->actionGeometry(menu->menuAction()).center());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+        clickOn(*menu, menu->actionGeometry(entry).center());
+        QCoreApplication::processEvents();
+    };
+    startAt(1, 1, 1);
+    choose(window->mnuSearchMenu, window->mnuSearch[0]);
+    ASSERT_TRUE(window->queryForm && window->queryForm->isVisible());
+    ASSERT_TRUE(activate(*window->queryForm));
+    clickOn(*window->queryForm->cmdQuery[2]);  // Cancel
+    EXPECT_FALSE(window->queryForm->isVisible());
+
+    ASSERT_TRUE(activate(*window));
+    choose(window->mnuToolMenu, window->mnuTool[0]);
+    QPointer<frmIndex> index = window->indexWindow.data();
+    ASSERT_TRUE(index && index->isVisible());
+    EXPECT_FALSE(window->isVisible());
+    doubleClickRow(*index->lstIndex, 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(index);
+    EXPECT_EQ(shownVerse(), "Genesis 1:2");
 }
 
 }  // namespace
