@@ -1,6 +1,6 @@
 // The search windows driven by the input a user gives: double clicks and clicks on the lines of
 // the index, keys to the control with the focus, the buttons and their mnemonics, the mouse moved
-// over the advanced find, and the reading window's menus opened by their keys. A window that
+// over the advanced find, and the reading window's menus opened by keys and clicks. A window that
 // closes itself does so once the event that asked for it has returned.
 #include <QLabel>
 #include <QLineEdit>
@@ -195,15 +195,16 @@ TEST_F(SearchWindowsInputTest, TheAdvancedFindHandsOverToTheQueryDialogByItsButt
         {"a click on Advanced", [](frmHolyTextFind& find) { clickOn(*find.cmdHolyTextFind[frmHolyTextFind::Advanced]); }},
         {"Alt+A", [](frmHolyTextFind& find) { pressKeyIn(find, Qt::Key_A, Qt::AltModifier); }},
     };
-    for (const auto& [what, gesture] : gestures) {
+    for (const auto& [what, gestureOf] : gestures) {
         SCOPED_TRACE(what);
+        const auto& gesture = gestureOf;
         startAt(1, 1, 4);
         ASSERT_TRUE(activate(*window));
         clickOn(*window->cmdMain[4]);
         QPointer<frmHolyTextFind> find = window->advancedFind.data();
         ASSERT_TRUE(find && activate(*find));
         fromTheEventLoop([&] { gesture(*find); });
-        QTest::qWait(300);  // a mnemonic shows its button pressed for a moment  // a mnemonic shows its button pressed for a moment
+        QTest::qWait(300);  // a mnemonic shows its button pressed for a moment
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_FALSE(find);
         ASSERT_TRUE(window->queryForm);
