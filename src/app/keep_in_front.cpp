@@ -42,4 +42,38 @@ bool KeepInFront::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
+namespace {
+class DialogsBackOnceActive : public QObject {
+public:
+    static constexpr const char* Name = "dialogsBackOnceActive";
+
+    explicit DialogsBackOnceActive(QWidget& window) : QObject(&window), window_(window) {
+        setObjectName(Name);
+        window_.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::WindowActivate) {
+            window_.removeEventFilter(this);
+            // Once the activation has settled, when the window is up.
+            QTimer::singleShot(0, this, [this] {
+                for (QWidget* child : window_.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                    if (child->isWindow() && child->isVisible()) child->raise();
+                deleteLater();
+            });
+        }
+        return false;
+    }
+
+private:
+    QWidget& window_;
+};
+}  // namespace
+
+void raiseDialogsOnceActive(QWidget& window) {
+    if (!window.findChild<QObject*>(DialogsBackOnceActive::Name, Qt::FindDirectChildrenOnly))
+        new DialogsBackOnceActive(window);
+}
+
 }  // namespace quillora

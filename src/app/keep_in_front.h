@@ -35,4 +35,9 @@ private:
     Rule rule_;
 };
 
+// A window shown again after it was hidden comes up above the dialogs it owns, which would then
+// peep out from under it. Once it is active again, those still open come back in front of it;
+// the keys stay with the window.
+void raiseDialogsOnceActive(QWidget& window);
+
 }  // namespace quillora

@@ -18,6 +18,7 @@
 #include "reading_window.h"
 #include "spin_button.h"
 #include "text_styles.h"
+#include "user_input.h"
 
 namespace quillora::test {
 namespace {
@@ -313,6 +314,7 @@ TEST_F(AdvancedFindTest, AdvancedHandsOverToTheQueryDialogWithTheTableBack) {
     startAt(1, 1, 4);
     frmHolyTextFind* dialog = openFind();
     dialog->press(frmHolyTextFind::Advanced);
+    QCoreApplication::processEvents();
     letDeletionsRun();
     EXPECT_FALSE(window->advancedFind);
     ASSERT_TRUE(window->queryForm);
@@ -418,22 +420,34 @@ TEST_F(AdvancedFindTest, TheBoxesStayStillAfterThePageMovesWhileTheDialogIsOpen)
     }
 }
 
+// The mouse moved with no button held, as a user points at the buttons one after another.
 TEST_F(AdvancedFindTest, TheCaptionHintsAtTheButtonUnderTheMouse) {
     frmHolyTextFind* dialog = openFind();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
     using B = frmHolyTextFind::Button;
-    const std::pair<QObject*, QString> steps[] = {
-        {dialog->cmdHolyTextFind[B::FindFirst], "FIND FIRST: Search from beginning for text"},
-        {dialog->cmdHolyTextFind[B::Close], "FIND FIRST: Search from beginning for text"},  // Close changes nothing
-        {dialog->cmdHolyTextFind[B::FindNext], "FIND NEXT: Search from this point forward"},
-        {dialog->fraFind, "Advanced Find"},
-        {dialog->cmdHolyTextFind[B::FindPrevious], "FIND PREVIOUS: Search from this point backward"},
-        {dialog->cmdHolyTextFind[B::Advanced], "QUERY: List only verses matching conditions"},
-        {dialog, "Advanced Find"},
+    QPushButton* const* buttons = dialog->cmdHolyTextFind.data();
+    const QPoint background(1, 1);  // the dialog's margin
+    const QPoint frameTitle(dialog->fraFind->width() / 2, 2);
+    const struct {
+        QWidget* over;
+        QPoint at;  // (-1, -1): the middle
+        QString caption;
+    } steps[] = {
+        {buttons[B::FindFirst], {-1, -1}, "FIND FIRST: Search from beginning for text"},
+        {buttons[B::FindFirst], {4, 4}, "FIND FIRST: Search from beginning for text"},
+        {buttons[B::Close], {-1, -1}, "FIND FIRST: Search from beginning for text"},  // Close changes nothing
+        {buttons[B::FindNext], {-1, -1}, "FIND NEXT: Search from this point forward"},
+        {dialog->fraFind, frameTitle, "Advanced Find"},
+        {buttons[B::FindPrevious], {-1, -1}, "FIND PREVIOUS: Search from this point backward"},
+        {buttons[B::FindPrevious], {6, 5}, "FIND PREVIOUS: Search from this point backward"},
+        {buttons[B::Advanced], {-1, -1}, "QUERY: List only verses matching conditions"},
+        {dialog, background, "Advanced Find"},
+        {buttons[B::Advanced], {-1, -1}, "QUERY: List only verses matching conditions"},
     };
-    for (const auto& [over, caption] : steps) {
-        QEvent enter(QEvent::Enter);
-        QCoreApplication::sendEvent(over, &enter);
-        EXPECT_EQ(dialog->windowTitle(), caption) << over->objectName().toStdString();
+    for (const auto& step : steps) {
+        moveMouseOver(*step.over, step.at);
+        EXPECT_EQ(dialog->windowTitle().toStdString(), step.caption.toStdString())
+            << step.over->objectName().toStdString() << " at " << step.at.x() << "," << step.at.y();
     }
 }
 

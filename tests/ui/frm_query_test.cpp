@@ -58,8 +58,10 @@ TEST_F(QueryDialogTest, OpensWithTheKeptTextsAndTheReadingWindowsTestament) {
     dialog->txtQuery[2]->setText("God");
     dialog->cboAndOr[1]->setCurrentText("AND");
     dialog->cmdQuery[0]->click();
+    QCoreApplication::processEvents();
     ASSERT_TRUE(t.program->QueryActive);
     EXPECT_FALSE(dialog->isVisible());
+    // The reading window is active again once the window system has answered.
     QCoreApplication::processEvents();
     EXPECT_EQ(QApplication::focusWidget(), window->txtFind);
     dialog = openDialog();
@@ -179,6 +181,7 @@ TEST_F(QueryDialogTest, KeysOfTheSearchMenuWorkFromTheFindBox) {
     ASSERT_TRUE(window->queryForm && window->queryForm->isVisible());
     window->queryForm->txtQuery[0]->setText("light");
     window->queryForm->cmdQuery[0]->click();
+    QCoreApplication::processEvents();
     ASSERT_TRUE(t.program->QueryActive);
     giveFocus(window->txtFind);
     pressKey(Qt::Key_A, Qt::ControlModifier);
@@ -190,6 +193,7 @@ TEST_F(QueryDialogTest, AResultShorterThanAPageKeepsTheScrollBarQuiet) {
     frmQuery* dialog = openDialog();
     dialog->txtQuery[0]->setText("firmament");
     dialog->cmdQuery[0]->click();
+    QCoreApplication::processEvents();
     ASSERT_TRUE(t.program->QueryActive);
     ASSERT_LT(t.program->MainRecordset.recordCount(), t.program->VersesPerPage + 1);
     {

@@ -18,6 +18,7 @@
 #include "query_mode.h"
 #include "reading_window.h"
 #include "text_styles.h"
+#include "user_input.h"
 
 namespace quillora::test {
 namespace {
@@ -28,6 +29,12 @@ public:
         window->mnuTool[0]->trigger();
         QCoreApplication::processEvents();
         return window->indexWindow;
+    }
+
+    // The window closes once the event that asked for it has returned, and is deleted after.
+    static void settle() {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     void query(const QString& text) {
@@ -105,12 +112,14 @@ TEST_F(IndexWindowTest, LinesFromTheVerseBeingReadOrTheMatchesUpToTheCorrectedSi
             const FixtureVerse& verse = fixture[static_cast<size_t>(entry.ID - 1)];
             EXPECT_EQ(std::tie(verse.book, verse.chapter, verse.verse), std::tie(entry.book, entry.chapter, entry.verse));
             EXPECT_EQ(index->lstIndex->item(line)->text().toStdString(), verse.body);
-            if (line > 0) EXPECT_GT(entry.ID, index->IndexEntries[static_cast<size_t>(line - 1)].ID);
+            if (line > 0) {
+                EXPECT_GT(entry.ID, index->IndexEntries[static_cast<size_t>(line - 1)].ID);
+            }
         }
         EXPECT_EQ(currentReference(), c.standsOn);
         EXPECT_TRUE(t.messages.shown.empty());
-        index->CmdIndex[0]->click();
-        QCoreApplication::processEvents();
+        clickOn(*index->CmdIndex[0]);
+        settle();
         ASSERT_TRUE(window->isVisible());
         if (c.query) UnQuery(*window);
     }
@@ -124,11 +133,9 @@ TEST_F(IndexWindowTest, GoToFindsTheEntryByItsIdInAQueryResultAndSeeksItInTheWho
         std::function<void(frmIndex&)> press;
         const char* shown;
     };
-    const auto button = [](frmIndex& index) { index.CmdIndex[1]->click(); };
+    const auto button = [](frmIndex& index) { clickOn(*index.CmdIndex[1]); };
     const auto enter = [](frmIndex& index) { QTest::keyClick(index.lstIndex, Qt::Key_Return); };
-    const auto doubleClick = [](frmIndex& index) {
-        emit index.lstIndex->itemDoubleClicked(index.lstIndex->currentItem());
-    };
+    const auto doubleClick = [](frmIndex& index) { doubleClickRow(*index.lstIndex, index.lstIndex->currentRow()); };
     const Case cases[] = {
         {"the whole text, the button", nullptr, false, button, "Genesis 2:4"},
         {"the whole text, Enter", nullptr, false, enter, "Genesis 2:4"},
@@ -148,7 +155,7 @@ TEST_F(IndexWindowTest, GoToFindsTheEntryByItsIdInAQueryResultAndSeeksItInTheWho
         ASSERT_TRUE(index);
         index->lstIndex->setCurrentRow(3);
         c.press(*index);
-        QCoreApplication::processEvents();
+        settle();
         EXPECT_TRUE(window->isVisible());
         EXPECT_FALSE(window->indexWindow);
         EXPECT_EQ(shownVerse(), c.shown);
@@ -177,7 +184,7 @@ TEST_F(IndexWindowTest, ExitEscAndTheCloseButtonShowThePageWhereTheBuildingStopp
         std::function<void(frmIndex&)> leave;
     };
     const Case cases[] = {
-        {"Exit", [](frmIndex& index) { index.CmdIndex[0]->click(); }},
+        {"Exit", [](frmIndex& index) { clickOn(*index.CmdIndex[0]); }},
         {"Esc", [](frmIndex& index) { QTest::keyClick(index.lstIndex, Qt::Key_Escape); }},
         {"the window manager's close button", [](frmIndex& index) { index.close(); }},
     };
@@ -189,7 +196,7 @@ TEST_F(IndexWindowTest, ExitEscAndTheCloseButtonShowThePageWhereTheBuildingStopp
         frmIndex* index = openIndex();
         ASSERT_TRUE(index);
         c.leave(*index);
-        QCoreApplication::processEvents();
+        settle();
         EXPECT_FALSE(window->indexWindow);
         EXPECT_TRUE(window->isVisible());
         EXPECT_EQ(shownVerse(), "Genesis 5:10");
@@ -267,8 +274,8 @@ TEST_F(IndexWindowTest, AFailureWhileBuildingClosesTheProgressWindowAndRestoresT
     EXPECT_FALSE(QGuiApplication::overrideCursor());
     EXPECT_TRUE(index->isVisible());
     EXPECT_EQ(index->lstIndex->count(), 0);
-    index->CmdIndex[0]->click();
-    QCoreApplication::processEvents();
+    clickOn(*index->CmdIndex[0]);
+    settle();
     EXPECT_TRUE(window->isVisible());
 }
 

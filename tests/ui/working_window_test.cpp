@@ -68,6 +68,7 @@ protected:
         PaintedSteps painted;
         qApp->installEventFilter(&painted);
         window->queryForm->cmdQuery[0]->click();
+        QCoreApplication::processEvents();
         qApp->removeEventFilter(&painted);
         EXPECT_TRUE(t.program->QueryActive) << text.toStdString();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

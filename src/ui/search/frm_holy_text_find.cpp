@@ -7,11 +7,13 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "canon.h"
+#include "caption.h"
 #include "frm_main.h"
 #include "page_view.h"
 #include "highlight.h"
@@ -202,7 +204,9 @@ void frmHolyTextFind::press(Button button) {
         // Reading goes on in the table whatever the query dialog ends with; a query that runs
         // replaces it anyway.
         backToTableMode(program_);
-        main_.showQueryForm();
+        // Its loading lets window events run: it opens once the click on this closed dialog has
+        // returned.
+        QMetaObject::invokeMethod(&main_, &frmMain::showQueryForm, Qt::QueuedConnection);
         return;
     }
     if (txtFind[0]->text().isEmpty()) {
@@ -277,14 +281,20 @@ void frmHolyTextFind::closeDialog() {
 
 void frmHolyTextFind::reject() { press(Close); }
 
-void frmHolyTextFind::showHint(const QString& caption) {
-    if (windowTitle() != caption) setWindowTitle(caption);
-}
+void frmHolyTextFind::showHint(const QString& caption) { setCaption(*this, caption); }
 
 bool frmHolyTextFind::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) {
-        if (watched == this || watched == fraFind) showHint(Caption);
-        else if (const QVariant hint = watched->property("hint"); hint.isValid()) showHint(hint.toString());
+    if (event->type() != QEvent::MouseMove && event->type() != QEvent::Enter) return QDialog::eventFilter(watched, event);
+    if (const QVariant hint = watched->property("hint"); hint.isValid()) {
+        showHint(hint.toString());
+    } else if (watched == fraFind) {
+        showHint(Caption);
+    } else if (watched == this) {
+        // A button takes a move only while it is held down: the moves over it with no button held
+        // come on to the dialog, where they must not put the caption back.
+        const auto* pointer = dynamic_cast<const QSinglePointEvent*>(event);
+        const QWidget* under = pointer ? childAt(pointer->position().toPoint()) : nullptr;
+        if (!under || under == fraFind) showHint(Caption);
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -12,6 +12,7 @@
 
 #include "frm_main.h"
 #include "frm_working.h"
+#include "keep_in_front.h"
 #include "pointer.h"
 #include "program.h"
 #include "screen_units.h"
@@ -195,10 +196,8 @@ void frmIndex::goToChosen() {
         main_.UpDateBibleText();
         main_.show();
         main_.SyncNavigationBoxes();
-        QCoreApplication::processEvents();
         wentToEntry_ = true;
         closeWindow();
-        QCoreApplication::processEvents();
     } catch (const std::exception& error) {
         program_.messages.show("Error in Getting Index Item: \n\n" + QString::fromStdString(error.what()));
     }
@@ -207,8 +206,11 @@ void frmIndex::goToChosen() {
 void frmIndex::exit() { closeWindow(); }
 
 void frmIndex::closeWindow() {
-    if (closing_) return;
-    close();
+    if (closing_ || closeQueued_) return;
+    closeQueued_ = true;
+    // The double click, key or button that asked for it is still being delivered to a control of
+    // this window, and a closed window deletes itself: it closes once that event has returned.
+    QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
 }
 
 void frmIndex::reject() { exit(); }
@@ -225,9 +227,10 @@ void frmIndex::closeEvent(QCloseEvent* event) {
         ignoringErrors([&] { main_.UpDateBibleText(); });
         ignoringErrors([&] { main_.SyncNavigationBoxes(); });
     }
-    // The reading window never stays hidden.
+    // The reading window never stays hidden, and the dialogs open over it stay over it.
     main_.show();
     main_.activateWindow();
+    raiseDialogsOnceActive(main_);
 }
 
 }  // namespace quillora

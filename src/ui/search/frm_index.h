@@ -51,6 +51,7 @@ private:
     frmMain& main_;
     Program& program_;
     bool closing_ = false;
+    bool closeQueued_ = false;
     bool wentToEntry_ = false;
 };
 

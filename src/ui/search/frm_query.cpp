@@ -252,6 +252,13 @@ void frmQuery::DisplaySQLResults() {
 void frmQuery::ok() {
     RememberOldQuery();
     if (!MakeSQLString()) return;
+    hide();
+    // The search lets window events run while its progress is shown: it starts once the click or
+    // the key that asked for it has returned.
+    QMetaObject::invokeMethod(this, &frmQuery::showResults, Qt::QueuedConnection);
+}
+
+void frmQuery::showResults() {
     DisplaySQLResults();
     // With a result the boxes only show the verse: the hold the query set outlasts the sync.
     main_.SyncNavigationBoxes();

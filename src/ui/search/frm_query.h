@@ -56,6 +56,7 @@ private:
     void scopeChosen();
     void selectScope(int index);
     void ok();
+    void showResults();
     void clearForm();
     void showHelp();
     void cancel();
