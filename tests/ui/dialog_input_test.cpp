@@ -404,7 +404,7 @@ QStringList spokenLabels(QWidget* widget) {
     return names;
 }
 
-TEST_F(DialogInputTest, AScreenReaderTellsTheBoxesApartAndTheSplitterIsNoButton) {
+TEST_F(DialogInputTest, AScreenReaderHearsWhatEachBoxStandsForAndTheSplitterIsNoButton) {
     QAccessibleInterface* splitter = QAccessible::queryAccessibleInterface(window->cmdSplitterBar);
     ASSERT_TRUE(splitter);
     EXPECT_EQ(splitter->role(), QAccessible::Separator);
@@ -417,6 +417,16 @@ TEST_F(DialogInputTest, AScreenReaderTellsTheBoxesApartAndTheSplitterIsNoButton)
     EXPECT_EQ(spokenLabels(compare->cboChapter), QStringList{"Chapter"});
     EXPECT_EQ(spokenLabels(compare->cboVerse), QStringList{"Verse"});
     typeKey(compare, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+
+    activate(window.get());
+    chooseFromMenuBar(Qt::Key_H, Qt::Key_H);
+    frmHelp* quick = window->helpMenu->quickHelp;
+    ASSERT_TRUE(quick);
+    const QStringList samples{"Testament", "Book", "Chapter", "Verse"};
+    for (size_t i = 0; i < quick->Combo1.size(); ++i)
+        EXPECT_TRUE(spokenLabels(quick->Combo1[i]).contains(samples[static_cast<qsizetype>(i)])) << i;
+    typeKey(quick, Qt::Key_Escape);
     QCoreApplication::processEvents();
 
     activate(window.get());
