@@ -1,7 +1,8 @@
 #pragma once
-// The input a user gives a window: mouse buttons on the widget under the pointer, keys through
-// the window to the control with the focus. Each event goes through the application as one from
-// the window system does, so a handler that deletes its window too early is caught.
+// The input a user gives a window: mouse buttons on the widget under the pointer, keys to the
+// control with the focus, each event delivered through the application as the window system's
+// are. The control an event goes to must outlive its delivery: a handler that deletes its window
+// while its own event is delivered is caught here, not left to crash the program.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>

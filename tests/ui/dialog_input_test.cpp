@@ -3,14 +3,12 @@
 // closes itself is still there when the event that closed it returns, and gone after it.
 #include <QAccessible>
 #include <QAction>
-#include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QToolButton>
 #include <functional>
 
 #include "bookmark_menu.h"
