@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSplitter>
@@ -125,6 +126,15 @@ void HelpWindow::goToHeading(QTreeWidgetItem* item) {
     browser->setTextCursor(cursor);
     const QRectF place = browser->document()->documentLayout()->blockBoundingRect(block);
     browser->verticalScrollBar()->setValue(static_cast<int>(place.top()));
+}
+
+void HelpWindow::keyPressEvent(QKeyEvent* event) {
+    // The keys the contents and the text leave unused come up to the window.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void HelpWindow::showContents() {

@@ -2,6 +2,7 @@
 // The help viewer's window: the help file with its contents beside it and links that work.
 #include <QWidget>
 
+class QKeyEvent;
 class QTextBrowser;
 class QToolButton;
 class QTreeWidget;
@@ -25,6 +26,10 @@ public:
     QToolButton* backButton;
     QToolButton* forwardButton;
     QToolButton* contentsButton;
+
+protected:
+    // Esc closes the window, as it closes the program's dialogs.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void fillContents();

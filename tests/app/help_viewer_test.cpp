@@ -15,6 +15,7 @@
 #include <fstream>
 #include <functional>
 
+#include "dialog_input.h"
 #include "fake_program.h"
 #include "help_window.h"
 #include "qt_seams.h"
@@ -87,6 +88,22 @@ TEST_F(HelpViewerTest, ShowsTheFileWithItsHeadingsAsContentsAndQuitClosesIt) {
     viewer.showContents(file);
     ASSERT_TRUE(viewer.window());
     EXPECT_EQ(headings(*viewer.window()->contents), QStringList{"New"});
+}
+
+TEST_F(HelpViewerTest, EscClosesItWhereverTheFocusIs) {
+    const QString file = QString::fromStdString(write("quillora.hlp", "<h1>Guide</h1><p>text</p><h2>More</h2>"));
+    QtHelpViewer viewer;
+    for (const char* where : {"contents", "browser", "contentsButton"}) {
+        SCOPED_TRACE(where);
+        viewer.showContents(file);
+        QPointer<HelpWindow> window = viewer.window();
+        ASSERT_TRUE(window);
+        activate(window);
+        window->findChild<QWidget*>(where)->setFocus();
+        typeKey(window, Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(!window || !window->isVisible());
+    }
 }
 
 TEST_F(HelpViewerTest, ClosingTheProgramClosesTheViewer) {

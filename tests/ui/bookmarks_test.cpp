@@ -14,6 +14,7 @@
 
 #include "bookmark_menu.h"
 #include "bookmarks.h"
+#include "dialog_input.h"
 #include "engine.h"
 #include "reference.h"
 #include "frm_add_bookmark.h"
@@ -203,9 +204,7 @@ TEST_F(BookmarksTest, SequencesOfTheTwoDialogsAgainstTheSlotsTheMenuAndTheStore)
          {Bush, Praise}, "Exodus 3:4"},
         {"a double click goes to the bookmark",
          [](BookmarksTest& f) {
-             QListWidget* list = f.edit()->lstBookmark;
-             f.chooseRow(2);
-             emit list->itemDoubleClicked(list->item(2));
+             doubleClickLine(f.edit()->lstBookmark, 2);
          },
          {Creation, Bush, Praise}, "Psalms 150:2"},
         {"the second menu entry after deleting the second goes to the old third",

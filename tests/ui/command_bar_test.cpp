@@ -67,7 +67,8 @@ TEST_F(CommandBarTest, TheSearchAndToolsMenusCarryTheirCaptionsAndShortcuts) {
                             {"Find &Next", "Ctrl+N"},
                             {"Show &All Adjacent Pages", "Ctrl+A"},
                             {"", ""},
-                            {"Find text in your &notes...", "Ctrl+Y"}};
+                            {"Find text in your &notes...", "Ctrl+Y"},
+                            {"A&dvanced Search...", ""}};
     const Entry tools[] = {{"Make &Index...", "Ctrl+I"}, {"Compare Two &Bibles", "Ctrl+T"}};
     EXPECT_EQ(window->mnuSearchMenu->title(), "&Search");
     EXPECT_EQ(window->mnuToolMenu->title(), "&Tools");

@@ -80,14 +80,15 @@ protected:
     }
 };
 
-TEST_F(HelpTest, TheHelpMenuHoldsContentsQuickKeysASeparatorAndAbout) {
+TEST_F(HelpTest, TheHelpMenuHoldsContentsQuickKeysQuickHelpASeparatorAndAbout) {
     const QList<QAction*> entries = window->mnuHelpMenu->actions();
-    ASSERT_EQ(entries.size(), 4);
+    ASSERT_EQ(entries.size(), 5);
     EXPECT_EQ(entries[0]->text(), "&Contents");
     EXPECT_EQ(entries[0]->shortcut(), QKeySequence(Qt::Key_F1));
     EXPECT_EQ(entries[1]->text(), "&Quick Key Listing");
-    EXPECT_TRUE(entries[2]->isSeparator());
-    EXPECT_EQ(entries[3]->text(), "&About");
+    EXPECT_EQ(entries[2]->text(), "Quick &Help");
+    EXPECT_TRUE(entries[3]->isSeparator());
+    EXPECT_EQ(entries[4]->text(), "&About");
     EXPECT_EQ(window->mnuHelpMenu->title(), "&Help");
 }
 

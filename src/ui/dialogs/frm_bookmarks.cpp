@@ -21,14 +21,21 @@ frmBookmarks::frmBookmarks(frmMain& main, BookmarkMenu& bookmarks)
     setObjectName("frmBookmarks");
     setWindowTitle("Edit/Remove Bookmarks");
     setAttribute(Qt::WA_DeleteOnClose);
-    new KeepInFront(*this, {[&program = main.program()] { return !program.OptionsDialogOpen; }});
+    new KeepInFront(*this,
+                    {[&program = main.program()] { return !program.OptionsDialogOpen; }, {}, KeepInFront::Focus::Take});
 
     lstBookmark = new QListWidget(this);
     lstBookmark->setObjectName("lstBookmark");
     lstBookmark->setAccessibleName("Bookmarks");
-    connect(lstBookmark, &QListWidget::currentRowChanged, this, &frmBookmarks::rowChosen);
-    connect(lstBookmark, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* item) { rowChosen(lstBookmark->row(item)); });
+    // A row is chosen when it is selected. The list taking the focus makes its first row the
+    // current one without selecting it: that row is not chosen, and its name stays out of the box.
+    connect(lstBookmark, &QListWidget::itemSelectionChanged, this, [this] {
+        const auto selected = lstBookmark->selectedItems();
+        if (!selected.isEmpty()) rowChosen(lstBookmark->row(selected.front()));
+    });
+    connect(lstBookmark, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        if (item->isSelected()) rowChosen(lstBookmark->row(item));
+    });
     connect(lstBookmark, &QListWidget::itemDoubleClicked, this, [this] {
         if (lstBookmark->count() > 0) goTo();
     });
@@ -96,8 +103,10 @@ void frmBookmarks::AddCurrentBookMarksToMainForm() {
 }
 
 int frmBookmarks::chosenSlot() const {
-    const int row = lstBookmark->currentRow();
-    if (row < 0 || row >= static_cast<int>(rowSlots_.size()) || !lstBookmark->item(row)->isSelected()) return -1;
+    const auto selected = lstBookmark->selectedItems();
+    if (selected.isEmpty()) return -1;
+    const int row = lstBookmark->row(selected.front());
+    if (row < 0 || row >= static_cast<int>(rowSlots_.size())) return -1;
     return rowSlots_[static_cast<size_t>(row)];
 }
 
@@ -108,20 +117,36 @@ void frmBookmarks::rowChosen(int row) {
     txtEditBookMark->selectAll();
 }
 
-bool frmBookmarks::refusedWithoutChoice() {
+bool frmBookmarks::refusedWithoutChoice(const QString& message) {
     if (chosenSlot() >= 0) return false;
-    main_.program().messages.showTitled("Please select a bookmark to delete by clicking on it once.",
-                                        MessageIcon::Exclamation, "Select Bookmark Please");
+    main_.program().messages.showTitled(message, MessageIcon::Exclamation, "Select Bookmark Please");
     return true;
 }
 
-void frmBookmarks::update() {
+bool frmBookmarks::refusedWithoutChoice() {
+    return refusedWithoutChoice("Please select a bookmark to delete by clicking on it once.");
+}
+
+bool frmBookmarks::renameRefusedWithoutChoice() {
+    return refusedWithoutChoice(tr("Please select a bookmark to update by clicking on it once."));
+}
+
+void frmBookmarks::applyRename() {
+    updateDescription(workingCopy, chosenSlot(), txtEditBookMark->text());
+    txtEditBookMark->clear();
+    AddCurrentBookMarksToMainForm();
+}
+
+bool frmBookmarks::renamePending() const {
     const int slot = chosenSlot();
-    if (slot >= 0) {
-        updateDescription(workingCopy, slot, txtEditBookMark->text());
-        txtEditBookMark->clear();
-        AddCurrentBookMarksToMainForm();
-    }
+    if (slot < 0) return !txtEditBookMark->text().isEmpty();
+    return txtEditBookMark->text() != workingCopy[static_cast<size_t>(slot)].text;
+}
+
+void frmBookmarks::update() {
+    // A name typed with no row chosen would be dropped: the user is told instead.
+    if (renameRefusedWithoutChoice()) return;
+    applyRename();
     backToMainWindow();
 }
 
@@ -136,11 +161,18 @@ void frmBookmarks::goTo() {
 void frmBookmarks::remove() {
     if (refusedWithoutChoice()) return;
     removeBookmark(workingCopy, chosenSlot());
+    txtEditBookMark->clear();
     AddCurrentBookMarksToMainForm();
     backToMainWindow();
 }
 
 void frmBookmarks::ok() {
+    // A new name typed for the chosen row counts as updated; one typed with no row chosen is not
+    // dropped without a word.
+    if (renamePending()) {
+        if (renameRefusedWithoutChoice()) return;
+        applyRename();
+    }
     bookmarks_.commit(workingCopy);
     closeDialog();
     backToMainWindow();

@@ -49,7 +49,14 @@ protected:
 private:
     // The chosen row's slot in the working copy, or -1.
     int chosenSlot() const;
+    // With no row chosen: the message, under the title the dialog's refusals share.
+    bool refusedWithoutChoice(const QString& message);
     bool refusedWithoutChoice();
+    bool renameRefusedWithoutChoice();
+    // The box's text becomes the chosen row's description; the box is emptied, no row chosen.
+    void applyRename();
+    // The box holds a text that is not yet the chosen row's description.
+    bool renamePending() const;
     void closeDialog();
     // What Update, Go to, Delete, Cancel and Ok end with.
     void backToMainWindow();

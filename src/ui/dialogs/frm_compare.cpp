@@ -64,7 +64,10 @@ void frmCompare::createControls() {
     cboBook = named(new QComboBox(pnlCompare), "cboBook", "Book");
     cboChapter = named(new QComboBox(pnlCompare), "cboChapter", "Chapter");
     cboVerse = named(new QComboBox(pnlCompare), "cboVerse", "Verse");
-    for (QComboBox* box : {cboBook, cboChapter, cboVerse}) box->setMaxVisibleItems(20);
+    for (QComboBox* box : {cboBook, cboChapter, cboVerse}) {
+        box->setMaxVisibleItems(20);
+        hiddenLabelFor(box, box->accessibleName());
+    }
     cmdCompare = named(new QPushButton("&Synchronize ", pnlCompare), "cmdCompare", "Synchronize");
     Command1 = named(new QPushButton("&Close", pnlCompare), "Command1", "Close");
     cmdCompare->setDefault(true);

@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "command_icons.h"
+#include "design_controls.h"
 #include "frm_main.h"
 #include "frm_working.h"
 #include "help_file.h"
@@ -78,6 +79,7 @@ void frmHelp::createControls() {
         auto* box = new QComboBox(fraHelp);
         box->setObjectName(QString("Combo1(%1)").arg(i));
         box->setAccessibleName(samples[i].second);
+        hiddenLabelFor(box, samples[i].second);
         box->setEditable(true);
         box->setEditText(samples[i].first);
         box->installEventFilter(this);

@@ -47,7 +47,7 @@ frmOptions::frmOptions(frmMain& main)
     setObjectName("frmOptions");
     setWindowTitle("Options");
     setAttribute(Qt::WA_DeleteOnClose);
-    new KeepInFront(*this, {[this] { return program_.OptionsDialogOpen; }});
+    new KeepInFront(*this, {[this] { return program_.OptionsDialogOpen; }, {}, KeepInFront::Focus::Take});
     createControls();
 }
 

@@ -29,6 +29,11 @@ HelpMenu::HelpMenu(frmMain& main, QMenu& menu, QToolButton& helpButton) : QObjec
     connect(mnuHelp[0], &QAction::triggered, this, [this] { ShowHelpContents(main_.program()); });
     mnuHelp[1] = menu.addAction("&Quick Key Listing");
     connect(mnuHelp[1], &QAction::triggered, this, &HelpMenu::showQuickKeys);
+    // Quick help has the command bar's Help button besides, which the keyboard reaches only
+    // backwards from the find box.
+    mnuQuickHelp = menu.addAction(tr("Quick &Help"));
+    mnuQuickHelp->setObjectName("mnuQuickHelp");
+    connect(mnuQuickHelp, &QAction::triggered, this, &HelpMenu::showQuickHelp);
     mnuHelp[2] = menu.addSeparator();
     mnuHelp[3] = menu.addAction("&About");
     connect(mnuHelp[3], &QAction::triggered, this, &HelpMenu::showAbout);

@@ -22,6 +22,7 @@ public:
     HelpMenu(frmMain& main, QMenu& menu, QToolButton& helpButton);
 
     std::array<QAction*, 4> mnuHelp{};  // Contents, Quick Key Listing, separator, About
+    QAction* mnuQuickHelp = nullptr;    // after the Quick Key Listing
 
     // Each opens its window, or brings it to the front when it is open already.
     void showQuickHelp();

@@ -61,6 +61,13 @@ void CommandBar::createMenus() {
         action->setObjectName(QString("mnuSearch(%1)").arg(index));
         c_.searchEntries[index++] = action;
     }
+    // The advanced find has only its button, which the keyboard reaches only backwards from the
+    // find box (forwards, the note pane keeps Tab for itself): an entry makes it Alt+S, D.
+    advancedSearchEntry = c_.searchMenu.addAction(tr("A&dvanced Search..."));
+    advancedSearchEntry->setObjectName("mnuAdvancedSearch");
+    advancedSearchEntry->setProperty("button", 4);
+    advancedSearchEntry->setEnabled(c_.buttons[4]->isEnabled());
+    connect(advancedSearchEntry, &QAction::triggered, c_.buttons[4], &QToolButton::click);
 
     const Entry toolEntries[] = {{"Make &Index...", "Ctrl+I", -1}, {"Compare Two &Bibles", "Ctrl+T", -1}};
     index = 0;

@@ -37,6 +37,9 @@ public:
     // "Quillora <translation> [<reference>]: <hint>" while the mouse is over button n.
     void showHint(int button);
 
+    // The Search menu's last entry, which presses the advanced search button.
+    QAction* advancedSearchEntry = nullptr;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -2,6 +2,7 @@
 // What every window of fixed design places needs when it makes its controls.
 #include <QApplication>
 #include <QFont>
+#include <QLabel>
 #include <QString>
 #include <QWidget>
 
@@ -13,6 +14,17 @@ T* named(T* widget, const QString& name, const QString& accessibleName) {
     widget->setObjectName(name);
     widget->setAccessibleName(accessibleName);
     return widget;
+}
+
+// A screen reader names a drop-down list by its value ("Genesis") and takes what the value means
+// from the label whose buddy it is. Where the window has no room to show such a label, a hidden
+// one still names the box.
+inline QLabel* hiddenLabelFor(QWidget* box, const QString& text) {
+    auto* label = new QLabel(text, box->parentWidget());
+    label->setObjectName("lbl" + box->objectName());
+    label->setBuddy(box);
+    label->hide();
+    return label;
 }
 
 // The fixed places were made for an 8-point font: a bigger desktop font would clip the boxes, so

@@ -14,6 +14,7 @@
 #include <QToolButton>
 #include <cmath>
 
+#include "accessible_role.h"
 #include "canon.h"
 #include "layout_math.h"
 #include "program.h"
@@ -73,6 +74,8 @@ MainLayout::MainLayout(Program& program, const LayoutControls& controls)
       bookBoxExtra_(bookBoxExtra(program.screen, controls, panelStretch_)) {
     c_.splitter.setMouseTracking(true);
     c_.splitter.installEventFilter(this);
+    // Dragged, never pressed: a screen reader tells it as the bar between page and note.
+    announceAs(c_.splitter, QAccessible::Separator);
     const Screen& screen = program_.screen;
     c_.window.setMinimumSize(toPixelsX(screen, 1000), toPixelsY(screen, 1000));
 }

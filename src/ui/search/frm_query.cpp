@@ -82,7 +82,9 @@ void frmQuery::createControls() {
         if (i == 0) continue;
         auto* connector = new QComboBox(famQuery);
         connector->setObjectName(QString("cboAndOr(%1)").arg(i - 1));
-        connector->setAccessibleName(QString("Joins text %1").arg(i + 1));
+        const QString between = QString("Between text %1 and %2").arg(i).arg(i + 1);
+        connector->setAccessibleName(between);
+        hiddenLabelFor(connector, between);
         connector->addItems({"AND", "OR"});
         connector->setCurrentIndex(1);
         cboAndOr[i - 1] = connector;

@@ -1,0 +1,441 @@
+// The dialogs driven as a user drives them: clicks and double clicks on their lines, Enter and
+// Esc, their buttons and mnemonics, and the menu entries and keys that open them. A dialog that
+// closes itself is still there when the event that closed it returns, and gone after it.
+#include <QAccessible>
+#include <QAction>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <functional>
+
+#include "bookmark_menu.h"
+#include "command_bar.h"
+#include "dialog_input.h"
+#include "frm_about.h"
+#include "frm_add_bookmark.h"
+#include "frm_bookmarks.h"
+#include "frm_compare.h"
+#include "frm_help.h"
+#include "frm_holy_text_find.h"
+#include "frm_options.h"
+#include "frm_query.h"
+#include "frm_quick.h"
+#include "help_menu.h"
+#include "reading_window.h"
+
+namespace quillora::test {
+namespace {
+
+class DialogInputTest : public ReadingWindowTest {
+protected:
+    void SetUp() override { open(); }
+
+    // Alt and the menu's letter open it; the entry's letter chooses in it.
+    void chooseFromMenuBar(Qt::Key menu, Qt::Key entry) {
+        typeKey(window.get(), menu, Qt::AltModifier);
+        auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_TRUE(popup) << "no menu opened";
+        QTest::keyClick(popup, entry);
+        QCoreApplication::processEvents();
+    }
+
+    // The gesture closes the dialog once the events it posted have run. The input itself checks
+    // that the control it went to lived until its event had been delivered.
+    static void expectClosedAfterItsEvent(QWidget* dialog, const std::function<void()>& gesture) {
+        const QPointer<QWidget> alive(dialog);
+        ASSERT_TRUE(alive && alive->isVisible());
+        gesture();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(!alive || !alive->isVisible()) << "still open";
+    }
+
+    BookmarkMenu& bookmarks() { return *window->bookmarks; }
+
+    // A bookmark for the page's verse, named in the add dialog and taken with Enter.
+    void addBookmark(double book, double chapter, double verse, const QString& name) {
+        startAt(book, chapter, verse);
+        giveFocus(window->txtFind);
+        typeKey(window.get(), Qt::Key_Insert, Qt::ControlModifier);
+        frmAddBookMark* dialog = bookmarks().addDialog;
+        ASSERT_TRUE(dialog && dialog->isVisible());
+        activate(dialog);
+        typeText(dialog, name);
+        expectClosedAfterItsEvent(dialog, [&] { typeKey(dialog, Qt::Key_Return); });
+        activate(window.get());
+    }
+
+    frmBookmarks* openEditDialog() {
+        bookmarks().mnuBookmark[1]->trigger();
+        frmBookmarks* dialog = bookmarks().editDialog;
+        EXPECT_TRUE(dialog && dialog->isVisible());
+        if (dialog) activate(dialog);
+        return dialog;
+    }
+
+    QStringList bookmarkNames() const {
+        QStringList names;
+        for (const Bookmark& bookmark : t.program->BookmarkTable)
+            if (!bookmark.text.isEmpty()) names << bookmark.text;
+        return names;
+    }
+
+    static QStringList lines(const QListWidget* list) {
+        QStringList texts;
+        for (int row = 0; row < list->count(); ++row) texts << list->item(row)->text();
+        return texts;
+    }
+
+    void addThree() {
+        addBookmark(1, 1, 1, "Creation");
+        addBookmark(2, 3, 4, "The bush");
+        addBookmark(19, 150, 2, "Praise");
+        startAt(1, 2, 7);
+    }
+};
+
+const QString UpdateRefusal = "Please select a bookmark to update by clicking on it once.";
+
+TEST_F(DialogInputTest, TheEditBoxHoldsANameOnlyOnceItsRowIsChosen) {
+    addThree();
+    frmBookmarks* dialog = openEditDialog();
+    ASSERT_TRUE(dialog);
+    // The list has the focus and a current line, but no line is chosen yet.
+    EXPECT_EQ(QApplication::focusWidget(), dialog->lstBookmark);
+    EXPECT_TRUE(dialog->lstBookmark->selectedItems().isEmpty());
+    EXPECT_EQ(dialog->txtEditBookMark->text(), "");
+
+    clickLine(dialog->lstBookmark, 1);
+    EXPECT_EQ(dialog->txtEditBookMark->text(), "The bush");
+    EXPECT_EQ(dialog->txtEditBookMark->selectedText(), "The bush");
+
+    // Typed over the chosen name, Update (Alt+U) renames; the box is emptied and no line is chosen.
+    dialog->txtEditBookMark->setFocus();
+    typeText(dialog, "Burning bush");
+    typeMnemonic(dialog, Qt::Key_U);
+    EXPECT_EQ(lines(dialog->lstBookmark), (QStringList{"Creation", "Burning bush", "Praise"}));
+    EXPECT_EQ(dialog->txtEditBookMark->text(), "");
+    EXPECT_TRUE(dialog->lstBookmark->selectedItems().isEmpty());
+
+    // Back in front after the reading window had the focus, the box is still empty.
+    activate(window.get());
+    QCoreApplication::processEvents();
+    activate(dialog);
+    dialog->lstBookmark->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dialog->txtEditBookMark->text(), "");
+
+    // Delete (Alt+D) leaves no deleted name behind.
+    clickLine(dialog->lstBookmark, 0);
+    EXPECT_EQ(dialog->txtEditBookMark->text(), "Creation");
+    typeMnemonic(dialog, Qt::Key_D);
+    EXPECT_EQ(lines(dialog->lstBookmark), (QStringList{"Burning bush", "Praise"}));
+    EXPECT_EQ(dialog->txtEditBookMark->text(), "");
+
+    // The arrow keys choose a line too: the first, then the next.
+    dialog->lstBookmark->setFocus();
+    typeKey(dialog, Qt::Key_Down);
+    EXPECT_EQ(dialog->txtEditBookMark->text(), "Burning bush");
+    typeKey(dialog, Qt::Key_Down);
+    EXPECT_EQ(dialog->txtEditBookMark->text(), "Praise");
+    EXPECT_TRUE(t.messages.shown.empty());
+}
+
+TEST_F(DialogInputTest, ANameTypedWithNoRowChosenIsNeverDroppedWithoutAWord) {
+    addThree();
+    frmBookmarks* dialog = openEditDialog();
+    ASSERT_TRUE(dialog);
+    clickOn(dialog->txtEditBookMark);
+    typeText(dialog, "Renamed");
+    const struct {
+        const char* what;
+        std::function<void()> gesture;
+    } refusals[] = {
+        {"Enter in the box", [&] { typeKey(dialog, Qt::Key_Return); }},
+        {"a click on Update", [&] { clickOn(dialog->cmdBookmark[0]); }},
+        {"Alt+O", [&] { typeMnemonic(dialog, Qt::Key_O); }},
+        {"a click on Ok", [&] { clickOn(dialog->cmdBookmark[4]); }},
+    };
+    for (const auto& refusal : refusals) {
+        SCOPED_TRACE(refusal.what);
+        t.messages.shown.clear();
+        t.messages.titled.clear();
+        refusal.gesture();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(t.messages.titled.size(), 1u);
+        EXPECT_EQ(t.messages.titled[0], std::pair(UpdateRefusal, QString("Select Bookmark Please")));
+        EXPECT_EQ(t.messages.shown[0].second, MessageIcon::Exclamation);
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(dialog->txtEditBookMark->text(), "Renamed");
+        EXPECT_EQ(lines(dialog->lstBookmark), (QStringList{"Creation", "The bush", "Praise"}));
+    }
+    EXPECT_EQ(bookmarkNames(), (QStringList{"Creation", "The bush", "Praise"}));
+
+    // Typed over a chosen line's name, Ok takes it as Update would.
+    t.messages.shown.clear();
+    clickLine(dialog->lstBookmark, 2);
+    dialog->txtEditBookMark->setFocus();
+    typeText(dialog, "Psalm 150");
+    expectClosedAfterItsEvent(dialog, [&] { typeMnemonic(dialog, Qt::Key_O); });
+    EXPECT_EQ(bookmarkNames(), (QStringList{"Creation", "The bush", "Psalm 150"}));
+    EXPECT_TRUE(t.messages.shown.empty());
+}
+
+TEST_F(DialogInputTest, TheEditDialogsGesturesThatCloseIt) {
+    const struct Case {
+        const char* what;
+        std::function<void(frmBookmarks&)> gesture;
+        const char* shown;  // where the page starts afterwards
+        QStringList kept;
+    } cases[] = {
+        {"a double click on a line goes there",
+         [](frmBookmarks& d) { doubleClickLine(d.lstBookmark, 2); }, "Psalms 150:2",
+         {"Creation", "The bush", "Praise"}},
+        {"a chosen line and Alt+G go there",
+         [](frmBookmarks& d) {
+             clickLine(d.lstBookmark, 1);
+             typeMnemonic(&d, Qt::Key_G);
+         },
+         "Exodus 3:4", {"Creation", "The bush", "Praise"}},
+        {"Go to clicked after a deletion commits it",
+         [](frmBookmarks& d) {
+             clickLine(d.lstBookmark, 0);
+             clickOn(d.cmdBookmark[2]);
+             clickLine(d.lstBookmark, 0);
+             clickOn(d.cmdBookmark[1]);
+         },
+         "Exodus 3:4", {"The bush", "Praise"}},
+        {"Esc drops a deletion",
+         [](frmBookmarks& d) {
+             clickLine(d.lstBookmark, 0);
+             clickOn(d.cmdBookmark[2]);
+             typeKey(&d, Qt::Key_Escape);
+         },
+         "Genesis 2:7", {"Creation", "The bush", "Praise"}},
+        {"Alt+C drops a deletion",
+         [](frmBookmarks& d) {
+             clickLine(d.lstBookmark, 0);
+             clickOn(d.cmdBookmark[2]);
+             typeMnemonic(&d, Qt::Key_C);
+         },
+         "Genesis 2:7", {"Creation", "The bush", "Praise"}},
+        {"Ok clicked commits a deletion",
+         [](frmBookmarks& d) {
+             clickLine(d.lstBookmark, 1);
+             clickOn(d.cmdBookmark[2]);
+             clickOn(d.cmdBookmark[4]);
+         },
+         "Genesis 2:7", {"Creation", "Praise"}},
+    };
+    addThree();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        t.program->BookmarkTable = {};
+        t.program->BookmarkTable[0] = {"Creation", 1, 1, 1};
+        t.program->BookmarkTable[1] = {"The bush", 2, 3, 4};
+        t.program->BookmarkTable[2] = {"Praise", 19, 150, 2};
+        window->CreateMenu();
+        startAt(1, 2, 7);
+        frmBookmarks* dialog = openEditDialog();
+        ASSERT_TRUE(dialog);
+        expectClosedAfterItsEvent(dialog, [&] { c.gesture(*dialog); });
+        EXPECT_EQ(shownVerse(), c.shown);
+        EXPECT_EQ(bookmarkNames(), c.kept);
+        EXPECT_EQ(window->cboBook->currentText() + " " + window->cboChapter->currentText() + ":" +
+                      window->cboVerse->currentText(),
+                  QString::fromStdString(shownVerse()));
+        EXPECT_TRUE(t.messages.shown.empty());
+        activate(window.get());
+    }
+}
+
+TEST_F(DialogInputTest, TheAddDialogsButtonsAndKeys) {
+    const struct Case {
+        const char* what;
+        QString typed;
+        std::function<void(frmAddBookMark&)> gesture;
+        QStringList added;
+    } cases[] = {
+        {"Enter takes the name", "Creation", [](frmAddBookMark& d) { typeKey(&d, Qt::Key_Return); }, {"Creation"}},
+        {"Alt+O takes it", "Light", [](frmAddBookMark& d) { typeMnemonic(&d, Qt::Key_O); }, {"Light"}},
+        {"Ok clicked takes it", "Day", [](frmAddBookMark& d) { clickOn(d.cmdAddBookMark[0]); }, {"Day"}},
+        {"Esc drops it", "Gone", [](frmAddBookMark& d) { typeKey(&d, Qt::Key_Escape); }, {}},
+        {"Alt+C drops it", "Gone", [](frmAddBookMark& d) { typeMnemonic(&d, Qt::Key_C); }, {}},
+        {"Cancel clicked drops it", "Gone", [](frmAddBookMark& d) { clickOn(d.cmdAddBookMark[1]); }, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        t.program->BookmarkTable = {};
+        window->CreateMenu();
+        giveFocus(window->txtFind);
+        typeKey(window.get(), Qt::Key_Insert, Qt::ControlModifier);
+        frmAddBookMark* dialog = bookmarks().addDialog;
+        ASSERT_TRUE(dialog && dialog->isVisible());
+        activate(dialog);
+        EXPECT_EQ(QApplication::focusWidget(), dialog->txtAddBookMark);
+        typeText(dialog, c.typed);
+        expectClosedAfterItsEvent(dialog, [&] { c.gesture(*dialog); });
+        EXPECT_EQ(bookmarkNames(), c.added);
+        activate(window.get());
+    }
+}
+
+TEST_F(DialogInputTest, TheOptionsDialogFromItsMenuEntriesWithEnterAsOkAndEscAsCancel) {
+    const struct Case {
+        Qt::Key entry;
+        int tab;
+        std::function<void(frmOptions&)> gesture;
+    } cases[] = {
+        {Qt::Key_M, 0, [](frmOptions& d) { typeKey(&d, Qt::Key_Escape); }},
+        {Qt::Key_N, 2, [](frmOptions& d) { typeKey(&d, Qt::Key_Return); }},
+        {Qt::Key_Q, 1, [](frmOptions& d) { clickOn(d.cdmOption[0]); }},
+        {Qt::Key_G, 3, [](frmOptions& d) { clickOn(d.cdmOption[1]); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tab);
+        chooseFromMenuBar(Qt::Key_O, c.entry);
+        frmOptions* dialog = window->optionsForm;
+        ASSERT_TRUE(dialog && dialog->isVisible());
+        activate(dialog);
+        EXPECT_EQ(dialog->tabOptions->currentIndex(), c.tab);
+        EXPECT_TRUE(t.program->OptionsDialogOpen);
+        expectClosedAfterItsEvent(dialog, [&] { c.gesture(*dialog); });
+        EXPECT_FALSE(t.program->OptionsDialogOpen);
+        activate(window.get());
+    }
+    // Ctrl+O opens the General tab.
+    typeKey(window.get(), Qt::Key_O, Qt::ControlModifier);
+    ASSERT_TRUE(window->optionsForm && window->optionsForm->isVisible());
+    EXPECT_EQ(window->optionsForm->tabOptions->currentIndex(), 3);
+}
+
+TEST_F(DialogInputTest, TheCompareWindowsKeysButtonsAndMenu) {
+    const struct Case {
+        const char* what;
+        std::function<void(frmCompare&)> gesture;
+    } cases[] = {
+        {"Esc", [](frmCompare& c) { typeKey(&c, Qt::Key_Escape); }},
+        {"Alt+C", [](frmCompare& c) { typeMnemonic(&c, Qt::Key_C); }},
+        {"Close clicked", [](frmCompare& c) { clickOn(c.Command1); }},
+        {"Ctrl+X", [](frmCompare& c) { typeKey(&c, Qt::Key_X, Qt::ControlModifier); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        startAt(1, 2, 7);
+        typeKey(window.get(), Qt::Key_T, Qt::ControlModifier);
+        frmCompare* compare = window->compareForm;
+        ASSERT_TRUE(compare && compare->isVisible());
+        activate(compare);
+        EXPECT_TRUE(compare->txtCompare->toPlainText().startsWith("Genesis 2:7"));
+        // The reading window moves on; Enter and Alt+S bring the compare window after it.
+        startAt(1, 5, 3);
+        typeKey(compare, Qt::Key_Return);
+        EXPECT_TRUE(compare->txtCompare->toPlainText().startsWith("Genesis 5:3"));
+        startAt(2, 1, 2);
+        typeMnemonic(compare, Qt::Key_S);
+        EXPECT_TRUE(compare->txtCompare->toPlainText().startsWith("Exodus 1:2"));
+        expectClosedAfterItsEvent(compare, [&] { c.gesture(*compare); });
+        activate(window.get());
+    }
+}
+
+TEST_F(DialogInputTest, TheHelpMenuAndTheAdvancedSearchFromTheKeyboard) {
+    chooseFromMenuBar(Qt::Key_S, Qt::Key_D);
+    ASSERT_TRUE(window->advancedFind && window->advancedFind->isVisible());
+
+    const struct Case {
+        Qt::Key entry;
+        std::function<QWidget*()> opened;
+        std::function<void(QWidget&)> gesture;
+    } cases[] = {
+        {Qt::Key_H, [&]() -> QWidget* { return window->helpMenu->quickHelp; },
+         [](QWidget& w) { typeMnemonic(&w, Qt::Key_C); }},
+        {Qt::Key_H, [&]() -> QWidget* { return window->helpMenu->quickHelp; },
+         [](QWidget& w) { typeKey(&w, Qt::Key_Escape); }},
+        {Qt::Key_Q, [&]() -> QWidget* { return window->helpMenu->quickKeys; },
+         [](QWidget& w) { typeKey(&w, Qt::Key_Return); }},
+        {Qt::Key_Q, [&]() -> QWidget* { return window->helpMenu->quickKeys; },
+         [](QWidget& w) { typeMnemonic(&w, Qt::Key_O); }},
+        {Qt::Key_A, [&]() -> QWidget* { return window->helpMenu->about; },
+         [](QWidget& w) { typeKey(&w, Qt::Key_Escape); }},
+        {Qt::Key_A, [&]() -> QWidget* { return window->helpMenu->about; },
+         [](QWidget& w) { clickOn(static_cast<frmAbout&>(w).cmdOk); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QKeySequence(c.entry).toString().toStdString());
+        activate(window.get());
+        chooseFromMenuBar(Qt::Key_H, c.entry);
+        QWidget* opened = c.opened();
+        ASSERT_TRUE(opened && opened->isVisible());
+        activate(opened);
+        expectClosedAfterItsEvent(opened, [&] { c.gesture(*opened); });
+    }
+}
+
+TEST_F(DialogInputTest, TheQuickKeyListingStaysInFrontAndLeavesTheKeysToThePage) {
+    chooseFromMenuBar(Qt::Key_H, Qt::Key_Q);
+    frmQuick* quick = window->helpMenu->quickKeys;
+    ASSERT_TRUE(quick && quick->isVisible());
+    activate(quick);
+    startAt(1, 1, 1);
+    // The user clicks the reading window: the listing comes back in front, the keys stay there.
+    activate(window.get());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(quick->isVisible());
+    EXPECT_EQ(QApplication::activeWindow(), window.get());
+    giveFocus(window->txtFind);
+    pressKey(Qt::Key_PageDown);
+    EXPECT_EQ(shownVerse(), "Genesis 1:12");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), window.get());
+}
+
+// The names a screen reader speaks for a control: its own, and those of the labels it has.
+QStringList spokenLabels(QWidget* widget) {
+    QStringList names;
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+    if (!face) return names;
+    for (const auto& [label, relation] : face->relations(QAccessible::Label))
+        if (label) names << label->text(QAccessible::Name);
+    return names;
+}
+
+TEST_F(DialogInputTest, AScreenReaderHearsWhatEachBoxStandsForAndTheSplitterIsNoButton) {
+    QAccessibleInterface* splitter = QAccessible::queryAccessibleInterface(window->cmdSplitterBar);
+    ASSERT_TRUE(splitter);
+    EXPECT_EQ(splitter->role(), QAccessible::Separator);
+    EXPECT_EQ(splitter->text(QAccessible::Name), "Splitter between page and note");
+
+    typeKey(window.get(), Qt::Key_T, Qt::ControlModifier);
+    frmCompare* compare = window->compareForm;
+    ASSERT_TRUE(compare);
+    EXPECT_EQ(spokenLabels(compare->cboBook), QStringList{"Book"});
+    EXPECT_EQ(spokenLabels(compare->cboChapter), QStringList{"Chapter"});
+    EXPECT_EQ(spokenLabels(compare->cboVerse), QStringList{"Verse"});
+    typeKey(compare, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+
+    activate(window.get());
+    chooseFromMenuBar(Qt::Key_H, Qt::Key_H);
+    frmHelp* quick = window->helpMenu->quickHelp;
+    ASSERT_TRUE(quick);
+    const QStringList samples{"Testament", "Book", "Chapter", "Verse"};
+    for (size_t i = 0; i < quick->Combo1.size(); ++i)
+        EXPECT_TRUE(spokenLabels(quick->Combo1[i]).contains(samples[static_cast<qsizetype>(i)])) << i;
+    typeKey(quick, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+
+    activate(window.get());
+    typeKey(window.get(), Qt::Key_S, Qt::ControlModifier);
+    frmQuery* query = window->queryForm;
+    ASSERT_TRUE(query && query->isVisible());
+    for (size_t i = 0; i < query->cboAndOr.size(); ++i) {
+        const QString between = QString("Between text %1 and %2").arg(i + 1).arg(i + 2);
+        EXPECT_TRUE(spokenLabels(query->cboAndOr[i]).contains(between)) << between.toStdString();
+    }
+}
+
+}  // namespace
+}  // namespace quillora::test
