@@ -22,10 +22,9 @@ namespace {
 // and shorter for a note, so that typing stays responsive (the text stays in the pane).
 constexpr int OpenWaitMs = 250;
 constexpr int WriteWaitMs = 100;
-// A note search reads every page of the file: through a mapping of its first pages, which the
-// system holds for every connection, rather than copied into each new connection's own cache.
-// Bounded, so that what a file with many large notes maps stays within the note store's memory.
-constexpr long long MappedBytes = 8LL << 20;
+// The file is read, never mapped into memory: a page of a mapping that another program cut off
+// the file ends the program with a bus error where a read gives a damaged file's error.
+constexpr const char* NoMapping = "PRAGMA mmap_size=0";
 
 // The log and its index are made beside the file. As for the file, a folder nobody may write to
 // is taken as read only, also by root.
@@ -35,6 +34,10 @@ bool folderWritable(const std::string& path) {
     struct stat st {};
     return ::stat(folder.c_str(), &st) == 0 && (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0 &&
            ::access(folder.c_str(), W_OK) == 0;
+}
+
+std::string writtenOverText(const std::string& path, const char* consequence) {
+    return "The database file '" + path + "' was written over by another program while it was open, " + consequence;
 }
 
 std::string journalMode(const sql::Connection& db, const std::string& set = {}) {
@@ -68,9 +71,7 @@ std::shared_ptr<VerseText> VerseFile::readAhead(const std::string& path) noexcep
         if ((!rollback && !logThere) || beside("-journal")) return nullptr;
         // No wait for a lock: a file another program holds is read by the open itself.
         const sql::Connection db = sql::Connection::open(canonical, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX);
-        // The pages are read through a mapping of the file rather than copied into memory of
-        // this thread's own, whose growth would stall the window's thread.
-        db.exec("PRAGMA mmap_size=268435456");
+        db.exec(NoMapping);
         FileIdentity identity{st.st_dev, st.st_ino, VerseText::firstAndLastRows(db)};
         if (identity.firstAndLast.empty()) return nullptr;
         return VerseText::load(db, canonical, std::move(identity));
@@ -141,11 +142,19 @@ std::shared_ptr<VerseFile> VerseFile::open(const std::string& path, VerseTextCac
             }
         }
         if (!file->readOnly_) db.exec("PRAGMA synchronous=FULL");
-        db.exec(("PRAGMA mmap_size=" + std::to_string(MappedBytes)).c_str());
-        if (file->wal_) db.exec("PRAGMA wal_autocheckpoint=0");
+        db.exec(NoMapping);
+        if (file->wal_) {
+            db.exec("PRAGMA wal_autocheckpoint=0");
+            db.queryInteger("SELECT count(*) FROM sqlite_master");  // the log and its index are open
+            file->watch_ = WrittenOverWatch::of(db.get());
+        }
         sqlite3_busy_timeout(db.get(), WriteWaitMs);
         criteria::registerLikeFunction(db.get());
     } catch (const DbError& e) {
+        // A connection of ours that had the file before another program wrote over it leaves the
+        // log of the old content beside it, which makes the new content read as damaged.
+        if (const auto watch = WrittenOverWatch::existing(db.get()); watch && watch->writtenOver(db.get()))
+            throw DbError(dberr::FileNotFound, writtenOverText(path, "so it could not be read."));
         if (e.number() == dberr::NotADatabase || e.number() == dberr::Engine)
             throw DbError(dberr::NotADatabase, "The file '" + path + "' is not a database (" + e.what() + ").",
                           e.sqliteCode());
@@ -160,6 +169,10 @@ VerseFile::~VerseFile() {
     write_ = {};
     writeIf_ = {};
     if (!wal_ || !db_) return;
+    if (writtenOver()) {
+        closeWrittenOver();
+        return;
+    }
     // The last connection to close puts the file back into its own mode; any other finds the
     // file busy at once and lets it be.
     sqlite3_busy_timeout(db_.get(), 0);
@@ -349,6 +362,21 @@ void VerseFile::requireSameFile() const {
                                                "' is no longer there, so the note could not be saved in it.");
 }
 
+bool VerseFile::writtenOver() { return wal_ && watch_ && watch_->writtenOver(db_.get()); }
+
+void VerseFile::requireNotWrittenOver() {
+    // The log would carry the note into content that is no longer the file opened (and mix the
+    // two at the next checkpoint).
+    if (writtenOver()) throw DbError(dberr::FileNotFound, writtenOverText(path_, "so the note could not be saved in it."));
+}
+
+void VerseFile::closeWrittenOver() {
+    // SQLite's own close would copy the log into the file; the log goes with the old content.
+    sqlite3_db_config(db_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    removeLogOfWrittenOverFile(db_.get());
+    db_ = {};
+}
+
 void VerseFile::recordGone(long long id) const {
     throw DbError(dberr::Engine, "The verse record with ID " + std::to_string(id) +
                                      " is no longer in '" + path_ + "'.");
@@ -372,6 +400,7 @@ int runWrite(const sql::Connection& db, sql::Statement& st) {
 
 void VerseFile::updateNote(long long id, const std::optional<std::string>& note) {
     requireSameFile();
+    requireNotWrittenOver();
     if (!write_.get()) write_ = db_.prepare("UPDATE tblMain SET note=? WHERE ID=?");
     write_.reset();
     write_.bind(1, note);
@@ -383,6 +412,7 @@ std::pair<bool, std::optional<std::string>> VerseFile::updateNoteIf(long long id
                                                                     const std::optional<std::string>& expected,
                                                                     const std::optional<std::string>& note) {
     requireSameFile();
+    requireNotWrittenOver();
     if (!writeIf_.get()) writeIf_ = db_.prepare("UPDATE tblMain SET note=? WHERE ID=? AND note IS ?");
     writeIf_.reset();
     writeIf_.bind(1, note);
@@ -401,7 +431,8 @@ std::pair<bool, std::optional<std::string>> VerseFile::updateNoteIf(long long id
 }
 
 void VerseFile::checkpoint() {
-    if (wal_) sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    if (!wal_ || writtenOver()) return;
+    sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
 }
 
 }  // namespace quillora

@@ -6,7 +6,9 @@
 // While open, a file we may write in a folder that can hold the log runs in SQLite's write-ahead
 // log with full sync (one flush a commit) and no automatic checkpoints; the owner checkpoints
 // when idle (checkpoint()) and the close puts the file back into the journal mode it had, unless
-// another connection still has it open, so that a closed file is one file again.
+// another connection still has it open, so that a closed file is one file again. A file another
+// program wrote over in place (written_over.h) is neither written nor checkpointed: its close
+// leaves out the checkpoint and drops the log, which belongs to the content that was there.
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,6 +18,7 @@
 #include "criteria.h"
 #include "sqlite_handle.h"
 #include "verse_text.h"
+#include "written_over.h"
 
 namespace quillora {
 
@@ -74,6 +77,9 @@ public:
 private:
     VerseFile() = default;
     void requireSameFile() const;
+    bool writtenOver();
+    void requireNotWrittenOver();
+    void closeWrittenOver();
     void noteRows(const criteria::Node& leaf, RowSet& out);
     void readRun(const VerseText& text, size_t row);
     [[noreturn]] void recordGone(long long id) const;
@@ -84,6 +90,7 @@ private:
     VerseTextCache* cache_ = nullptr;
     bool wal_ = false;
     std::string restoreMode_;  // the journal mode to put back at close
+    std::shared_ptr<WrittenOverWatch> watch_;  // in log mode
 
     sql::Connection db_;  // declared before the statements: closed after them
     std::shared_ptr<VerseText> text_;
