@@ -18,6 +18,7 @@
 #include "program.h"
 #include "screen_units.h"
 #include "spin_button.h"
+#include "verse_seek.h"
 
 namespace quillora {
 
@@ -96,7 +97,16 @@ bool Navigation::refusedInQuery() {
 }
 
 void Navigation::seek(long long book, double chapter, double verse) {
-    program_.MainRecordset.seek("=", static_cast<double>(book), chapter, verse);
+    seekVerseOrNearest(program_.MainRecordset, static_cast<double>(book), chapter, verse);
+}
+
+bool Navigation::standsOn(long long book, long long chapter) const {
+    bool there = false;
+    ignoringErrors([&] {
+        const Recordset& records = program_.MainRecordset;
+        there = records.field(FieldBook).toInteger() == book && records.field(FieldChapter).toInteger() == chapter;
+    });
+    return there;
 }
 
 void Navigation::fillChapters(long long book) {
@@ -118,22 +128,23 @@ void Navigation::cboBook_Click() {
     const long long book = c_.bookBox.currentIndex() + 1;
     ignoringErrors([&] { seek(book, 1, 1); });
     page_.UpDateBibleText();
-    fillChapters(book);
-    if (c_.chapterBox.count() > 0) {
-        selectChapter(0);
-        selectVerse(0);
+    if (standsOn(book, 1)) {
+        fillChapters(book);
+        if (c_.chapterBox.count() > 0) {
+            selectChapter(0);
+            selectVerse(0);
+        }
+    } else {
+        // A book this file lacks: the page went to the nearest verse it holds, the boxes follow.
+        SyncNavigationBoxes();
     }
     keyPreview_ = true;
 }
 
 void Navigation::cboChapter_Click() {
     if (refusedInQuery()) return;
+    // The verse box's handler seeks verse 1 of the chapter chosen and draws the page there.
     selectVerse(0);
-    ignoringErrors([&] {
-        seek(c_.bookBox.currentIndex() + 1, c_.chapterBox.currentText().toDouble(),
-             c_.verseBox.currentText().toDouble());
-    });
-    page_.UpDateBibleText();
     keyPreview_ = true;
 }
 
@@ -141,16 +152,11 @@ void Navigation::cboVerse_Click() {
     if (refusedInQuery()) return;
     const long long book = c_.bookBox.currentIndex() + 1;
     const double chapter = c_.chapterBox.currentText().toDouble();
-    double verse = c_.verseBox.currentText().toDouble();
-    ignoringErrors([&] {
-        seek(book, chapter, verse);
-        // A chapter shorter than the chosen number lands on its last verse.
-        while (program_.MainRecordset.noMatch() && verse > 1) {
-            verse -= 1;
-            seek(book, chapter, verse);
-        }
-    });
-    if (verse >= 1 && verse <= c_.verseBox.count()) selectSilently(&c_.verseBox, static_cast<int>(verse) - 1);
+    const double verse = c_.verseBox.currentText().toDouble();
+    // A chapter shorter than the chosen number lands on its last verse; a chapter the file lacks
+    // on the nearest verse before it.
+    ignoringErrors([&] { seek(book, chapter, verse); });
+    SyncNavigationBoxes();
     page_.UpDateBibleText();
     keyPreview_ = true;
 }

@@ -77,7 +77,10 @@ protected:
 
 private:
     bool refusedInQuery();
+    // Seeks the verse, or the nearest one the file holds.
     void seek(long long book, double chapter, double verse);
+    // The current verse is in this book and chapter.
+    bool standsOn(long long book, long long chapter) const;
     void showFocusHint(const QString& hint);
     void afterSpin();
 
