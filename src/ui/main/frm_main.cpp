@@ -209,7 +209,7 @@ void frmMain::createControls() {
     lblCurrentNote->setBuddy(txtNote);
 
     SpinQuery = named(new SpinButton(client), "SpinQuery", "Next or previous verse");
-    scrMain = named(new QScrollBar(Qt::Vertical, client), "scrMain", "Book scroll bar");
+    scrMain = named(new BookScrollBar(client), "scrMain", "Book scroll bar");
     scrMain->setRange(1, BookCount);
     scrMain->setSingleStep(1);
     scrMain->setPageStep(5);

@@ -10,7 +10,9 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTextEdit>
+#include <QTimer>
 
+#include "book_scroll_bar.h"
 #include "caption.h"
 #include "finder.h"
 #include "page_view.h"
@@ -43,6 +45,13 @@ Navigation::Navigation(Program& program, const NavigationControls& controls, Pag
     c_.bookScroll.setTracking(false);
     connect(&c_.bookScroll, &QScrollBar::valueChanged, this, [this] { scrMain_Change(); });
     connect(&c_.bookScroll, &QScrollBar::sliderMoved, this, [this](int value) { scrMain_Scroll(value); });
+    // Told after the release has been handled, from the event loop.
+    connect(&c_.bookScroll, &BookScrollBar::letGo, this, [this] {
+        if (!barRefusalWaits_) return;
+        QTimer::singleShot(0, this, [this] {
+            if (barRefusalWaits_) tellBarRefusal();
+        });
+    });
     connect(&c_.spin, &SpinButton::spinDown, this, [this] { SpinQuery_SpinDown(); });
     connect(&c_.spin, &SpinButton::spinUp, this, [this] { SpinQuery_SpinUp(); });
     for (QComboBox* box : {&c_.testamentBox, &c_.bookBox, &c_.chapterBox, &c_.verseBox}) box->installEventFilter(this);
@@ -189,8 +198,7 @@ void Navigation::scrMain_Change() {
     hideFlyOut();
     if (program_.SuppressScrollChange) return;
     if (program_.QueryActive) {
-        program_.messages.show("In a query you can't use this control. Instead use the big black arrows on top. To "
-                               "turn off the query, choose the button seventh from the left.");
+        refuseTheBar();
         return;
     }
     showBusyPointer();
@@ -199,6 +207,24 @@ void Navigation::scrMain_Change() {
     selectBook(book - 1);
     if (!c_.findBox.text().isEmpty()) HighlightFindButton(c_.findBox, c_.page);
     restoreDefaultPointer();
+}
+
+void Navigation::refuseTheBar() {
+    // A box shown while the button is still down would take its release: the bar would repeat
+    // the step behind the box, and refuse each step again. So the repeat ends here and a held
+    // bar is told once, after it has been let go.
+    c_.bookScroll.stopRepeating();
+    if (c_.bookScroll.held()) {
+        barRefusalWaits_ = true;
+        return;
+    }
+    tellBarRefusal();
+}
+
+void Navigation::tellBarRefusal() {
+    barRefusalWaits_ = false;
+    program_.messages.show("In a query you can't use this control. Instead use the big black arrows on top. To "
+                           "turn off the query, choose the button seventh from the left.");
 }
 
 void Navigation::scrMain_Scroll(int value) {
