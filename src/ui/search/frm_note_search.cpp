@@ -9,6 +9,7 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "navigation.h"
 #include "note_search.h"
 #include "page_view.h"
 #include "pointer.h"
@@ -22,10 +23,12 @@ constexpr double DialogWidthTwips = 4590;
 constexpr double DialogHeightTwips = 1125;
 }  // namespace
 
-frmNoteSearch::frmNoteSearch(Program& program, PageView& page, QPlainTextEdit& note, QWidget& mainWindow)
+frmNoteSearch::frmNoteSearch(Program& program, PageView& page, Navigation& navigation, QPlainTextEdit& note,
+                             QWidget& mainWindow)
     : QDialog(&mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       program_(program),
       page_(page),
+      navigation_(navigation),
       note_(note),
       mainWindow_(mainWindow) {
     setObjectName("frmNoteSearch");
@@ -90,6 +93,7 @@ void frmNoteSearch::cmdNoteSearch_Click(int index) {
         const NoteSearchOutcome outcome = searchNotes(program_, button, text);
         if (outcome == NoteSearchOutcome::Stopped) return;
         page_.UpDateBibleText();
+        navigation_.SyncNavigationBoxes();
         if (outcome == NoteSearchOutcome::Found) selectInNote(text);
     } catch (const std::exception& error) {
         const QString message = "Error in Note Search: \n\n" + QString::fromStdString(error.what());
