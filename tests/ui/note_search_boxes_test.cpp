@@ -1,9 +1,12 @@
-// The note search and the reading window's place: the boxes follow the page a search moved.
+// The note search and the reading window's place: the boxes follow the page a search moved, and
+// closing the dialog without a search leaves a query's verses in force.
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QToolButton>
 
 #include "frm_note_search.h"
+#include "query_mode.h"
 #include "reading_window.h"
 
 namespace quillora::test {
@@ -42,6 +45,25 @@ TEST_F(NoteSearchBoxesTest, TheBoxesFollowTheVerseASearchFound) {
     // The boxes act on the verse shown.
     choose(window->cboVerse, "5");
     EXPECT_EQ(shownVerse(), "Psalms 1:5");
+}
+
+TEST_F(NoteSearchBoxesTest, ClosingWithoutASearchKeepsTheQuery) {
+    // The verses whose number ends in 1: Genesis 1:21, 1:31, 2:1, 2:11, ...
+    t.program->QuerySql = "SELECT * FROM tblMain WHERE body like '*1 text*'";
+    ASSERT_TRUE(ExecuteSQL(*window));
+    ASSERT_EQ(shownVerse(), "Genesis 1:21");
+    frmNoteSearch& dialog = openDialog();
+    QTest::keyClick(dialog.txtNoteSearch, Qt::Key_Escape);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_TRUE(t.program->QueryActive);
+    EXPECT_EQ(t.program->MainRecordset.kind(), Recordset::Kind::Dynaset);
+    EXPECT_EQ(shownVerse(), "Genesis 1:21");
+
+    // Page Down steps eleven matching verses, not eleven verses of the text.
+    giveFocus(window->txtFind);
+    pressKey(Qt::Key_PageDown);
+    EXPECT_EQ(shownVerse(), "Genesis 50:21");
+    EXPECT_TRUE(t.messages.shown.empty());
 }
 
 }  // namespace

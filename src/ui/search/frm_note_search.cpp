@@ -89,7 +89,12 @@ void frmNoteSearch::cmdNoteSearch_Click(int index) {
     const auto button = static_cast<NoteSearchButton>(index);
     const QString text = txtNoteSearch->text();
     try {
-        if (button == NoteSearchButton::Close) closeDialog();
+        if (button == NoteSearchButton::Close) {
+            // Nothing was searched: the record set stays as it is, a query's result too.
+            closeDialog();
+            page_.UpDateBibleText();
+            return;
+        }
         const NoteSearchOutcome outcome = searchNotes(program_, button, text);
         if (outcome == NoteSearchOutcome::Stopped) return;
         page_.UpDateBibleText();
