@@ -1,8 +1,12 @@
 // The reading window's controls in a query: the book scroll bar refuses once for one click,
-// however long its button is held.
+// however long its button is held, and a change of translation ends the query.
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
+#include <QTextCursor>
 #include <QTextEdit>
 
 #include "query_mode.h"
@@ -78,6 +82,52 @@ TEST_F(QueryControlsTest, OneClickOnTheBookBarIsRefusedOnceHoweverLongItIsHeld) 
         EXPECT_EQ(shownVerse(), "Genesis 1:3");
         EXPECT_TRUE(t.program->QueryActive);
     }
+}
+
+// A switch opens the whole text of the new translation: every control works on it, and the
+// query's terms are no longer coloured.
+TEST_F(QueryControlsTest, AChangeOfTranslationEndsTheQuery) {
+    auto verses = sampleVerses();
+    for (FixtureVerse& verse : verses) verse.body = "RSV " + verse.body;
+    writeFixtureTranslation(t.userFolder + "/RSV.MDB", verses);
+    window->scrMain->setValue(1);
+    t.messages.shown.clear();
+    giveFocus(window->txtFind);
+    pressKey(Qt::Key_F3, Qt::ControlModifier);
+    ASSERT_EQ(t.program->CurrentTranslation, 2);
+    EXPECT_FALSE(t.program->QueryActive);
+    EXPECT_EQ(shownVerse(), "Genesis 1:1");
+
+    // No query text is coloured: "light" is painted as the rest of the page.
+    const QString page = window->txtMain->toPlainText();
+    const int term = static_cast<int>(page.indexOf("light"));
+    ASSERT_GE(term, 0);
+    QTextCursor plain(window->txtMain->document());
+    plain.setPosition(1);
+    QTextCursor coloured(window->txtMain->document());
+    coloured.setPosition(term + 1);
+    EXPECT_EQ(coloured.charFormat().foreground(), plain.charFormat().foreground());
+
+    // The keys of the whole text move again.
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        std::string shown;
+    } keys[] = {{Qt::Key_PageDown, Qt::ControlModifier, "Exodus 1:1"},
+                {Qt::Key_PageDown, Qt::AltModifier, "Exodus 3:1"},
+                {Qt::Key_PageDown, Qt::NoModifier, "Exodus 3:12"}};
+    for (const auto& k : keys) {
+        giveFocus(window->txtFind);
+        pressKey(k.key, k.modifiers);
+        EXPECT_EQ(shownVerse(), k.shown) << k.key;
+    }
+
+    // And so does the book bar.
+    QTest::mouseClick(window->scrMain, Qt::LeftButton, Qt::NoModifier, middleOf(QStyle::SC_ScrollBarAddLine));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shownVerse(), "Exodus 1:1");
+    EXPECT_TRUE(refusals().empty());
+    EXPECT_TRUE(t.messages.shown.empty());
 }
 
 }  // namespace
