@@ -57,6 +57,7 @@ SwitchResult ChangeTranslation(Program& program, int entry, const std::function<
     program.MainDatabase = std::move(opened.database);
     program.MainRecordset = std::move(opened.records);
     program.CurrentTranslation = entry;
+    program.QueryActive = false;
     program.QueryLock = false;
     program.SuppressNavEvents = false;
     return SwitchResult::Switched;

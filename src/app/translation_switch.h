@@ -44,8 +44,8 @@ enum class SwitchResult {
 // Reopens MainRecordset on the file of the menu entry. Only a switch that succeeds changes
 // anything: then beforeReplacing runs while MainRecordset still reads the old file (a pending
 // note goes there), the old connection is let go (it lives on while another record set still
-// reads through it), CurrentTranslation becomes the entry and the query's lock on the boxes is
-// lifted. The query itself and its terms stay.
+// reads through it), CurrentTranslation becomes the entry and a query in force ends: the new
+// file's whole text is what the record set holds. The query's terms stay for the query dialog.
 SwitchResult ChangeTranslation(Program& program, int entry, const std::function<void()>& beforeReplacing);
 
 }  // namespace quillora

@@ -120,8 +120,9 @@ TEST_F(CompareWindowTest, TheBoxesCascadeAndStepDownWithoutMovingTheReadingWindo
         {"chapter", "150", "Psalms 150:1", "Psalms 150:1", 150},
         {"verse", "40", "Psalms 150:6", "Psalms 150:6", 150},  // the chapter's last verse
         {"verse", "3", "Psalms 150:3", "Psalms 150:3", 150},
-        {"chapter", "3", "Psalms 150:3", "Psalms 150:3", 150},   // a chapter this file lacks
-        {"book", "Leviticus", "Psalms 150:3", "Psalms 150:3", 150},  // a book it lacks
+        // A chapter or a book this file lacks: the nearest verse before it.
+        {"chapter", "3", "Psalms 1:6", "Psalms 1:6", 150},
+        {"book", "Leviticus", "Exodus 3:22", "Exodus 3:22", 40},
         {"book", "Genesis", "Genesis 1:1", "Genesis 1:1", 50},
         {"verse", "175", "Genesis 1:31", "Genesis 1:31", 50},
         {"chapter", "50", "Genesis 50:1", "Genesis 50:1", 50},
@@ -178,9 +179,13 @@ TEST_F(CompareWindowTest, TheSpinArrowsStepOneVerseAndStopAtBothEnds) {
     emit compare->SpinQuery->spinUp();
     EXPECT_EQ(compareFirst(compare).substr(0, 17), "Revelation 22:20 ");
 
+    // The bar on Amos, which this file lacks: the nearest verse before it.
+    compare->scrMain->setValue(30);
+    EXPECT_EQ(compareFirst(compare).substr(0, 14), "Proverbs 1:33 ");
+    EXPECT_EQ(boxes(compare), "Proverbs 1:33");
+
     t.messages.shown.clear();
     choose(compare->cboBook, "Genesis");
-    compare->scrMain->setValue(30);
     emit compare->SpinQuery->spinUp();
     ASSERT_EQ(t.messages.shown.size(), 1u);
     EXPECT_EQ(t.messages.shown[0].first, "You are at the beginning");

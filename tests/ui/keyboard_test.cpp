@@ -52,6 +52,12 @@ TEST_F(KeyboardTest, KeysMoveFromTheirStartingVerse) {
         {2, 1, 5, Qt::Key_PageUp, Qt::AltModifier, "Exodus 1:5"},
         {1, 1, 5, Qt::Key_PageDown, Qt::AltModifier, "Genesis 2:1"},
         {1, 2, 5, Qt::Key_PageUp, Qt::AltModifier, "Genesis 1:1"},
+        // Chapters and books the file lacks are passed over to the next or previous one it holds.
+        {1, 2, 5, Qt::Key_PageDown, Qt::AltModifier, "Genesis 5:1"},
+        {1, 50, 3, Qt::Key_PageUp, Qt::AltModifier, "Genesis 5:1"},
+        {2, 1, 5, Qt::Key_PageDown, Qt::AltModifier, "Exodus 3:1"},
+        {2, 3, 4, Qt::Key_PageDown, Qt::ControlModifier, "Psalms 1:1"},
+        {19, 1, 3, Qt::Key_PageUp, Qt::ControlModifier, "Exodus 1:1"},
     };
     for (const auto& c : cases) {
         startAt(c.book, c.chapter, c.verse);
@@ -163,12 +169,15 @@ TEST_F(KeyboardTest, AfterTypingInABoxItsKeysAreItsOwnUntilTheFocusLeaves) {
         QComboBox* frmMain::*box;
         const char* typed;
         QString afterTyping, afterDown;
+        // Down chose the box's next entry: Leviticus and Genesis 6, which the file lacks, show the
+        // verse before them, and the box names it.
+        std::string pageAfterDown;
         QString afterComingBack;  // in line with the page, Genesis 1:6, not stepped by the box
     };
     const Case cases[] = {
-        {&frmMain::cboBook, "E", "Exodus", "Leviticus", "Genesis"},
-        {&frmMain::cboChapter, "5", "5", "6", "1"},
-        {&frmMain::cboVerse, "3", "3", "4", "6"},
+        {&frmMain::cboBook, "E", "Exodus", "Exodus", "Exodus 3:22", "Genesis"},
+        {&frmMain::cboChapter, "5", "5", "5", "Genesis 5:32", "1"},
+        {&frmMain::cboVerse, "3", "3", "4", "Genesis 1:4", "6"},
     };
     for (const auto& c : cases) {
         QComboBox* box = window.get()->*c.box;
@@ -179,6 +188,7 @@ TEST_F(KeyboardTest, AfterTypingInABoxItsKeysAreItsOwnUntilTheFocusLeaves) {
         EXPECT_EQ(box->currentText(), c.afterTyping) << what;
         pressKey(Qt::Key_Down);
         EXPECT_EQ(box->currentText(), c.afterDown) << what;
+        EXPECT_EQ(shownVerse(), c.pageAfterDown) << what;
 
         giveFocus(window->txtFind);
         startAt(1, 1, 5);

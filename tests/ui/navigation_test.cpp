@@ -42,9 +42,8 @@ TEST_F(NavigationTest, AChoiceInABoxShowsItsVerseAndSetsTheOtherBoxes) {
         {1, 1, 1, &frmMain::cboVerse, "40", "Genesis 1:31", "Genesis", "1", "31", 50, 0},
         {19, 150, 2, &frmMain::cboVerse, "175", "Psalms 150:6", "Psalms", "150", "6", 150, 0},
         {1, 2, 3, &frmMain::cboVerse, "7", "Genesis 2:7", "Genesis", "2", "7", 50, 0},
-        // A chapter this translation lacks: the step-down ends at verse 1, the page starts again
-        // at the first verse and the window stays usable.
-        {1, 1, 5, &frmMain::cboChapter, "3", "Genesis 1:1", "Genesis", "3", "1", 50, 0},
+        // A chapter this translation lacks: the nearest verse before it, which the boxes name.
+        {1, 1, 5, &frmMain::cboChapter, "3", "Genesis 2:25", "Genesis", "2", "25", 50, 0},
         {1, 1, 1, &frmMain::cmbTestament, "New", "Matthew 1:1", "Matthew", "1", "1", 28, 40},
         {40, 1, 7, &frmMain::cmbTestament, "Old", "Genesis 1:1", "Genesis", "1", "1", 50, 1},
         {19, 150, 3, &frmMain::cmbTestament, "Both", "Genesis 1:1", "Genesis", "1", "1", 50, 0},

@@ -131,7 +131,6 @@ TEST_F(NoteSearchTest, TheFindsMoveToTheVerseAndSelectTheTextInItsNote) {
         startAt(c.book, c.chapter, c.verse);
         const std::string what = c.text.toStdString() + " button " + std::to_string(c.button) + " from " +
                                  std::to_string(c.book) + " " + std::to_string(c.verse);
-        const QString boxesBefore = navigationBoxes();
         const std::string pageBefore = shownVerse();
         t.messages.shown.clear();
         bool busyWhileTold = false;
@@ -143,8 +142,8 @@ TEST_F(NoteSearchTest, TheFindsMoveToTheVerseAndSelectTheTextInItsNote) {
         EXPECT_EQ(shownVerse(), c.shown) << what;
         EXPECT_EQ(t.program->MainRecordset.kind(), Recordset::Kind::Table) << what;
         EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << what;
-        // The navigation boxes are left as they were.
-        EXPECT_EQ(navigationBoxes(), boxesBefore) << what;
+        // The navigation boxes name the verse shown.
+        EXPECT_EQ(navigationBoxes().toStdString(), c.shown) << what;
         const bool found = c.shown != pageBefore || !c.selected.isEmpty();
         if (found) {
             EXPECT_TRUE(t.messages.shown.empty()) << what;

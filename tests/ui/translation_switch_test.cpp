@@ -142,7 +142,9 @@ TEST_F(TranslationSwitchTest, EachEntryWithAndWithoutItsFile) {
                 EXPECT_TRUE(t.messages.shown[0].first.startsWith(c.message)) << t.messages.shown[0].first.toStdString();
                 const bool assignError = c.message.startsWith("Database Assign Error");
                 EXPECT_EQ(t.messages.shown[0].second, assignError ? MessageIcon::None : MessageIcon::Information);
-                if (assignError) EXPECT_GT(t.messages.shown[0].first.size(), c.message.size());
+                if (assignError) {
+                    EXPECT_GT(t.messages.shown[0].first.size(), c.message.size());
+                }
             }
             if (c.switches) {
                 EXPECT_EQ(program.CurrentTranslation, c.entry);
@@ -153,11 +155,11 @@ TEST_F(TranslationSwitchTest, EachEntryWithAndWithoutItsFile) {
                 EXPECT_EQ(window->cboBook->currentIndex(), 0);
                 EXPECT_EQ(window->cboChapter->currentText(), "1");
                 EXPECT_EQ(window->cboVerse->currentText(), "1");
-                // The lock is gone and the boxes move the new text; the query stays flagged.
+                // A query has ended and the boxes move the new text.
                 EXPECT_FALSE(program.QueryLock);
                 EXPECT_FALSE(program.SuppressNavEvents);
                 EXPECT_TRUE(boxesEnabled());
-                EXPECT_EQ(program.QueryActive, inQuery);
+                EXPECT_FALSE(program.QueryActive);
                 choose(window->cboBook, "Exodus");
                 EXPECT_EQ(firstLine(), "Exodus 1:1 " + c.newText + " Exodus 1:1 text");
             } else {

@@ -1,6 +1,7 @@
 #include "bookmarks.h"
 
 #include "engine.h"
+#include "verse_seek.h"
 
 namespace quillora {
 
@@ -44,13 +45,8 @@ QString menuCaption(const QString& description) {
 }
 
 void seekBookmarkVerse(Recordset& records, const Bookmark& bookmark) {
-    const auto book = static_cast<double>(bookmark.book);
-    const auto chapter = static_cast<double>(bookmark.chapter);
-    const auto verse = static_cast<double>(bookmark.verse);
-    records.seek("=", book, chapter, verse);
-    if (!records.noMatch()) return;
-    records.seek("<=", book, chapter, verse);
-    if (records.noMatch()) records.moveFirst();
+    seekVerseOrNearest(records, static_cast<double>(bookmark.book), static_cast<double>(bookmark.chapter),
+                       static_cast<double>(bookmark.verse));
 }
 
 }  // namespace quillora

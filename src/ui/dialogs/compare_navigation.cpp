@@ -16,6 +16,7 @@
 #include "program.h"
 #include "spin_button.h"
 #include "translation_switch.h"
+#include "verse_seek.h"
 
 namespace quillora {
 
@@ -60,6 +61,7 @@ void frmCompare::UpdateCompareText() {
         const QSignalBlocker blocker(scrMain);
         scrMain->setValue(scrMain->minimum());
     }
+    shown_.reset();
     ignoringErrors([&] {
         shown_ = Place{records_.field(FieldBook).toInteger(), records_.field(FieldChapter).toInteger(),
                        records_.field(FieldVerse).toInteger()};
@@ -67,7 +69,7 @@ void frmCompare::UpdateCompareText() {
 }
 
 void frmCompare::seek(double book, double chapter, double verse) {
-    ignoringErrors([&] { records_.seek("=", book, chapter, verse); });
+    ignoringErrors([&] { seekVerseOrNearest(records_, book, chapter, verse); });
 }
 
 void frmCompare::selectBox(QComboBox* box, int index) {
@@ -80,53 +82,35 @@ void frmCompare::selectBox(QComboBox* box, int index) {
     else if (box == cboVerse) cboVerse_Click();
 }
 
+// A book chosen puts the chapter and verse boxes at 1, a chapter the verse box, before the page
+// is looked for: they read so even when there is no page to show.
 void frmCompare::cboBook_Click() {
     if (SuppressBoxEvents) return;
     const long long book = cboBook->currentIndex() + 1;
-    seek(static_cast<double>(book), 1, 1);
     fillChapters(book);
-    if (cboChapter->count() > 0) selectBox(cboChapter, 0);
-    UpdateCompareText();
+    selectSilently(cboChapter, 0);
+    selectSilently(cboVerse, 0);
+    showVerseOrNearest(static_cast<double>(book), 1, 1);
 }
 
 void frmCompare::cboChapter_Click() {
     if (SuppressBoxEvents) return;
-    seek(cboBook->currentIndex() + 1, numberIn(cboChapter), 1);
-    UpdateCompareText();
-    if (cboVerse->count() > 0) selectBox(cboVerse, 0);
+    selectSilently(cboVerse, 0);
+    showVerseOrNearest(cboBook->currentIndex() + 1, numberIn(cboChapter), 1);
 }
 
 void frmCompare::cboVerse_Click() {
     if (SuppressBoxEvents) return;
-    showVerseOrOneBefore(cboBook->currentIndex() + 1, numberIn(cboChapter), numberIn(cboVerse));
+    showVerseOrNearest(cboBook->currentIndex() + 1, numberIn(cboChapter), numberIn(cboVerse));
 }
 
-void frmCompare::showVerseOrOneBefore(double book, double chapter, double verse) {
-    bool found = false;
-    ignoringErrors([&] {
-        records_.seek("=", book, chapter, verse);
-        while (records_.noMatch() && verse > 1) {
-            verse -= 1;
-            records_.seek("=", book, chapter, verse);
-        }
-        found = !records_.noMatch();
-    });
-    if (!found) {
-        // Not even verse 1 of the chapter is in this translation: the page stays where it was.
-        backToShownVerse();
-        return;
-    }
-    if (verse >= 1 && verse <= cboVerse->count()) {
-        const QSignalBlocker blocker(cboVerse);
-        cboVerse->setCurrentIndex(static_cast<int>(verse) - 1);
-    }
+void frmCompare::showVerseOrNearest(double book, double chapter, double verse) {
+    seek(book, chapter, verse);
     UpdateCompareText();
+    boxesToShownVerse();
 }
 
-void frmCompare::backToShownVerse() {
-    if (shown_) seek(static_cast<double>(shown_->book), static_cast<double>(shown_->chapter),
-                     static_cast<double>(shown_->verse));
-    UpdateCompareText();
+void frmCompare::boxesToShownVerse() {
     if (!shown_) return;
     const long long book = shown_->book;
     if (book < 1 || book > BookCount) return;
@@ -134,7 +118,7 @@ void frmCompare::backToShownVerse() {
         const QSignalBlocker blocker(cboBook);
         cboBook->setCurrentIndex(static_cast<int>(book - 1));
     }
-    fillChapters(book);
+    if (cboChapter->count() != chapterCount(book)) fillChapters(book);
     const QSignalBlocker chapters(cboChapter);
     if (shown_->chapter >= 1 && shown_->chapter <= cboChapter->count())
         cboChapter->setCurrentIndex(static_cast<int>(shown_->chapter - 1));
@@ -191,9 +175,9 @@ void frmCompare::cmdCompare_Click() {
     ignoringErrors([&] { Screensetup(); });
     SuppressBoxEvents = false;
     OpenCompareDataBase(CompareTranslation);
-    // The two translations need not number their verses alike: a verse this one lacks shows the
-    // one before it, as in the verse box.
-    showVerseOrOneBefore(main_.cboBook->currentIndex() + 1, numberIn(main_.cboChapter), numberIn(main_.cboVerse));
+    // The two translations need not hold the same verses: one this file lacks shows the nearest
+    // before it, as in the verse box.
+    showVerseOrNearest(main_.cboBook->currentIndex() + 1, numberIn(main_.cboChapter), numberIn(main_.cboVerse));
 }
 
 void frmCompare::mnuBible_Click(int Index) {
@@ -206,7 +190,7 @@ void frmCompare::mnuBible_Click(int Index) {
     SuppressBoxEvents = true;
     PreviousCompareTranslation = CompareTranslation;
     OpenCompareDataBase(Index);
-    showVerseOrOneBefore(cboBook->currentIndex() + 1, numberIn(cboChapter), numberIn(cboVerse));
+    showVerseOrNearest(cboBook->currentIndex() + 1, numberIn(cboChapter), numberIn(cboVerse));
     SuppressBoxEvents = false;
 }
 

@@ -95,11 +95,12 @@ private:
     void setCompareCaption();
     void selectBox(QComboBox* box, int index);
     void fillChapters(long long book);
+    // Seeks the verse, or the nearest one this translation holds (a verse, chapter or book it
+    // lacks).
     void seek(double book, double chapter, double verse);
-    // Seek "=", lowering the verse while this translation lacks it; the verse box then shows the
-    // verse found. When not even verse 1 is there, the page stays on the verse still shown.
-    void showVerseOrOneBefore(double book, double chapter, double verse);
-    void backToShownVerse();
+    // The same, then the page from there and the boxes set to the verse shown.
+    void showVerseOrNearest(double book, double chapter, double verse);
+    void boxesToShownVerse();
     bool eitherWindowStretched() const;
     void placeOuter(QWidget& window, const TwipRect& outer);
     void release();
@@ -109,7 +110,7 @@ private:
     Workspace ownWorkspace_;
     Database ownDatabase_;
     Recordset records_;
-    // The verse the page last began with, for a choice of the boxes that finds nothing.
+    // The verse the page begins with, when it shows one: the boxes name it.
     struct Place {
         long long book, chapter, verse;
     };

@@ -87,7 +87,7 @@ frmMain::frmMain(Program& program) : program_(program) {
     helpMenu = new HelpMenu(*this, *mnuHelpMenu, *cmdMain[10]);
     connect(cmdMain[3], &QToolButton::clicked, this, [this] {
         if (!noteSearch || noteSearch->isHidden())
-            noteSearch = std::make_unique<frmNoteSearch>(program_, *pageView, *txtNote, *this);
+            noteSearch = std::make_unique<frmNoteSearch>(program_, *pageView, *navigation, *txtNote, *this);
         noteSearch->showDialog();
     });
     pageView->afterDraw = [this] { ColorText(program_, *txtMain); };
@@ -209,7 +209,7 @@ void frmMain::createControls() {
     lblCurrentNote->setBuddy(txtNote);
 
     SpinQuery = named(new SpinButton(client), "SpinQuery", "Next or previous verse");
-    scrMain = named(new QScrollBar(Qt::Vertical, client), "scrMain", "Book scroll bar");
+    scrMain = named(new BookScrollBar(client), "scrMain", "Book scroll bar");
     scrMain->setRange(1, BookCount);
     scrMain->setSingleStep(1);
     scrMain->setPageStep(5);

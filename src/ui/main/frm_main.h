@@ -7,6 +7,8 @@
 #include <functional>
 #include <memory>
 
+#include "book_scroll_bar.h"
+
 class QAction;
 class QComboBox;
 class QFrame;
@@ -67,7 +69,7 @@ public:
     QLabel* lblCurrentNote;
     QPlainTextEdit* txtNote;
     SpinButton* SpinQuery;
-    QScrollBar* scrMain;
+    BookScrollBar* scrMain;
     QPushButton* cmdFlyOut;
 
     // The navigation boxes' names for a screen reader, which names a box by its value.

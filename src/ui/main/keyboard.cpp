@@ -61,8 +61,10 @@ void Keyboard::windowKeyDown(int key, Qt::KeyboardModifiers modifiers) {
         applyNavigationKey(program_.MainRecordset, navKey(key), modifierBits(modifiers), program_.VersesPerPage,
                            program_.QueryActive, [] { QCoreApplication::processEvents(); });
     if (!handled) return;
-    navigation_.SyncNavigationBoxes();
+    // Paged off either end, the record set has no current verse and the page starts again at the
+    // first one: the boxes name that verse, so the page is drawn before they are set.
     page_.UpDateBibleText();
+    navigation_.SyncNavigationBoxes();
 }
 
 bool Keyboard::eventFilter(QObject* watched, QEvent* event) {

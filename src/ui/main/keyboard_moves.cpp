@@ -32,6 +32,7 @@ void stepBackward(Recordset& records, long long count) {
 struct Position {
     long long book = 0;
     long long chapter = 0;
+    long long verse = 0;
     bool known = false;
 };
 
@@ -40,13 +41,36 @@ Position currentPosition(const Recordset& records) {
     ignoringErrors([&] {
         position.book = records.field(FieldBook).toInteger();
         position.chapter = records.field(FieldChapter).toInteger();
+        position.verse = records.field(FieldVerse).toInteger();
         position.known = true;
     });
     return position;
 }
 
-void seekStart(Recordset& records, long long book, long long chapter) {
-    ignoringErrors([&] { records.seek("=", static_cast<double>(book), static_cast<double>(chapter), 1); });
+double number(long long value) { return static_cast<double>(value); }
+
+// The start of the chapter; where the file lacks it, the start of the nearest chapter it holds
+// on the way the key goes, in the same book when withinBook (the chapter keys) and in any book
+// else (the book keys). With none there the page stays where it was.
+void seekStart(Recordset& records, const Position& from, long long book, long long chapter, bool forward,
+               bool withinBook) {
+    ignoringErrors([&] {
+        records.seek("=", number(book), number(chapter), 1);
+        if (!records.noMatch()) return;
+        if (forward) {
+            records.seek(">=", number(book), number(chapter), 1);
+        } else {
+            // The last verse before the chapter or book the key left, then the start of its chapter
+            // or book.
+            records.seek("<", number(from.book), number(withinBook ? from.chapter : 1), 1);
+            if (!records.noMatch()) {
+                const long long reached = records.field(FieldBook).toInteger();
+                records.seek(">=", number(reached), withinBook ? number(records.field(FieldChapter).toInteger()) : 1, 1);
+            }
+        }
+        if (!records.noMatch() && (!withinBook || records.field(FieldBook).toInteger() == book)) return;
+        records.seek("=", number(from.book), number(from.chapter), number(from.verse));
+    });
 }
 
 }  // namespace
@@ -60,14 +84,15 @@ bool applyNavigationKey(Recordset& records, NavKey key, int modifiers, long long
         if (!alt && key != NavKey::PageUp && key != NavKey::PageDown) return false;
         const Position at = currentPosition(records);
         if (alt && key == NavKey::PageDown) {
-            if (at.known && at.chapter < chapterCount(at.book)) seekStart(records, at.book, at.chapter + 1);
+            if (at.known && at.chapter < chapterCount(at.book))
+                seekStart(records, at, at.book, at.chapter + 1, true, true);
         } else if (alt && key == NavKey::PageUp) {
-            if (at.known && at.chapter - 1 > 0) seekStart(records, at.book, at.chapter - 1);
+            if (at.known && at.chapter - 1 > 0) seekStart(records, at, at.book, at.chapter - 1, false, true);
         } else if (key == NavKey::PageDown) {
             if (letEventsRun) letEventsRun();
-            if (at.known && at.book != BookCount) seekStart(records, at.book + 1, 1);
+            if (at.known && at.book != BookCount) seekStart(records, at, at.book + 1, 1, true, false);
         } else if (key == NavKey::PageUp) {
-            if (at.known && at.book != 1) seekStart(records, at.book - 1, 1);
+            if (at.known && at.book != 1) seekStart(records, at, at.book - 1, 1, false, false);
         }
         return true;
     }

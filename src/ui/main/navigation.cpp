@@ -10,7 +10,9 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTextEdit>
+#include <QTimer>
 
+#include "book_scroll_bar.h"
 #include "caption.h"
 #include "finder.h"
 #include "page_view.h"
@@ -18,6 +20,7 @@
 #include "program.h"
 #include "screen_units.h"
 #include "spin_button.h"
+#include "verse_seek.h"
 
 namespace quillora {
 
@@ -42,6 +45,13 @@ Navigation::Navigation(Program& program, const NavigationControls& controls, Pag
     c_.bookScroll.setTracking(false);
     connect(&c_.bookScroll, &QScrollBar::valueChanged, this, [this] { scrMain_Change(); });
     connect(&c_.bookScroll, &QScrollBar::sliderMoved, this, [this](int value) { scrMain_Scroll(value); });
+    // Told after the release has been handled, from the event loop.
+    connect(&c_.bookScroll, &BookScrollBar::letGo, this, [this] {
+        if (!barRefusalWaits_) return;
+        QTimer::singleShot(0, this, [this] {
+            if (barRefusalWaits_) tellBarRefusal();
+        });
+    });
     connect(&c_.spin, &SpinButton::spinDown, this, [this] { SpinQuery_SpinDown(); });
     connect(&c_.spin, &SpinButton::spinUp, this, [this] { SpinQuery_SpinUp(); });
     for (QComboBox* box : {&c_.testamentBox, &c_.bookBox, &c_.chapterBox, &c_.verseBox}) box->installEventFilter(this);
@@ -96,7 +106,16 @@ bool Navigation::refusedInQuery() {
 }
 
 void Navigation::seek(long long book, double chapter, double verse) {
-    program_.MainRecordset.seek("=", static_cast<double>(book), chapter, verse);
+    seekVerseOrNearest(program_.MainRecordset, static_cast<double>(book), chapter, verse);
+}
+
+bool Navigation::standsOn(long long book, long long chapter) const {
+    bool there = false;
+    ignoringErrors([&] {
+        const Recordset& records = program_.MainRecordset;
+        there = records.field(FieldBook).toInteger() == book && records.field(FieldChapter).toInteger() == chapter;
+    });
+    return there;
 }
 
 void Navigation::fillChapters(long long book) {
@@ -118,22 +137,23 @@ void Navigation::cboBook_Click() {
     const long long book = c_.bookBox.currentIndex() + 1;
     ignoringErrors([&] { seek(book, 1, 1); });
     page_.UpDateBibleText();
-    fillChapters(book);
-    if (c_.chapterBox.count() > 0) {
-        selectChapter(0);
-        selectVerse(0);
+    if (standsOn(book, 1)) {
+        fillChapters(book);
+        if (c_.chapterBox.count() > 0) {
+            selectChapter(0);
+            selectVerse(0);
+        }
+    } else {
+        // A book this file lacks: the page went to the nearest verse it holds, the boxes follow.
+        SyncNavigationBoxes();
     }
     keyPreview_ = true;
 }
 
 void Navigation::cboChapter_Click() {
     if (refusedInQuery()) return;
+    // The verse box's handler seeks verse 1 of the chapter chosen and draws the page there.
     selectVerse(0);
-    ignoringErrors([&] {
-        seek(c_.bookBox.currentIndex() + 1, c_.chapterBox.currentText().toDouble(),
-             c_.verseBox.currentText().toDouble());
-    });
-    page_.UpDateBibleText();
     keyPreview_ = true;
 }
 
@@ -141,16 +161,11 @@ void Navigation::cboVerse_Click() {
     if (refusedInQuery()) return;
     const long long book = c_.bookBox.currentIndex() + 1;
     const double chapter = c_.chapterBox.currentText().toDouble();
-    double verse = c_.verseBox.currentText().toDouble();
-    ignoringErrors([&] {
-        seek(book, chapter, verse);
-        // A chapter shorter than the chosen number lands on its last verse.
-        while (program_.MainRecordset.noMatch() && verse > 1) {
-            verse -= 1;
-            seek(book, chapter, verse);
-        }
-    });
-    if (verse >= 1 && verse <= c_.verseBox.count()) selectSilently(&c_.verseBox, static_cast<int>(verse) - 1);
+    const double verse = c_.verseBox.currentText().toDouble();
+    // A chapter shorter than the chosen number lands on its last verse; a chapter the file lacks
+    // on the nearest verse before it.
+    ignoringErrors([&] { seek(book, chapter, verse); });
+    SyncNavigationBoxes();
     page_.UpDateBibleText();
     keyPreview_ = true;
 }
@@ -183,8 +198,7 @@ void Navigation::scrMain_Change() {
     hideFlyOut();
     if (program_.SuppressScrollChange) return;
     if (program_.QueryActive) {
-        program_.messages.show("In a query you can't use this control. Instead use the big black arrows on top. To "
-                               "turn off the query, choose the button seventh from the left.");
+        refuseTheBar();
         return;
     }
     showBusyPointer();
@@ -193,6 +207,24 @@ void Navigation::scrMain_Change() {
     selectBook(book - 1);
     if (!c_.findBox.text().isEmpty()) HighlightFindButton(c_.findBox, c_.page);
     restoreDefaultPointer();
+}
+
+void Navigation::refuseTheBar() {
+    // A box shown while the button is still down would take its release: the bar would repeat
+    // the step behind the box, and refuse each step again. So the repeat ends here and a held
+    // bar is told once, after it has been let go.
+    c_.bookScroll.stopRepeating();
+    if (c_.bookScroll.held()) {
+        barRefusalWaits_ = true;
+        return;
+    }
+    tellBarRefusal();
+}
+
+void Navigation::tellBarRefusal() {
+    barRefusalWaits_ = false;
+    program_.messages.show("In a query you can't use this control. Instead use the big black arrows on top. To "
+                           "turn off the query, choose the button seventh from the left.");
 }
 
 void Navigation::scrMain_Scroll(int value) {

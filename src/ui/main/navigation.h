@@ -19,6 +19,7 @@ class QWidget;
 
 namespace quillora {
 
+class BookScrollBar;
 class Program;
 class PageView;
 class Screen;
@@ -31,7 +32,7 @@ struct NavigationControls {
     QComboBox& bookBox;
     QComboBox& chapterBox;
     QComboBox& verseBox;
-    QScrollBar& bookScroll;
+    BookScrollBar& bookScroll;
     QPushButton& flyOut;
     SpinButton& spin;
     QTextEdit& page;
@@ -77,9 +78,15 @@ protected:
 
 private:
     bool refusedInQuery();
+    // Seeks the verse, or the nearest one the file holds.
     void seek(long long book, double chapter, double verse);
+    // The current verse is in this book and chapter.
+    bool standsOn(long long book, long long chapter) const;
     void showFocusHint(const QString& hint);
     void afterSpin();
+    // The scroll bar's answer in a query, told once for a click however long it is held.
+    void refuseTheBar();
+    void tellBarRefusal();
 
     Program& program_;
     NavigationControls c_;
@@ -87,6 +94,7 @@ private:
     bool& keyPreview_;
     const std::function<void()>& formatText_;
     bool typing_ = false;
+    bool barRefusalWaits_ = false;
 };
 
 // Sets a box's selection without running its handler.

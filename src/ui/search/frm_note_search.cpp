@@ -9,6 +9,7 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "navigation.h"
 #include "note_search.h"
 #include "page_view.h"
 #include "pointer.h"
@@ -22,10 +23,12 @@ constexpr double DialogWidthTwips = 4590;
 constexpr double DialogHeightTwips = 1125;
 }  // namespace
 
-frmNoteSearch::frmNoteSearch(Program& program, PageView& page, QPlainTextEdit& note, QWidget& mainWindow)
+frmNoteSearch::frmNoteSearch(Program& program, PageView& page, Navigation& navigation, QPlainTextEdit& note,
+                             QWidget& mainWindow)
     : QDialog(&mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       program_(program),
       page_(page),
+      navigation_(navigation),
       note_(note),
       mainWindow_(mainWindow) {
     setObjectName("frmNoteSearch");
@@ -86,10 +89,16 @@ void frmNoteSearch::cmdNoteSearch_Click(int index) {
     const auto button = static_cast<NoteSearchButton>(index);
     const QString text = txtNoteSearch->text();
     try {
-        if (button == NoteSearchButton::Close) closeDialog();
+        if (button == NoteSearchButton::Close) {
+            // Nothing was searched: the record set stays as it is, a query's result too.
+            closeDialog();
+            page_.UpDateBibleText();
+            return;
+        }
         const NoteSearchOutcome outcome = searchNotes(program_, button, text);
         if (outcome == NoteSearchOutcome::Stopped) return;
         page_.UpDateBibleText();
+        navigation_.SyncNavigationBoxes();
         if (outcome == NoteSearchOutcome::Found) selectInNote(text);
     } catch (const std::exception& error) {
         const QString message = "Error in Note Search: \n\n" + QString::fromStdString(error.what());

@@ -11,14 +11,17 @@ class QPushButton;
 
 namespace quillora {
 
+class Navigation;
 class Program;
 class PageView;
 
 class frmNoteSearch : public QDialog {
     Q_OBJECT
 public:
-    // mainWindow owns the dialog; note is its note pane, where the text found is selected.
-    frmNoteSearch(Program& program, PageView& page, QPlainTextEdit& note, QWidget& mainWindow);
+    // mainWindow owns the dialog; note is its note pane, where the text found is selected; the
+    // navigation boxes follow the page.
+    frmNoteSearch(Program& program, PageView& page, Navigation& navigation, QPlainTextEdit& note,
+                  QWidget& mainWindow);
 
     // Shows the dialog without blocking the main window, placed at the top right corner of the
     // screen when it is first shown.
@@ -40,6 +43,7 @@ private:
 
     Program& program_;
     PageView& page_;
+    Navigation& navigation_;
     QPlainTextEdit& note_;
     QWidget& mainWindow_;
     bool placed_ = false;

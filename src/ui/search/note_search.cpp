@@ -29,6 +29,8 @@ void seekInTableMode(Program& program, const VersePlace& place) {
 }  // namespace
 
 NoteSearchOutcome searchNotes(Program& program, NoteSearchButton button, const QString& text) {
+    // A query's result would give way to the whole text in FindMode's round trip.
+    if (button == NoteSearchButton::Close) return NoteSearchOutcome::Stopped;
     showBusyPointer();
     std::optional<VersePlace> start;
     try {
@@ -39,21 +41,17 @@ NoteSearchOutcome searchNotes(Program& program, NoteSearchButton button, const Q
             restoreDefaultPointer();
             return NoteSearchOutcome::Stopped;
         }
-        // The dynaset opens on its first record: every button, Close too, goes back to the verse
-        // that was current.
+        // The dynaset opens on its first record: every find starts from the verse that was current.
         const std::string atStart = "ID=" + std::to_string(id);
         records.findFirst(atStart);
-        bool found = false;
-        if (button != NoteSearchButton::Close) {
-            const std::string criterion = containsCriterion(text, "note");
-            if (button == NoteSearchButton::FindFirst) records.findFirst(criterion);
-            else if (button == NoteSearchButton::FindNext) records.findNext(criterion);
-            else records.findPrevious(criterion);
-            found = !records.noMatch();
-            if (!found) {
-                program.messages.show("No more notes contain the text: \n\n" + text, MessageIcon::Information);
-                records.findFirst(atStart);
-            }
+        const std::string criterion = containsCriterion(text, "note");
+        if (button == NoteSearchButton::FindFirst) records.findFirst(criterion);
+        else if (button == NoteSearchButton::FindNext) records.findNext(criterion);
+        else records.findPrevious(criterion);
+        const bool found = !records.noMatch();
+        if (!found) {
+            program.messages.show("No more notes contain the text: \n\n" + text, MessageIcon::Information);
+            records.findFirst(atStart);
         }
         const VersePlace shown = currentPlace(records);
         restoreDefaultPointer();

@@ -13,11 +13,11 @@ enum class NoteSearchButton { FindFirst = 0, Close = 1, FindNext = 2, FindPrevio
 enum class NoteSearchOutcome {
     Found,     // the record set stands on the verse whose note holds the text
     NotFound,  // told to the user; the record set stands where the search began
-    Stopped,   // the finds could not be opened (told already); nothing moved
+    Stopped,   // Close, or the finds could not be opened (told already); nothing moved
 };
 
 // Searches MainRecordset's notes in FindMode and leaves it in TableMode on the verse found or
-// on the one the search began from; Close only returns it to TableMode there. The hourglass
+// on the one the search began from; Close searches nothing and leaves it as it is. The hourglass
 // shows until the finds are over. A failure part way returns the record set to TableMode on the
 // verse the search began from and then passes to the caller.
 NoteSearchOutcome searchNotes(Program& program, NoteSearchButton button, const QString& text);
