@@ -65,6 +65,7 @@ public:
     QTextEdit* txtMain;
     QPushButton* cmdSplitterBar;
     QLabel* lblCurrentNote;
+    QLabel* lblNoteNotice;
     QPlainTextEdit* txtNote;
     SpinButton* SpinQuery;
     QScrollBar* scrMain;
