@@ -103,6 +103,10 @@ TEST_F(NoteNotStoredTest, EveryLetterTypedStaysAndTheNoticeTellsWhyWithoutABox) 
         EXPECT_TRUE(t.messages.shown.empty()) << "a box would take the next letters from the pane";
         EXPECT_EQ(noticeText().rfind("Error in Saving Note: ", 0), 0u) << noticeText();
         EXPECT_NE(noticeText().find(c.told), std::string::npos) << noticeText();
+        // The notice itself says what went wrong; the statement that failed is for its tool tip.
+        EXPECT_TRUE(notice()->accessibleName().contains(c.told)) << notice()->accessibleName().toStdString();
+        EXPECT_FALSE(notice()->accessibleName().contains("UPDATE")) << notice()->accessibleName().toStdString();
+        EXPECT_LE(notice()->geometry().right(), window->txtNote->geometry().right());
         EXPECT_EQ(QApplication::focusWidget(), window->txtNote);
         EXPECT_EQ(window->lblCurrentNote->text(), "Your note for: Genesis 1:1");
         nextCase();

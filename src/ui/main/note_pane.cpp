@@ -18,9 +18,19 @@ namespace {
 constexpr int CheckpointAfterMs = 1500;
 // A note changed again and again while we merge: the text stays in the pane for the next key.
 constexpr int MergeAttempts = 3;
-// Pixels between the pane's label and the notice beside it, and kept free at the window's edge.
+// Pixels between the pane's label and the notice beside it, and kept free at the pane's edge.
 constexpr int NoticeGap = 12;
 constexpr int NoticeMargin = 4;
+
+// The engine's text names the statement that failed ("Could not run '...': "); the notice gives
+// what went wrong without it ("database is locked"), its tool tip the whole text.
+QString causeOf(QString errorText) {
+    static const QString statement = QStringLiteral("Could not run '");
+    const qsizetype start = errorText.indexOf(statement);
+    const qsizetype end = start < 0 ? -1 : errorText.indexOf(QStringLiteral("': "), start + statement.size());
+    if (end >= 0) errorText.remove(start, end + 3 - start);
+    return errorText;
+}
 
 bool blankOnly(const std::optional<std::string>& note) {
     return !note || storedNoteText(QString::fromStdString(*note)) == " ";
@@ -41,9 +51,9 @@ std::string mergedNoteText(const std::optional<std::string>& fileNote, const std
 NotePane::NotePane(Program& program, QPlainTextEdit& note, QLabel& label, QLabel& notice, bool& keyPreview)
     : program_(program), note_(note), label_(label), notice_(notice), keyPreview_(keyPreview) {
     note_.installEventFilter(this);
-    // The notice follows the label wherever the layout puts it, and takes the room to its right.
+    // The notice follows the label wherever the layout puts it, and takes the room to its right
+    // as far as the pane reaches.
     label_.installEventFilter(this);
-    if (QWidget* area = notice_.parentWidget()) area->installEventFilter(this);
     notice_.hide();
     checkpointTimer_.setSingleShot(true);
     checkpointTimer_.setInterval(CheckpointAfterMs);
@@ -174,22 +184,25 @@ void NotePane::updateLabel() {
     label_.setText("Your note for: " + QString::fromStdString(shownReference_));
     label_.adjustSize();
     QString notice;
-    if (!shownId_)
-        notice = tr("No verse is shown, so there is no note to write.");
-    else if (unsaved_)
-        notice = tr("Error in Saving Note: %1. The note stays here and is stored once the file can be written.")
-                     .arg(failure_);
-    notice_.setToolTip(notice);
+    QString detail;
+    if (!shownId_) {
+        notice = detail = tr("No verse is shown, so there is no note to write.");
+    } else if (unsaved_) {
+        const QString rest = tr("The note stays here and is stored once the file can be written.");
+        notice = tr("Error in Saving Note: %1. %2").arg(causeOf(failure_), rest);
+        detail = tr("Error in Saving Note: %1. %2").arg(failure_, rest);
+    }
+    notice_.setToolTip(detail);
     notice_.setAccessibleName(notice);
     notice_.setVisible(!notice.isEmpty());
     placeNotice();
 }
 
 void NotePane::placeNotice() {
-    const QWidget* area = notice_.parentWidget();
-    if (!area || notice_.accessibleName().isEmpty()) return;
+    if (notice_.accessibleName().isEmpty()) return;
+    // As far as the pane reaches: the scroll bar beside it runs down to the pane's foot.
     const int left = label_.geometry().right() + 1 + NoticeGap;
-    const int width = std::max(0, area->width() - left - NoticeMargin);
+    const int width = std::max(0, note_.geometry().right() + 1 - left - NoticeMargin);
     notice_.setGeometry(left, label_.y(), width, label_.height());
     notice_.setText(notice_.fontMetrics().elidedText(notice_.accessibleName(), Qt::ElideRight, width));
 }
@@ -274,7 +287,7 @@ void NotePane::failed(const std::exception& error) {
 }
 
 bool NotePane::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != &note_) {
+    if (watched == &label_) {
         if (event->type() == QEvent::Move || event->type() == QEvent::Resize) placeNotice();
         return QObject::eventFilter(watched, event);
     }
@@ -296,6 +309,8 @@ bool NotePane::eventFilter(QObject* watched, QEvent* event) {
             keyHeld_ = false;
             WriteNote();
             break;
+        case QEvent::Move:
+        case QEvent::Resize: placeNotice(); break;
         case QEvent::FocusIn:
             keyPreview_ = false;
             keyHeld_ = false;
