@@ -2,6 +2,8 @@
 // typed stays in the pane, a notice beside it says why, it is stored once the file takes it, and
 // nothing moves it out of the pane without the user's word.
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QPlainTextEdit>
 #include <QToolButton>
 #include <filesystem>
@@ -9,6 +11,7 @@
 #include <functional>
 #include <sqlite3.h>
 
+#include "frm_query.h"
 #include "reading_window.h"
 #include "spin_button.h"
 
@@ -171,6 +174,37 @@ TEST_F(NoteNotStoredTest, LeavingANoteThatCannotBeStoredAsksFirst) {
             nextCase();
         }
     }
+}
+
+// In a query the page steps through the matches: on No it goes back to the match whose note the
+// pane holds.
+TEST_F(NoteNotStoredTest, InAQueryNoKeepsTheMatchWhoseNoteIsKept) {
+    start(Cause::ImmediateLock);
+    lock.reset();
+    window->cmdMain[5]->click();
+    QCoreApplication::processEvents();
+    frmQuery* dialog = window->queryForm;
+    ASSERT_TRUE(dialog);
+    dialog->txtQuery[0]->setText("Genesis 1:2");
+    dialog->cmdQuery[0]->click();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(t.program->QueryActive);
+    const std::string first = shownVerse();
+    ASSERT_EQ(first.rfind("Genesis 1:2", 0), 0u) << first;
+    const long long firstId = t.program->MainRecordset.field(FieldID).toInteger();
+    lock = std::make_unique<WriteLock>(file, "BEGIN IMMEDIATE");
+    typeIntoNote("word");
+    t.messages.answers = {false};
+    spinDown();
+    QApplication::processEvents();
+    ASSERT_EQ(t.messages.asked.size(), 1u);
+    EXPECT_EQ(t.messages.asked[0].toStdString(), "The note of " + first + " could not be stored; leave it anyway?");
+    EXPECT_EQ(shownVerse(), first);
+    EXPECT_EQ(pane(), "word");
+    letTheFileTakeIt();
+    spinDown();
+    EXPECT_EQ(storedNote(static_cast<int>(firstId)), "word");
+    EXPECT_NE(shownVerse(), first);
 }
 
 // With no verse shown (the file locked at start, or no database at all) the pane takes no text,
