@@ -15,6 +15,7 @@ namespace quillora::bench {
 class SilentMessages : public Messages {
 public:
     void show(const QString&, MessageIcon) override {}
+    bool ask(const QString&, MessageIcon) override { return true; }
 };
 
 class NoHelp : public HelpViewer {

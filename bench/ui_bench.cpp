@@ -7,7 +7,8 @@
 // <= 1 ms; FormatText on a full page <= 2 ms; the program from process start to its first page <= 150 ms
 // with a peak of <= 60 MiB, and at most 1.3 times a minimal window that reads one chapter.
 // Outsized texts (a verse of one 1 MB word, a verse of 5 MB of words, a 5 MB note) open, and a
-// key typed into the 5 MB note is stored, each within a few seconds.
+// key typed into the 5 MB note is stored, each within a few seconds; a key typed into a 10 MB
+// note is stored and painted within a second.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -144,10 +145,12 @@ BENCHMARK(PageWithA1MBWord)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(PageWithA5MBVerse)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(PageWithA5MBNote)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// A letter typed at the end of the 5 MB note, from its key press to the note stored at its
+// A letter typed at the end of an outsized note, from its key press to the note stored at its
 // release, with the pane painted.
-void KeyTypedIntoA5MBNote(benchmark::State& state) {
-    const std::string written = outsizedText(5 << 20, true);
+void keyTypedIntoNote(benchmark::State& state, size_t bytes, bool lines = false) {
+    std::string written = outsizedText(bytes, true);
+    if (lines)
+        for (size_t at = 60; at < written.size(); at += 61) written[at] = '\n';
     Reader reader({{"UPDATE tblMain SET note = ?1 WHERE ID = 1", written}});
     reader.seek(1, 1, 1);
     reader.window->UpDateBibleText();
@@ -167,23 +170,40 @@ void KeyTypedIntoA5MBNote(benchmark::State& state) {
         written + std::string(static_cast<size_t>(state.iterations()), 'a'))
         state.SkipWithError("the typed letters were not stored");
 }
+void KeyTypedIntoA5MBNote(benchmark::State& state) { keyTypedIntoNote(state, 5 << 20); }
+void KeyTypedIntoA10MBNote(benchmark::State& state) { keyTypedIntoNote(state, 10 << 20); }
+void KeyTypedIntoA10MBNoteOfLines(benchmark::State& state) { keyTypedIntoNote(state, 10 << 20, true); }
+BENCHMARK(KeyTypedIntoA10MBNoteOfLines)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(KeyTypedIntoA5MBNote)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(KeyTypedIntoA10MBNote)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The release of a letter's key in the pane stores the note the letter changed: the press that
+// typed it is untimed, and stores nothing.
 void NoteStoredAtKeyRelease(benchmark::State& state) {
     Reader reader;
     reader.seek(43, 3, 16);
     reader.window->UpDateBibleText();
     QPlainTextEdit* note = reader.window->txtNote;
-    long long count = 0;
+    note->setFocus();
+    note->setPlainText("For God so loved the world ");
+    note->moveCursor(QTextCursor::End);
+    QApplication::processEvents();
+    const long long id = reader.program->MainRecordset.field(FieldID).toInteger();
     for (auto _ : state) {
         state.PauseTiming();
-        note->setPlainText(QString("For God so loved the world %1").arg(++count));
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
+        QApplication::sendEvent(note, &press);
+        if (reader.program->MainRecordset.noteOf(id) == note->toPlainText().toStdString()) {
+            state.SkipWithError("the note was stored before the key was released");
+            break;
+        }
         state.ResumeTiming();
         QKeyEvent release(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, "a");
         QApplication::sendEvent(note, &release);
     }
-    if (reader.program->MainRecordset.field(FieldNote).toText() != note->toPlainText().toStdString())
-        state.SkipWithError("the note was not stored");
+    if (reader.program->MainRecordset.noteOf(id) !=
+        "For God so loved the world " + std::string(static_cast<size_t>(state.iterations()), 'a'))
+        state.SkipWithError("the note was not stored at every release");
 }
 BENCHMARK(NoteStoredAtKeyRelease)->Unit(benchmark::kMicrosecond);
 

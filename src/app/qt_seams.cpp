@@ -17,6 +17,18 @@
 
 namespace quillora {
 
+namespace {
+QMessageBox::Icon boxIcon(MessageIcon icon) {
+    switch (icon) {
+        case MessageIcon::Critical: return QMessageBox::Critical;
+        case MessageIcon::Exclamation: return QMessageBox::Warning;
+        case MessageIcon::Information: return QMessageBox::Information;
+        case MessageIcon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+}  // namespace
+
 void QtMessages::show(const QString& text, MessageIcon icon) { showTitled(text, icon, "Quillora"); }
 
 void QtMessages::showTitled(const QString& text, MessageIcon icon, const QString& title) {
@@ -24,16 +36,25 @@ void QtMessages::showTitled(const QString& text, MessageIcon icon, const QString
     box.setWindowTitle(title);
     box.setText(text);
     box.setStandardButtons(QMessageBox::Ok);
-    switch (icon) {
-        case MessageIcon::None: box.setIcon(QMessageBox::NoIcon); break;
-        case MessageIcon::Critical: box.setIcon(QMessageBox::Critical); break;
-        case MessageIcon::Exclamation: box.setIcon(QMessageBox::Warning); break;
-        case MessageIcon::Information: box.setIcon(QMessageBox::Information); break;
-    }
+    box.setIcon(boxIcon(icon));
     // The pointer may be the hourglass of a search; a message needs the ordinary one.
     QGuiApplication::setOverrideCursor(QCursor(Qt::ArrowCursor));
     box.exec();
     QGuiApplication::restoreOverrideCursor();
+}
+
+bool QtMessages::ask(const QString& text, MessageIcon icon) {
+    QMessageBox box(QApplication::activeWindow());
+    box.setWindowTitle("Quillora");
+    box.setText(text);
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    box.setIcon(boxIcon(icon));
+    QGuiApplication::setOverrideCursor(QCursor(Qt::ArrowCursor));
+    const int answer = box.exec();
+    QGuiApplication::restoreOverrideCursor();
+    return answer == QMessageBox::Yes;
 }
 
 std::optional<QFont> QtCommonDialog::chooseFont(const QFont& preset, QWidget* parent) {

@@ -11,6 +11,7 @@ class QtMessages : public Messages {
 public:
     void show(const QString& text, MessageIcon icon) override;
     void showTitled(const QString& text, MessageIcon icon, const QString& title) override;
+    bool ask(const QString& text, MessageIcon icon) override;
 };
 
 class QtScreen : public Screen {

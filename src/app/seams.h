@@ -23,6 +23,8 @@ public:
         (void)title;
         show(text, icon);
     }
+    // A modal question with Yes and No, No the default; true for Yes.
+    virtual bool ask(const QString& text, MessageIcon icon) = 0;
 };
 
 // A part of the desktop in twips.

@@ -12,6 +12,15 @@ void FakeMessages::showTitled(const QString& text, MessageIcon icon, const QStri
     show(text, icon);
 }
 
+bool FakeMessages::ask(const QString& text, MessageIcon) {
+    asked.push_back(text);
+    if (whileShown) whileShown(text);
+    if (answers.empty()) return false;
+    const bool yes = answers.front();
+    answers.pop_front();
+    return yes;
+}
+
 void FakeHelpViewer::showContents(const QString& helpFile) { calls.push_back({"showContents", helpFile}); }
 
 void FakeHelpViewer::quit(const QString& helpFile) { calls.push_back({"quit", helpFile}); }

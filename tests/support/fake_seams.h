@@ -17,6 +17,11 @@ public:
     std::vector<std::pair<QString, MessageIcon>> shown;
     // The messages shown under a title of their own: (text, title). They are in shown too.
     std::vector<std::pair<QString, QString>> titled;
+    // Questions are answered from answers, in order, No once none is left; each is kept in asked
+    // (and not in shown).
+    bool ask(const QString& text, MessageIcon icon) override;
+    std::deque<bool> answers;
+    std::vector<QString> asked;
     // Runs while a message is shown, after it is recorded: a test looks at the window then, or
     // throws as a failing platform would.
     std::function<void(const QString& text)> whileShown;

@@ -34,6 +34,7 @@ protected:
     }
     void spin(bool down) { QTest::mouseClick(down ? window->SpinQuery->downArrow : window->SpinQuery->upArrow, Qt::LeftButton); }
     std::string pane() const { return window->txtNote->toPlainText().toStdString(); }
+    QLabel* notice() const { return window->findChild<QLabel*>("lblNoteNotice"); }
 };
 
 TEST_F(NotesTest, ATypedNoteIsStoredAndShownAgainOnReturn) {
@@ -306,17 +307,22 @@ TEST_F(NotesTest, TextTypedUnderALockIsStoredAtTheNextChance) {
         ASSERT_EQ(sqlite3_open(file.c_str(), &holder), SQLITE_OK);
         ASSERT_EQ(sqlite3_exec(holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
         QTest::keyClicks(window->txtNote, "a");
-        QTest::keyRelease(window->txtNote, Qt::Key_Return);  // the key that closes the message box
-        ASSERT_EQ(t.messages.shown.size(), 1u) << c.when;
-        EXPECT_TRUE(t.messages.shown[0].first.startsWith("Error in Saving Note: ")) << c.when;
-        EXPECT_TRUE(t.messages.shown[0].first.contains("database is locked")) << t.messages.shown[0].first.toStdString();
+        // Told beside the pane, not in a box that would take the next letters.
+        EXPECT_TRUE(t.messages.shown.empty()) << c.when;
+        EXPECT_TRUE(notice()->isVisible()) << c.when;
+        EXPECT_TRUE(notice()->toolTip().startsWith("Error in Saving Note: ")) << c.when;
+        EXPECT_TRUE(notice()->toolTip().contains("database is locked")) << notice()->toolTip().toStdString();
         EXPECT_EQ(pane(), "a") << c.when;
         EXPECT_EQ(storedNote(1), std::nullopt) << c.when;
         sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
         sqlite3_close(holder);
         c.chance();
         EXPECT_EQ(storedNote(1), c.stored) << c.when;
-        EXPECT_EQ(t.messages.shown.size(), 1u) << c.when;
+        EXPECT_TRUE(t.messages.shown.empty()) << c.when;
+        EXPECT_TRUE(t.messages.asked.empty()) << c.when << ": nothing was left to lose";
+        if (window->isVisible()) {
+            EXPECT_FALSE(notice()->isVisible()) << c.when;
+        }
     }
 }
 
@@ -351,34 +357,37 @@ protected:
     }
 };
 
-TEST_F(ReadOnlyNotesTest, AFailedWriteIsToldOnceForAVerseAndTheTypedTextStays) {
+TEST_F(ReadOnlyNotesTest, AFailedWriteIsToldBesideThePaneAndTheTypedTextStays) {
     giveFocus(window->txtNote);
     window->txtNote->selectAll();
     QTest::keyClicks(window->txtNote, "a");
-    ASSERT_EQ(t.messages.shown.size(), 1u);
-    EXPECT_TRUE(t.messages.shown[0].first.startsWith("Error in Saving Note: ")) << t.messages.shown[0].first.toStdString();
-    EXPECT_GT(t.messages.shown[0].first.size(), 30) << "says what went wrong";
-    EXPECT_EQ(t.messages.shown[0].second, MessageIcon::Exclamation);
-    // The key that closes the message box comes up in the pane again; telling the failure again
-    // would reopen the box for ever.
-    QTest::keyRelease(window->txtNote, Qt::Key_Return);
+    QLabel* notice = window->findChild<QLabel*>("lblNoteNotice");
+    ASSERT_TRUE(notice);
+    EXPECT_TRUE(t.messages.shown.empty());
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_TRUE(notice->toolTip().startsWith("Error in Saving Note: ")) << notice->toolTip().toStdString();
+    EXPECT_GT(notice->toolTip().size(), 30) << "says what went wrong";
     QTest::keyClicks(window->txtNote, "b");
-    EXPECT_EQ(t.messages.shown.size(), 1u);
     EXPECT_EQ(window->txtNote->toPlainText(), "ab");
     EXPECT_EQ(storedNote(1), std::nullopt);
 
-    // Nothing of the failed edit lingers: moving away and back shows the stored note.
+    // Moving away asks; the user lets the text go, and nothing of it lingers.
+    t.messages.answers = {true};
     QTest::mouseClick(window->SpinQuery->downArrow, Qt::LeftButton);
+    EXPECT_EQ(t.messages.asked.size(), 1u);
     QTest::mouseClick(window->SpinQuery->upArrow, Qt::LeftButton);
+    EXPECT_EQ(t.messages.asked.size(), 1u) << "nothing was left to lose";
     EXPECT_EQ(window->txtNote->toPlainText(), " ");
     EXPECT_EQ(window->lblCurrentNote->text(), "Your note for: Genesis 1:1");
+    EXPECT_FALSE(notice->isVisible());
 
     // The note of another verse is told about afresh.
     QTest::mouseClick(window->SpinQuery->downArrow, Qt::LeftButton);
     giveFocus(window->txtNote);
     QTest::keyClicks(window->txtNote, "c");
-    EXPECT_EQ(t.messages.shown.size(), 2u);
+    EXPECT_TRUE(notice->isVisible());
     EXPECT_EQ(storedNote(2), std::nullopt);
+    EXPECT_TRUE(t.messages.shown.empty());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // of the translation left behind; the whole King James to the World English Bible and back.
 #include <QAction>
 #include <QComboBox>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QTextEdit>
 #include <filesystem>
@@ -211,35 +212,56 @@ TEST_F(TranslationSwitchTest, TheKeysCtrlF1ToCtrlF7) {
 }
 
 // A note the file refused while another program held it locked is stored in its own file before
-// the switch, and never in the file that takes its place, where its ID names another verse.
+// the switch, and never in the file that takes its place, where its ID names another verse. While
+// the lock lasts the switch asks first, and on No the file and the note stay.
 TEST_F(TranslationSwitchTest, APendingNoteGoesIntoTheFileItWasTypedFor) {
     const std::string rsv = t.userFolder + "/RSV.MDB";
     writeFixtureTranslation(rsv, versesOf("RSV"));
-    for (const bool lockLasts : {false, true}) {
-        SCOPED_TRACE(lockLasts ? "the old file stays locked" : "the lock is gone at the switch");
+    const struct {
+        const char* what;
+        bool lockLasts;
+        bool leave;  // the answer when asked
+    } cases[] = {
+        {"the lock is gone at the switch", false, false},
+        {"the old file stays locked, the note is let go", true, true},
+        {"the old file stays locked, the note is kept", true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
         window->mnuBible[1]->trigger();
         ASSERT_EQ(t.program->CurrentTranslation, 1);
         startAt(1, 1, 1);
         giveFocus(window->txtNote);
         t.messages.shown.clear();
+        t.messages.asked.clear();
+        t.messages.answers = {c.leave};
         sqlite3* holder = nullptr;
         ASSERT_EQ(sqlite3_open(file.c_str(), &holder), SQLITE_OK);
         ASSERT_EQ(sqlite3_exec(holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
         QTest::keyClicks(window->txtNote, "w");
-        ASSERT_EQ(t.messages.shown.size(), 1u);
-        ASSERT_TRUE(t.messages.shown[0].first.startsWith("Error in Saving Note: "));
-        if (!lockLasts) {
+        ASSERT_TRUE(window->findChild<QLabel*>("lblNoteNotice")->toolTip().startsWith("Error in Saving Note: "));
+        if (!c.lockLasts) {
             sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
             sqlite3_close(holder);
         }
         window->mnuBible[2]->trigger();
-        EXPECT_EQ(t.program->CurrentTranslation, 2);
-        EXPECT_EQ(window->txtNote->toPlainText(), " ");
-        if (lockLasts) {
+        EXPECT_EQ(t.messages.asked.size(), c.lockLasts ? 1u : 0u);
+        const bool switched = !c.lockLasts || c.leave;
+        EXPECT_EQ(t.program->CurrentTranslation, switched ? 2 : 1);
+        EXPECT_EQ(window->txtNote->toPlainText(), switched ? " " : "w");
+        if (c.lockLasts) {
             sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
             sqlite3_close(holder);
         }
-        EXPECT_EQ(storedNote(1), lockLasts ? std::nullopt : std::optional<std::string>("w"));
+        if (!switched) {
+            // Kept, the note goes into its own file once the lock is gone, and the switch is made.
+            QTest::keyClick(window->txtNote, Qt::Key_End);
+            EXPECT_EQ(storedNote(1), std::optional<std::string>("w"));
+            window->mnuBible[2]->trigger();
+            ASSERT_EQ(t.program->CurrentTranslation, 2);
+        } else {
+            EXPECT_EQ(storedNote(1), c.lockLasts ? std::nullopt : std::optional<std::string>("w"));
+        }
         EXPECT_EQ(queryFile(rsv, "SELECT note FROM tblMain WHERE ID = 1")[0][0], std::nullopt);
         // The new file's notes are written where they belong.
         giveFocus(window->txtNote);

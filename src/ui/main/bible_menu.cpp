@@ -39,6 +39,8 @@ BibleMenu::BibleMenu(Program& program, const BibleMenuControls& controls, PageVi
 }
 
 void BibleMenu::mnuBible_Click(int entry) {
+    // A note that cannot be stored is not dropped unasked; on No the file stays.
+    if (!notePane_.mayLeave()) return;
     showBusyPointer();
     // The notes of the file in use are stored in it before another file takes its place.
     const SwitchResult result = ChangeTranslation(program_, entry, [this] { notePane_.leaveFile(); });

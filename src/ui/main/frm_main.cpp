@@ -58,9 +58,9 @@ frmMain::frmMain(Program& program) : program_(program) {
     createControls();
     createMenus();
     FormatText = [this] { quillora::FormatText(program_.prefs, *this); };
-    notePane = std::make_unique<NotePane>(program_, *txtNote, KeyPreview);
+    notePane = std::make_unique<NotePane>(program_, *txtNote, *lblCurrentNote, *lblNoteNotice, KeyPreview);
     pageView = std::make_unique<PageView>(
-        program_, PageControls{*this, *lblCurrentNote, *txtMain, *txtNote, *cboBook, *cboVerse, *scrMain, mnuBible},
+        program_, PageControls{*this, *txtMain, *txtNote, *cboBook, *cboVerse, *scrMain, mnuBible},
         *notePane);
     navigation = std::make_unique<Navigation>(program_,
                                               NavigationControls{*this, *cmbTestament, *cboBook, *cboChapter,
@@ -84,6 +84,7 @@ frmMain::frmMain(Program& program) : program_(program) {
         program_, BibleMenuControls{*this, mnuBible, {cmbTestament, cboBook, cboChapter, cboVerse}}, *pageView,
         *navigation, *notePane);
     connect(mnuTool[1], &QAction::triggered, this, &frmMain::showCompareForm);
+    connect(notePane.get(), &NotePane::keptPage, this, [this] { navigation->SyncNavigationBoxes(); });
     helpMenu = new HelpMenu(*this, *mnuHelpMenu, *cmdMain[10]);
     connect(cmdMain[3], &QToolButton::clicked, this, [this] {
         if (!noteSearch || noteSearch->isHidden())
@@ -207,6 +208,13 @@ void frmMain::createControls() {
     txtNote = named(new QPlainTextEdit(client), "txtNote", "Study note");
     txtNote->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     lblCurrentNote->setBuddy(txtNote);
+    // Why the note is not in the file, told where the user types it without taking the keys.
+    lblNoteNotice = new QLabel(client);
+    lblNoteNotice->setObjectName("lblNoteNotice");
+    lblNoteNotice->setFont(labelFont);
+    QPalette noticeColours = lblNoteNotice->palette();
+    noticeColours.setColor(QPalette::WindowText, QColor(0xb0, 0, 0));
+    lblNoteNotice->setPalette(noticeColours);
 
     SpinQuery = named(new SpinButton(client), "SpinQuery", "Next or previous verse");
     scrMain = named(new BookScrollBar(client), "scrMain", "Book scroll bar");
@@ -371,6 +379,11 @@ bool frmMain::load() {
 void frmMain::closeEvent(QCloseEvent* event) {
     if (closed_) {
         event->accept();
+        return;
+    }
+    // A note that cannot be stored is not dropped unasked; on No the window stays open.
+    if (!notePane->mayLeave()) {
+        event->ignore();
         return;
     }
     closed_ = true;

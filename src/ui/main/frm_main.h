@@ -67,6 +67,7 @@ public:
     QTextEdit* txtMain;
     QPushButton* cmdSplitterBar;
     QLabel* lblCurrentNote;
+    QLabel* lblNoteNotice;
     QPlainTextEdit* txtNote;
     SpinButton* SpinQuery;
     BookScrollBar* scrMain;

@@ -2,7 +2,9 @@
 
 #include <QEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPlainTextEdit>
+#include <algorithm>
 
 #include "long_text.h"
 #include "page_text.h"
@@ -16,6 +18,19 @@ namespace {
 constexpr int CheckpointAfterMs = 1500;
 // A note changed again and again while we merge: the text stays in the pane for the next key.
 constexpr int MergeAttempts = 3;
+// Pixels between the pane's label and the notice beside it, and kept free at the pane's edge.
+constexpr int NoticeGap = 12;
+constexpr int NoticeMargin = 4;
+
+// The engine's text names the statement that failed ("Could not run '...': "); the notice gives
+// what went wrong without it ("database is locked"), its tool tip the whole text.
+QString causeOf(QString errorText) {
+    static const QString statement = QStringLiteral("Could not run '");
+    const qsizetype start = errorText.indexOf(statement);
+    const qsizetype end = start < 0 ? -1 : errorText.indexOf(QStringLiteral("': "), start + statement.size());
+    if (end >= 0) errorText.remove(start, end + 3 - start);
+    return errorText;
+}
 
 bool blankOnly(const std::optional<std::string>& note) {
     return !note || storedNoteText(QString::fromStdString(*note)) == " ";
@@ -33,9 +48,13 @@ std::string mergedNoteText(const std::optional<std::string>& fileNote, const std
     return *fileNote + "\n" + typed;
 }
 
-NotePane::NotePane(Program& program, QPlainTextEdit& note, bool& keyPreview)
-    : program_(program), note_(note), keyPreview_(keyPreview) {
+NotePane::NotePane(Program& program, QPlainTextEdit& note, QLabel& label, QLabel& notice, bool& keyPreview)
+    : program_(program), note_(note), label_(label), notice_(notice), keyPreview_(keyPreview) {
     note_.installEventFilter(this);
+    // The notice follows the label wherever the layout puts it, and takes the room to its right
+    // as far as the pane reaches.
+    label_.installEventFilter(this);
+    notice_.hide();
     checkpointTimer_.setSingleShot(true);
     checkpointTimer_.setInterval(CheckpointAfterMs);
     connect(&checkpointTimer_, &QTimer::timeout, this, [this] { program_.MainDatabase.checkpoint(); });
@@ -77,12 +96,20 @@ void NotePane::dropDisplayBlank() {
 
 void NotePane::showCurrentNote() {
     storePending();
+    // What could not be stored keeps the pane on its verse until it is stored or let go.
+    if (unsaved_) {
+        updateLabel();
+        return;
+    }
     const Recordset& records = program_.MainRecordset;
     long long id = 0;
     try {
         id = records.field(FieldID).toInteger();
     } catch (const std::exception&) {
-        return;  // no current record: the pane keeps what it shows, and stores it where it belongs
+        // No current record: the pane keeps the verse it shows; with none, it takes no text.
+        note_.setReadOnly(!shownId_);
+        updateLabel();
+        return;
     }
     std::optional<std::string> note;
     try {
@@ -92,9 +119,92 @@ void NotePane::showCurrentNote() {
         // note the file does hold is kept in front of what is typed.
     }
     shownId_ = id;
+    try {
+        shownPlace_ = {static_cast<double>(records.field(FieldBook).toInteger()),
+                       static_cast<double>(records.field(FieldChapter).toInteger()),
+                       static_cast<double>(records.field(FieldVerse).toInteger())};
+    } catch (const std::exception&) {
+        shownPlace_ = {};
+    }
     shownReference_ = referenceOf(records).value_or(std::string());
-    failureTold_.reset();
+    failure_.clear();
+    note_.setReadOnly(false);
     show(note);
+    updateLabel();
+}
+
+bool NotePane::showsCurrentRecord() const {
+    try {
+        return shownId_ && program_.MainRecordset.field(FieldID).toInteger() == *shownId_;
+    } catch (const std::exception&) {
+        return true;  // no current record: the draw leaves the pane as it is
+    }
+}
+
+bool NotePane::mayLeave() {
+    if (!unsaved_) return true;
+    if (stayingPut_) return false;
+    WriteNote();
+    if (!unsaved_) return true;
+    const bool leave = program_.messages.ask(
+        tr("The note of %1 could not be stored; leave it anyway?").arg(QString::fromStdString(shownReference_)),
+        MessageIcon::Exclamation);
+    if (leave) {
+        unsaved_ = false;
+        failure_.clear();
+        updateLabel();
+        return true;
+    }
+    stayingPut_ = true;
+    QTimer::singleShot(0, this, [this] {
+        stayingPut_ = false;
+        emit keptPage();
+    });
+    return false;
+}
+
+void NotePane::beforeDraw() {
+    if (!unsaved_ || showsCurrentRecord()) return;
+    if (!mayLeave()) returnToShownVerse();
+}
+
+void NotePane::returnToShownVerse() {
+    Recordset& records = program_.MainRecordset;
+    try {
+        if (records.kind() == Recordset::Kind::Table)
+            records.seek("=", shownPlace_.book, shownPlace_.chapter, shownPlace_.verse);
+        else
+            records.findFirst("ID = " + std::to_string(*shownId_));
+    } catch (const std::exception&) {
+        // The verse is not in the set (a query without it): the page moves, the pane stays.
+    }
+}
+
+void NotePane::updateLabel() {
+    label_.setText("Your note for: " + QString::fromStdString(shownReference_));
+    label_.adjustSize();
+    QString notice;
+    QString detail;
+    if (!shownId_) {
+        notice = detail = tr("No verse is shown, so there is no note to write.");
+    } else if (unsaved_) {
+        const QString rest = tr("The note stays here and is stored once the file can be written.");
+        notice = tr("Error in Saving Note: %1. %2").arg(causeOf(failure_), rest);
+        detail = tr("Error in Saving Note: %1. %2").arg(failure_, rest);
+    }
+    notice_.setToolTip(detail);
+    notice_.setAccessibleName(notice);
+    notice_.setVisible(!notice.isEmpty());
+    placeNotice();
+}
+
+void NotePane::placeNotice() {
+    if (notice_.accessibleName().isEmpty()) return;
+    // As far as the pane reaches: the scroll bar beside it runs down to the pane's foot.
+    const int left = label_.geometry().right() + 1 + NoticeGap;
+    const int width = std::max(0, note_.geometry().right() + 1 - left - NoticeMargin);
+    notice_.setGeometry(left, label_.y(), width, label_.height());
+    notice_.setText(notice_.fontMetrics().elidedText(notice_.accessibleName(), Qt::ElideRight, width));
 }
 
 void NotePane::showAgainIfChanged() {
@@ -116,7 +226,7 @@ void NotePane::leaveFile() {
     shownId_.reset();
     shownNote_.reset();
     unsaved_ = false;
-    failureTold_.reset();
+    failure_.clear();
 }
 
 void NotePane::WriteNote() {
@@ -147,8 +257,10 @@ void NotePane::WriteNote() {
             expected = write.current;
         }
         shownNote_ = toStore;
+        const bool wasFailing = unsaved_;
         unsaved_ = false;
-        failureTold_.reset();
+        failure_.clear();
+        if (wasFailing) updateLabel();
         checkpointTimer_.start();
         if (merged) {
             settingText_ = true;
@@ -168,21 +280,24 @@ void NotePane::WriteNote() {
 }
 
 void NotePane::failed(const std::exception& error) {
+    // Told beside the pane, not in a box: a box would take the letters typed after this key.
     unsaved_ = true;
-    if (failureTold_ == shownId_) return;
-    failureTold_ = shownId_;
-    program_.messages.show("Error in Saving Note: \n\n" + QString::fromStdString(error.what()),
-                           MessageIcon::Exclamation);
+    failure_ = QString::fromStdString(error.what());
+    updateLabel();
 }
 
 bool NotePane::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &label_) {
+        if (event->type() == QEvent::Move || event->type() == QEvent::Resize) placeNotice();
+        return QObject::eventFilter(watched, event);
+    }
     switch (event->type()) {
         case QEvent::KeyPress: {
             // The first character typed into an empty note replaces the blank it shows as,
             // however the pane got the focus and wherever the caret stands.
             const QString typed = static_cast<QKeyEvent*>(event)->text();
             keyHeld_ = true;
-            if (displayBlank_ && !typed.isEmpty() && typed.at(0).isPrint() &&
+            if (displayBlank_ && !note_.isReadOnly() && !typed.isEmpty() && typed.at(0).isPrint() &&
                 note_.toPlainText().trimmed().isEmpty()) {
                 note_.clear();
                 displayBlank_ = false;
@@ -194,6 +309,8 @@ bool NotePane::eventFilter(QObject* watched, QEvent* event) {
             keyHeld_ = false;
             WriteNote();
             break;
+        case QEvent::Move:
+        case QEvent::Resize: placeNotice(); break;
         case QEvent::FocusIn:
             keyPreview_ = false;
             keyHeld_ = false;

@@ -4,14 +4,16 @@
 // The pane remembers the note as the file held it when shown, and a write stores the pane's
 // text only while the file still holds that note: another window or program may have written
 // it since. Then the file's note is kept with the text typed here after it, and the user is
-// told. Text that could not be stored stays in the pane and is tried again at the next key,
-// when the pane loses the focus, before the page is drawn anew and at close.
+// told. Text that could not be stored stays in the pane, a notice beside the pane's label says
+// why, and it is tried again at the next key, when the pane loses the focus, before the page is
+// drawn anew and at close; a page move or a close that would drop it asks the user first.
 #include <QObject>
 #include <QString>
 #include <QTimer>
 #include <optional>
 #include <string>
 
+class QLabel;
 class QPlainTextEdit;
 
 namespace quillora {
@@ -29,18 +31,31 @@ class NotePane : public QObject {
     Q_OBJECT
 public:
     // keyPreview is the window's: off while the pane has the focus, so keys edit the note.
-    NotePane(Program& program, QPlainTextEdit& note, bool& keyPreview);
+    // label names the verse; notice, beside it, tells what keeps the note from the file.
+    NotePane(Program& program, QPlainTextEdit& note, QLabel& label, QLabel& notice, bool& keyPreview);
 
-    // Stores the pane's text in the verse it shows; a failure is told in a message box (once
-    // for a verse until a write succeeds) and the typed text stays in the pane.
+    // Stores the pane's text in the verse it shows; a failure is told in the notice, which takes
+    // no key from the pane, and the typed text stays in the pane.
     void WriteNote();
     // Stores what a failed write left in the pane; nothing when all is stored.
     void storePending();
-    // Shows the note of the current record as the file holds it, after storing what is pending.
+    // Whether the pane may let its text go: all is stored, or is now, or the user says so when
+    // asked. On No the text stays, and the rest of this event is refused without asking again.
+    bool mayLeave();
+    // Before the page is drawn from the current record: a move away from the verse whose note
+    // could not be stored asks first, and on No the record goes back to that verse.
+    void beforeDraw();
+    // Shows the note of the current record as the file holds it, after storing what is pending;
+    // what cannot be stored keeps the pane on its own verse.
     void showCurrentNote();
     // The file the shown note came from is let go: what is pending is stored there first, and
     // nothing of it may reach the file that takes its place, where its ID names another note.
     void leaveFile();
+
+signals:
+    // The user kept the note that could not be stored, and with it the page: sent once the
+    // event that asked has ended, so the boxes can be brought back in line.
+    void keptPage();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -50,20 +65,32 @@ private:
     void showAgainIfChanged();
     void dropDisplayBlank();
     void failed(const std::exception& error);
+    bool showsCurrentRecord() const;
+    void returnToShownVerse();
+    void updateLabel();
+    void placeNotice();
 
     Program& program_;
     QPlainTextEdit& note_;
+    QLabel& label_;
+    QLabel& notice_;
     bool& keyPreview_;
     std::optional<long long> shownId_;  // the verse whose note the pane holds
+    struct Place {
+        double book = 0, chapter = 0, verse = 0;
+    };
+    Place shownPlace_;
     std::string shownReference_;
     std::optional<std::string> shownNote_;  // that note as the file held it when shown or stored
     bool unsaved_ = false;                  // the pane holds text the file does not
     // The pane holds the blank an empty note shows as, not a blank the user typed: the first
     // character typed replaces it.
     bool displayBlank_ = false;
-    // The verse (ID) whose failed write was told. A message box closes on a key's press and the
-    // release comes back to the pane, so telling every failure would reopen the box for ever.
-    std::optional<long long> failureTold_;
+    // Why the last write failed, while the pane holds text the file does not.
+    QString failure_;
+    // The user chose to stay with what could not be stored; until this event ends, every other
+    // move it brings (a box's cascade) stays too.
+    bool stayingPut_ = false;
     // A key is down in the pane: its release stores what it changed.
     bool keyHeld_ = false;
     // The pane's text is being set here, not edited by the user.

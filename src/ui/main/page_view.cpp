@@ -62,9 +62,9 @@ void PageView::UpDateBibleText(const std::function<void()>& colour) {
         if (colour) colour();
         return;
     }
+    // A note that could not be stored is not dropped unasked: on No the record goes back to it.
+    notePane_.beforeDraw();
     setCaption(c_.window, captionBase() + " ");
-    c_.noteLabel.setText("Your note for: " + QString::fromStdString(ReferenceText()));
-    c_.noteLabel.adjustSize();
 
     const PageText page = buildPageText(program_.MainRecordset, program_.VersesPerPage);
     QTextEdit* pane = &c_.page;

@@ -26,7 +26,6 @@ class NotePane;
 // The controls the page is drawn into.
 struct PageControls {
     QWidget& window;  // its caption
-    QLabel& noteLabel;
     QTextEdit& page;
     QPlainTextEdit& note;
     QComboBox& bookBox;
