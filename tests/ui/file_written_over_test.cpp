@@ -1,5 +1,6 @@
 // The open translation file written over in place by another program: a copy of another file
 // onto it, or a cut. The program says so, stays up, and leaves the file as the other one wrote it.
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -36,6 +37,11 @@ protected:
         giveFocus(window->txtNote);
         QTest::keyClicks(window->txtNote, text);
     }
+    // What the notice beside the note pane tells in full.
+    std::string noticeDetail() const {
+        const auto* notice = window->findChild<QLabel*>("lblNoteNotice");
+        return notice && notice->isVisible() ? notice->toolTip().toStdString() : std::string();
+    }
     // Every message shown so far, one after the other.
     std::string told() const {
         std::string all;
@@ -57,22 +63,27 @@ TEST_F(FileWrittenOverTest, AKeyAfterACopyOntoTheFileIsRefusedAndTheCopyStaysWho
     run({"/bin/cp", other, file});
 
     QTest::keyClicks(window->txtNote, "!");
-    ASSERT_EQ(t.messages.shown.size(), 1u) << told();
+    EXPECT_TRUE(t.messages.shown.empty()) << told();
     const std::string writtenOver = "The database file '" + std::filesystem::canonical(file).string() +
                                     "' was written over by another program while it was open, so ";
-    EXPECT_EQ(t.messages.shown[0].first.toStdString(),
-              "Error in Saving Note: \n\n" + writtenOver + "the note could not be saved in it.");
+    EXPECT_EQ(noticeDetail(), "Error in Saving Note: " + writtenOver +
+                                  "the note could not be saved in it. The note stays here and is stored once the file "
+                                  "can be written.");
     EXPECT_EQ(window->txtNote->toPlainText(), "mine!") << "what was typed stays in the pane";
     // A find opens the file anew, over the log of the content written over.
     giveFocus(window->txtFind);
     QTest::keyClicks(window->txtFind, "rendering");
     pressKey(Qt::Key_Return);
-    ASSERT_EQ(t.messages.shown.size(), 2u) << told();
-    EXPECT_EQ(t.messages.shown[1].first.toStdString(), "Error in Finding Text: \n\n" + writtenOver + "it could not be read.");
+    ASSERT_EQ(t.messages.shown.size(), 1u) << told();
+    EXPECT_EQ(t.messages.shown[0].first.toStdString(), "Error in Finding Text: \n\n" + writtenOver + "it could not be read.");
+    // Leaving the unstored text is the user's choice; then the next verse's note is refused too.
+    t.messages.answers = {true};
     QTest::mouseClick(window->SpinQuery->downArrow, Qt::LeftButton);
+    ASSERT_EQ(t.messages.asked.size(), 1u);
     typeInNote("x");
-    ASSERT_EQ(t.messages.shown.size(), 3u) << told();
-    EXPECT_TRUE(t.messages.shown[2].first.endsWith("the note could not be saved in it.")) << told();
+    EXPECT_EQ(t.messages.shown.size(), 1u) << told();
+    EXPECT_NE(noticeDetail().find(writtenOver + "the note could not be saved in it. "), std::string::npos) << noticeDetail();
+    t.messages.answers = {true};
     closeProgram();
 
     EXPECT_EQ(*queryFile(file, "PRAGMA integrity_check")[0][0], "ok");
@@ -121,9 +132,6 @@ TEST_F(FileCutShortTest, EveryFindTellsTheDamageAndTheProgramStaysUp) {
              pressKey(Qt::Key_Return);
          },
          "Error in Finding Text: \n\n"},
-        {"a note",
-         [&] { typeInNote("x"); },
-         "Error in Saving Note: \n\n"},
     };
     for (const Case& c : cases) {
         t.messages.shown.clear();
@@ -135,6 +143,16 @@ TEST_F(FileCutShortTest, EveryFindTellsTheDamageAndTheProgramStaysUp) {
         QTest::mouseClick(window->SpinQuery->downArrow, Qt::LeftButton);
         EXPECT_TRUE(window->isVisible()) << c.what;
     }
+    // A note is told beside the pane, and kept there.
+    t.messages.shown.clear();
+    typeInNote("x");
+    EXPECT_TRUE(t.messages.shown.empty()) << told();
+    EXPECT_TRUE(QString::fromStdString(noticeDetail()).startsWith("Error in Saving Note: ")) << noticeDetail();
+    EXPECT_GT(noticeDetail().size(), 40u) << "says what is wrong";
+    EXPECT_TRUE(window->txtNote->toPlainText().contains(u'x')) << "what was typed stays in the pane";
+    QTest::mouseClick(window->SpinQuery->downArrow, Qt::LeftButton);
+    EXPECT_TRUE(window->isVisible());
+    t.messages.answers = {true, true};
     closeProgram();
     EXPECT_EQ(std::filesystem::file_size(file), 8192u) << "nothing was written into it";
 }

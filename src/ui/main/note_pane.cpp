@@ -32,6 +32,12 @@ QString causeOf(QString errorText) {
     return errorText;
 }
 
+// A cause ends as a sentence, whether or not its own text has its full stop.
+QString asSentence(QString text) {
+    if (!text.endsWith(u'.') && !text.endsWith(u'!') && !text.endsWith(u'?')) text += u'.';
+    return text;
+}
+
 bool blankOnly(const std::optional<std::string>& note) {
     return !note || storedNoteText(QString::fromStdString(*note)) == " ";
 }
@@ -189,8 +195,8 @@ void NotePane::updateLabel() {
         notice = detail = tr("No verse is shown, so there is no note to write.");
     } else if (unsaved_) {
         const QString rest = tr("The note stays here and is stored once the file can be written.");
-        notice = tr("Error in Saving Note: %1. %2").arg(causeOf(failure_), rest);
-        detail = tr("Error in Saving Note: %1. %2").arg(failure_, rest);
+        notice = tr("Error in Saving Note: %1 %2").arg(asSentence(causeOf(failure_)), rest);
+        detail = tr("Error in Saving Note: %1 %2").arg(asSentence(failure_), rest);
     }
     notice_.setToolTip(detail);
     notice_.setAccessibleName(notice);
