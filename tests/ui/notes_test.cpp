@@ -311,9 +311,9 @@ TEST_F(NotesTest, TextTypedUnderALockIsStoredAtTheNextChance) {
         EXPECT_TRUE(t.messages.shown[0].first.startsWith("Error in Saving Note: ")) << c.when;
         EXPECT_TRUE(t.messages.shown[0].first.contains("database is locked")) << t.messages.shown[0].first.toStdString();
         EXPECT_EQ(pane(), "a") << c.when;
-        EXPECT_EQ(storedNote(1), std::nullopt) << c.when;
         sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
         sqlite3_close(holder);
+        EXPECT_EQ(storedNote(1), std::nullopt) << c.when;
         c.chance();
         EXPECT_EQ(storedNote(1), c.stored) << c.when;
         EXPECT_EQ(t.messages.shown.size(), 1u) << c.when;
