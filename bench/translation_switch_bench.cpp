@@ -1,5 +1,6 @@
 // The translation switch on the whole King James text, a copy of it standing for the RSV, against
-// a minimal Qt window that opens the same file and paints its first chapter, as minimal_reader does.
+// a minimal Qt window that opens the same file and paints the page the program shows first, the
+// way minimal_reader reads its chapter.
 //
 // Goal: a switch, to the new first page drawn and painted, <= 1.5 times the minimal window, and
 // no flush of the disk: a switch writes nothing, in the file left or in the file opened.
@@ -34,13 +35,14 @@ double median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
-// What minimal_reader does between its window's making and its first page: open the file, read
-// Genesis 1, show it in a text box and paint it.
-void minimalWindowOpens(const std::string& file, QTextEdit& page) {
+// What minimal_reader does between its window's making and its first page, for as many verses as
+// the program's first page: open the file, read them, show them in a text box and paint it.
+void minimalWindowOpens(const std::string& file, long long verseCount, QTextEdit& page) {
     std::string chapter;
     const auto db = sql::Connection::open(file, SQLITE_OPEN_READONLY);
     sql::Statement verses =
-        db.prepare("SELECT verse, body FROM tblMain WHERE book = 1 AND chapter = 1 ORDER BY verse");
+        db.prepare("SELECT verse, body FROM tblMain WHERE book = 1 AND chapter = 1 ORDER BY verse LIMIT ?");
+    verses.bind(1, verseCount);
     while (verses.step()) {
         chapter += "Genesis 1:" + std::to_string(verses.integer(0)) + " ";
         chapter += verses.text(1);
@@ -80,7 +82,8 @@ void SwitchTranslationAgainstAMinimalWindow(benchmark::State& state) {
         flushes += bench::flushesSoFar() - flushesBefore;
 
         const auto minimalStart = Clock::now();
-        minimalWindowOpens(reader.folder + (entry == 2 ? "/RSV.MDB" : "/KJV.MDB"), minimal);
+        minimalWindowOpens(reader.folder + (entry == 2 ? "/RSV.MDB" : "/KJV.MDB"),
+                           reader.program->VersesPerPage + 1, minimal);
         minimals.push_back(millisSince(minimalStart));
 
         switches.push_back(switched);
