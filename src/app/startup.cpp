@@ -5,6 +5,7 @@
 #include "program.h"
 #include "settings.h"
 #include "translation_files.h"
+#include "translation_switch.h"
 
 namespace quillora {
 
@@ -104,6 +105,7 @@ bool LoadDatabases(Program& program, const std::function<void()>& UpdateMenu) {
         databaseOpen && assignStep(program, [&] { program.MainRecordset = program.MainDatabase.openTable(); });
     const bool indexed = tableOpen && assignStep(program, [&] { program.MainRecordset.setIndex("VerseIndex"); });
     if (indexed) assignStep(program, [&] { program.MainRecordset.moveFirst(); });
+    if (tableOpen) tellIfNotesAreRefused(program, program.MainDatabase);
     program.TranslationTable[static_cast<size_t>(program.CurrentTranslation)].FileName = *located;
     return true;
 }

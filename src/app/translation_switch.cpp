@@ -15,6 +15,13 @@ QString assignErrorMessage(const std::exception& error) {
     return "Database Assign Error: " + QString::fromStdString(error.what());
 }
 
+void tellIfNotesAreRefused(Program& program, const Database& database) {
+    std::string why;
+    if (!ignoringErrors([&] { why = database.whyNotesAreRefused(); }) || why.empty()) return;
+    program.messages.show(QString::fromStdString(why) + "\r\n\r\nThe file is open for reading; notes cannot be saved in it.",
+                          MessageIcon::Exclamation);
+}
+
 OpenedTranslation openTranslation(Program& program, const std::string& found) {
     OpenedTranslation opened;
     opened.workspace = Workspace("Bible", "Admin", "");
@@ -60,6 +67,7 @@ SwitchResult ChangeTranslation(Program& program, int entry, const std::function<
     program.QueryActive = false;
     program.QueryLock = false;
     program.SuppressNavEvents = false;
+    tellIfNotesAreRefused(program, program.MainDatabase);
     return SwitchResult::Switched;
 }
 

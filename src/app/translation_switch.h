@@ -20,6 +20,11 @@ QString pluginMessage(const Program& program);
 // "Database Assign Error: " and the error's text.
 QString assignErrorMessage(const std::exception& error);
 
+// Tells why no note can be saved in the database just opened (a damaged file, an ID standing in
+// two verse records), with the exclamation icon; nothing when notes can be saved. The file is
+// read all the same.
+void tellIfNotesAreRefused(Program& program, const Database& database);
+
 // A translation file opened in full: workspace "Bible" for "Admin", the database, and tblMain as a
 // table with VerseIndex on its first record.
 struct OpenedTranslation {
@@ -46,6 +51,7 @@ enum class SwitchResult {
 // note goes there), the old connection is let go (it lives on while another record set still
 // reads through it), CurrentTranslation becomes the entry and a query in force ends: the new
 // file's whole text is what the record set holds. The query's terms stay for the query dialog.
+// A file that takes no notes is told of.
 SwitchResult ChangeTranslation(Program& program, int entry, const std::function<void()>& beforeReplacing);
 
 }  // namespace quillora

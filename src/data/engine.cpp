@@ -75,6 +75,11 @@ void Database::requireOpen() const {
 
 bool Database::isReadOnly() const { return file_ && file_->readOnly(); }
 
+std::string Database::whyNotesAreRefused() const {
+    requireOpen();
+    return file_->whyNotesAreRefused();
+}
+
 const std::string& Database::path() const { return path_; }
 
 bool Database::holdsVerseText() const { return file_ && file_->holdsText(); }

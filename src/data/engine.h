@@ -68,6 +68,9 @@ public:
 
     bool isOpen() const { return file_ != nullptr; }
     bool isReadOnly() const;
+    // Why no note may be saved in this file, in words for the user (a damaged file, an ID that
+    // stands in two verse records); empty while notes may be saved. Such a file is still read.
+    std::string whyNotesAreRefused() const;
     const std::string& path() const;
 
     // tblMain as a table: no index is current until setIndex("VerseIndex").

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "case_fold.h"
+#include "file_header.h"
 #include "text_search.h"
 #include "verse_text_cache.h"
 
@@ -43,6 +44,16 @@ std::string writtenOverText(const std::string& path, const char* consequence) {
 std::string journalMode(const sql::Connection& db, const std::string& set = {}) {
     sql::Statement st = db.prepare("PRAGMA journal_mode" + (set.empty() ? std::string() : "=" + set));
     return st.step() ? asciiLower(st.text(0)) : std::string();
+}
+
+bool logBesideFile(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::exists(path + "-wal", ec) || std::filesystem::exists(path + "-shm", ec);
+}
+
+std::string repeatedIdText(const std::string& path, long long id) {
+    return "The file '" + path + "' holds the ID " + std::to_string(id) +
+           " in more than one verse record, so a note could not be stored in its own verse alone.";
 }
 
 }  // namespace
@@ -114,13 +125,16 @@ std::shared_ptr<VerseFile> VerseFile::open(const std::string& path, VerseTextCac
     file->readOnly_ = (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(path.c_str(), W_OK) != 0;
     // Looked at before our own connection makes them: a log beside a file in log mode means a
     // connection of ours has it open, or one was killed; its own mode is then the rollback one.
-    std::error_code ec;
-    const bool logBeside =
-        std::filesystem::exists(canonical + "-wal", ec) || std::filesystem::exists(canonical + "-shm", ec);
+    const bool logBeside = logBesideFile(canonical);
+    // Looked at before SQLite reads the file, which trusts its header: a file damaged there is
+    // opened for reading only, so that nothing of ours can write into it.
+    const std::string damage = damageInHeader(canonical, logBeside);
+    if (!damage.empty()) file->refusal_ = "The file '" + canonical + "' is damaged: " + damage + ".";
     try {
         // One VerseFile is used by one thread at a time, so the connection needs no mutex.
+        const bool forReading = file->readOnly_ || !file->refusal_.empty();
         file->db_ = sql::Connection::open(
-            canonical, (file->readOnly_ ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX);
+            canonical, (forReading ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX);
     } catch (const DbError& e) {
         throw DbError(dberr::FileNotFound, "Could not open the database file '" + path + "': " + e.what(),
                       e.sqliteCode());
@@ -130,17 +144,7 @@ std::shared_ptr<VerseFile> VerseFile::open(const std::string& path, VerseTextCac
         sqlite3_busy_timeout(db.get(), OpenWaitMs);
         // Reading the schema is what tells a database from any other file.
         db.queryInteger("SELECT count(*) FROM sqlite_master");
-        if (!file->readOnly_ && folderWritable(canonical)) {
-            const std::string mode = journalMode(db);
-            if (mode == "wal") {
-                file->wal_ = true;
-                file->restoreMode_ = logBeside ? "delete" : "wal";
-            } else {
-                // A file system that cannot share the log's memory (a network one) keeps its mode.
-                ignoringErrors([&] { file->wal_ = journalMode(db, "WAL") == "wal"; });
-                if (file->wal_) file->restoreMode_ = mode;
-            }
-        }
+        file->noteJournalMode(logBeside);
         if (!file->readOnly_) db.exec("PRAGMA synchronous=FULL");
         db.exec(NoMapping);
         if (file->wal_) {
@@ -163,22 +167,45 @@ std::shared_ptr<VerseFile> VerseFile::open(const std::string& path, VerseTextCac
     return file;
 }
 
+void VerseFile::noteJournalMode(bool logBeside) {
+    const std::string mode = journalMode(db_);
+    wal_ = mode == "wal";
+    ownMode_ = wal_ && logBeside ? "delete" : mode;
+}
+
 VerseFile::~VerseFile() {
     readRun_ = {};
     readNote_ = {};
     write_ = {};
-    writeIf_ = {};
-    if (!wal_ || !db_) return;
+    ignoringErrors([this] { leaveJournalModeAsFound(); });
+}
+
+void VerseFile::leaveJournalModeAsFound() {
+    if (!db_ || sqlite3_db_readonly(db_.get(), "main") != 0) return;
+    sqlite3_busy_timeout(db_.get(), 0);
+    // Not in the log: the file is left untouched, unless another connection of ours took it into
+    // the log since and left it there (ours follows at its next read).
+    if (!wal_) {
+        if (!logBesideFile(path_)) return;
+        db_.queryInteger("SELECT count(*) FROM sqlite_master");
+        if (journalMode(db_) != "wal") return;
+        wal_ = true;
+        if (!watch_) watch_ = WrittenOverWatch::existing(db_.get());
+    }
     if (writtenOver()) {
         closeWrittenOver();
         return;
     }
     // The last connection to close puts the file back into its own mode; any other finds the
     // file busy at once and lets it be.
-    sqlite3_busy_timeout(db_.get(), 0);
-    checkpoint();
-    if (!restoreMode_.empty() && restoreMode_ != "wal")
-        ignoringErrors([this] { journalMode(db_, restoreMode_); });
+    if (wrote_) checkpoint();
+    if (!ownMode_.empty() && ownMode_ != "wal") journalMode(db_, ownMode_);
+}
+
+std::string VerseFile::whyNotesAreRefused() {
+    if (refusal_.empty())
+        if (const auto id = text().repeatedId()) refusal_ = repeatedIdText(path_, *id);
+    return refusal_;
 }
 
 VerseText& VerseFile::text() {
@@ -382,52 +409,126 @@ void VerseFile::recordGone(long long id) const {
                                      " is no longer in '" + path_ + "'.");
 }
 
-namespace {
+void VerseFile::refuse() const { throw DbError(dberr::ReadOnly, refusal_ + " Notes cannot be saved in it."); }
 
-// Runs a prepared write once (one committed transaction); gives the rows it changed.
-int runWrite(const sql::Connection& db, sql::Statement& st) {
-    try {
-        st.step();
-    } catch (...) {
-        st.reset();
-        throw;
-    }
-    st.reset();
-    return sqlite3_changes(db.get());
-}
-
-}  // namespace
-
-void VerseFile::updateNote(long long id, const std::optional<std::string>& note) {
+void VerseFile::prepareToWrite() {
     requireSameFile();
     requireNotWrittenOver();
+    if (!refusal_.empty()) refuse();
+    if (readOnly_) return;  // SQLite's own error tells of it
+    refuseNotesIfUnsound();
+    useLogForWrites();
+}
+
+void VerseFile::refuseNotesIfUnsound() {
+    if (const auto id = text().repeatedId()) {
+        refusal_ = repeatedIdText(path_, *id);
+        refuse();
+    }
+    if (pagesChecked_) return;
+    // Before the first write: a write into damaged pages would carry the damage further.
+    std::string found;
+    try {
+        sql::Statement check = db_.prepare("PRAGMA quick_check(1)");
+        if (check.step()) found = check.text(0);
+    } catch (const DbError& e) {
+        if (e.number() == dberr::Locked) throw;
+        found = e.what();
+    }
+    if (found != "ok") {
+        refusal_ = "The file '" + path_ + "' is damaged: SQLite's check of its pages found \"" + found + "\".";
+        refuse();
+    }
+    pagesChecked_ = true;
+}
+
+void VerseFile::useLogForWrites() {
+    if (logTried_) return;
+    // No read ahead of ours may read the file while its mode changes.
+    if (cache_) cache_->settle();
+    if (!wal_ && folderWritable(path_)) {
+        // A file system that cannot share the log's memory (a network one) keeps its mode; a
+        // file held by another connection is tried again at the next note.
+        try {
+            wal_ = journalMode(db_, "WAL") == "wal";
+        } catch (const DbError& e) {
+            if (e.number() == dberr::Locked) throw;
+        }
+    }
+    if (wal_) {
+        db_.exec("PRAGMA wal_autocheckpoint=0");
+        db_.queryInteger("SELECT count(*) FROM sqlite_master");  // the log and its index are open
+        if (!watch_) watch_ = WrittenOverWatch::of(db_.get());
+    }
+    logTried_ = true;
+}
+
+std::optional<std::string> VerseFile::noteInTransaction(long long id) {
+    if (!readNote_.get()) readNote_ = db_.prepare("SELECT note FROM tblMain WHERE ID=?");
+    readNote_.reset();
+    readNote_.bind(1, id);
+    std::optional<std::string> note;
+    bool found = false, twice = false;
+    try {
+        found = readNote_.step();
+        if (found && !readNote_.isNull(0)) note = std::string(readNote_.text(0));
+        twice = found && readNote_.step();
+    } catch (...) {
+        readNote_.reset();
+        throw;
+    }
+    readNote_.reset();
+    if (!found) recordGone(id);
+    if (twice) {
+        refusal_ = repeatedIdText(path_, id);
+        refuse();
+    }
+    return note;
+}
+
+void VerseFile::storeNote(long long id, const std::optional<std::string>& note) {
     if (!write_.get()) write_ = db_.prepare("UPDATE tblMain SET note=? WHERE ID=?");
     write_.reset();
     write_.bind(1, note);
     write_.bind(2, id);
-    if (runWrite(db_, write_) == 0) recordGone(id);
+    try {
+        write_.step();
+    } catch (...) {
+        write_.reset();
+        throw;
+    }
+    write_.reset();
+    // Exactly the one record, or nothing: the caller's transaction rolls back otherwise.
+    const int changed = sqlite3_changes(db_.get());
+    if (changed == 0) recordGone(id);
+    if (changed != 1) {
+        refusal_ = repeatedIdText(path_, id);
+        refuse();
+    }
+}
+
+void VerseFile::updateNote(long long id, const std::optional<std::string>& note) {
+    prepareToWrite();
+    sql::Transaction transaction(db_);
+    noteInTransaction(id);
+    storeNote(id, note);
+    transaction.commit();
+    wrote_ = true;
 }
 
 std::pair<bool, std::optional<std::string>> VerseFile::updateNoteIf(long long id,
                                                                     const std::optional<std::string>& expected,
                                                                     const std::optional<std::string>& note) {
-    requireSameFile();
-    requireNotWrittenOver();
-    if (!writeIf_.get()) writeIf_ = db_.prepare("UPDATE tblMain SET note=? WHERE ID=? AND note IS ?");
-    writeIf_.reset();
-    writeIf_.bind(1, note);
-    writeIf_.bind(2, id);
-    writeIf_.bind(3, expected);
-    if (runWrite(db_, writeIf_) == 1) return {true, std::nullopt};
-    if (!readNote_.get()) readNote_ = db_.prepare("SELECT note FROM tblMain WHERE ID=?");
-    readNote_.reset();
-    readNote_.bind(1, id);
-    const bool found = readNote_.step();
-    std::optional<std::string> current;
-    if (found && !readNote_.isNull(0)) current = std::string(readNote_.text(0));
-    readNote_.reset();
-    if (!found) recordGone(id);
-    return {false, current};
+    prepareToWrite();
+    // The note is compared as it is shown, in C++ rather than by SQLite, which tells a blob or a
+    // number from the text it reads as.
+    sql::Transaction transaction(db_);
+    std::optional<std::string> current = noteInTransaction(id);
+    if (current != expected) return {false, std::move(current)};
+    storeNote(id, note);
+    transaction.commit();
+    wrote_ = true;
+    return {true, std::nullopt};
 }
 
 void VerseFile::checkpoint() {

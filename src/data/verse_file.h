@@ -3,12 +3,21 @@
 // (verse_text.h) beside it. Notes are read and written through the connection, never held:
 // another connection, of this process or another, may write them at any time.
 //
-// While open, a file we may write in a folder that can hold the log runs in SQLite's write-ahead
-// log with full sync (one flush a commit) and no automatic checkpoints; the owner checkpoints
-// when idle (checkpoint()) and the close puts the file back into the journal mode it had, unless
-// another connection still has it open, so that a closed file is one file again. A file another
-// program wrote over in place (written_over.h) is neither written nor checkpointed: its close
-// leaves out the checkpoint and drops the log, which belongs to the content that was there.
+// From the first note written on, a file we may write in a folder that can hold the log runs in
+// SQLite's write-ahead log with full sync (one flush a commit) and no automatic checkpoints, so
+// that other connections, of this process or another, read while it is written; the owner
+// checkpoints when idle (checkpoint()). Until a note is written nothing of ours writes to the
+// file: opening and leaving a file changes none of its bytes and flushes nothing. The last
+// connection in the log to close puts the file back into its own journal mode, so that a closed
+// file is one file again.
+//
+// A file that fails its checks is read, but never written: a header that contradicts itself or
+// the file (looked at before SQLite opens the file), an ID standing in two rows (when the text is
+// read), or what SQLite's own check of the pages finds before the first note is written.
+//
+// A file in the log that another program wrote over in place (written_over.h) is neither written
+// nor checkpointed: its close leaves out the checkpoint and drops the log, which belongs to the
+// content that was there.
 #include <memory>
 #include <optional>
 #include <string>
@@ -43,6 +52,10 @@ public:
     bool readOnly() const { return readOnly_; }
     bool inWriteAheadLog() const { return wal_; }
 
+    // Why no note may be written in this file, in words for the user; empty while notes may be
+    // written. Reads the verse text (text()) unless done.
+    std::string whyNotesAreRefused();
+
     // Reads the verse text unless done: NoSuchTable, NoSuchField, NotADatabase (damaged file).
     VerseText& text();
 
@@ -65,10 +78,11 @@ public:
     std::vector<long long> selectIdsPlain(const std::string& criteriaText);
 
     // Stores a note (nullopt: NULL) in the record with this ID, committed and on disk when this
-    // returns.
+    // returns; it changes that one record or nothing. ReadOnly where notes are refused.
     void updateNote(long long id, const std::optional<std::string>& note);
-    // The same, only while the file still holds expected as the record's note. Gives whether it
-    // was stored, and else the note the file holds now.
+    // The same, only while the file still holds expected as the record's note, compared as the
+    // note is shown (a note stored as a number or a blob is its text). Gives whether it was
+    // stored, and else the note the file holds now.
     std::pair<bool, std::optional<std::string>> updateNoteIf(long long id, const std::optional<std::string>& expected, const std::optional<std::string>& note);
 
     // Copies the log into the file as far as no reader stands in the way; never waits.
@@ -76,6 +90,14 @@ public:
 
 private:
     VerseFile() = default;
+    void noteJournalMode(bool logBeside);
+    void leaveJournalModeAsFound();
+    void prepareToWrite();
+    void refuseNotesIfUnsound();
+    void useLogForWrites();
+    std::optional<std::string> noteInTransaction(long long id);
+    void storeNote(long long id, const std::optional<std::string>& note);
+    [[noreturn]] void refuse() const;
     void requireSameFile() const;
     bool writtenOver();
     void requireNotWrittenOver();
@@ -88,8 +110,12 @@ private:
     bool readOnly_ = false;
     FileIdentity identity_;  // dev and ino at open; the rows when the text is read
     VerseTextCache* cache_ = nullptr;
-    bool wal_ = false;
-    std::string restoreMode_;  // the journal mode to put back at close
+    bool wal_ = false;          // this connection runs in the log
+    bool logTried_ = false;     // the switch to the log was made or refused
+    bool wrote_ = false;        // a note was written over this connection
+    bool pagesChecked_ = false;  // SQLite's check of the pages found nothing
+    std::string ownMode_;       // the file's own journal mode, put back by the last to close
+    std::string refusal_;       // why notes are refused; empty while they are not
     std::shared_ptr<WrittenOverWatch> watch_;  // in log mode
 
     sql::Connection db_;  // declared before the statements: closed after them
@@ -98,7 +124,7 @@ private:
     // its verses one after another, and one statement for a run of them costs less than one each.
     std::vector<std::string> run_;
     size_t runFirst_ = 0;
-    sql::Statement readRun_, readNote_, write_, writeIf_;
+    sql::Statement readRun_, readNote_, write_;
 };
 
 }  // namespace quillora

@@ -80,6 +80,8 @@ std::shared_ptr<VerseText> VerseText::load(const sql::Connection& db, const std:
             // row later: it is read now. A damaged table fails that read too, which tells of it.
         }
         if (!keysRead) t->readKeysAndBodies(db);
+        const auto twice = std::adjacent_find(t->ids_.begin(), t->ids_.end());
+        if (twice != t->ids_.end()) t->repeatedId_ = *twice;
         if (t->ids_.size() > static_cast<size_t>(INT_MAX)) throw DbError(dberr::Engine, "tblMain has too many rows");
     } catch (const DbError& e) {
         if (e.number() == dberr::NoSuchTable || e.number() == dberr::NoSuchField) throw;

@@ -12,6 +12,7 @@
 // used from one thread at a time: the program runs everything on its UI thread, and a read ahead
 // hands over what it built on its own thread only when done.
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -81,6 +82,9 @@ public:
         const auto r = static_cast<size_t>(row);
         return std::string_view(bodies_).substr(bodyStart_[r], bodyStart_[r + 1] - bodyStart_[r]);
     }
+    // An ID that stands in more than one row (the least), or nothing: a note addressed by that ID
+    // could not tell its row from the other.
+    std::optional<long long> repeatedId() const { return repeatedId_; }
     // The row of an ID at or after the row from, or rowCount() (IDs ascend with the rows).
     size_t rowOfId(long long id, size_t from = 0) const;
 
@@ -109,6 +113,7 @@ private:
     bool idIsKey_ = false;
     bool keysAscend_ = false;
     std::vector<long long> ids_, books_, chapters_, verses_, keys_;  // keys_: see key()
+    std::optional<long long> repeatedId_;
     bool bodiesLoaded_ = false;
     size_t singleReads_ = 0;
     std::string bodies_;

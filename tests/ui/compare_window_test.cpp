@@ -352,6 +352,12 @@ TEST_F(CompareWindowTest, CtrlTOpensItAfresh) {
 // reading window changes translation; its own connection goes with the window. A note written in
 // the reading window meanwhile is in the file, whatever the compare window does.
 TEST_F(CompareWindowTest, ItsConnectionOutlivesTheReadingWindowsSwitchAndGoesWithTheWindow) {
+    // A note written and emptied again takes the file into the log, whose files stay while a
+    // connection has it open.
+    giveFocus(window->txtNote);
+    QTest::keyClicks(window->txtNote, "x");
+    QTest::keyClick(window->txtNote, Qt::Key_Backspace);
+    ASSERT_TRUE(std::filesystem::exists(file + "-wal"));
     frmCompare* compare = openCompare();
     ASSERT_TRUE(compare);
     window->mnuBible[2]->trigger();

@@ -102,7 +102,6 @@ TEST_F(NoteNotStoredTest, EveryLetterTypedStaysAndTheNoticeTellsWhyWithoutABox) 
         start(c.cause);
         typeIntoNote("word");
         EXPECT_EQ(pane(), "word");
-        EXPECT_EQ(storedNote(1), std::nullopt);
         EXPECT_TRUE(t.messages.shown.empty()) << "a box would take the next letters from the pane";
         EXPECT_EQ(noticeText().rfind("Error in Saving Note: ", 0), 0u) << noticeText();
         EXPECT_NE(noticeText().find(c.told), std::string::npos) << noticeText();
@@ -112,6 +111,10 @@ TEST_F(NoteNotStoredTest, EveryLetterTypedStaysAndTheNoticeTellsWhyWithoutABox) 
         EXPECT_LE(notice()->geometry().right(), window->txtNote->geometry().right());
         EXPECT_EQ(QApplication::focusWidget(), window->txtNote);
         EXPECT_EQ(window->lblCurrentNote->text(), "Your note for: Genesis 1:1");
+        // Read once no lock keeps a reader out.
+        window.reset();
+        lock.reset();
+        EXPECT_EQ(storedNote(1), std::nullopt);
         nextCase();
     }
 }

@@ -313,9 +313,9 @@ TEST_F(NotesTest, TextTypedUnderALockIsStoredAtTheNextChance) {
         EXPECT_TRUE(notice()->toolTip().startsWith("Error in Saving Note: ")) << c.when;
         EXPECT_TRUE(notice()->toolTip().contains("database is locked")) << notice()->toolTip().toStdString();
         EXPECT_EQ(pane(), "a") << c.when;
-        EXPECT_EQ(storedNote(1), std::nullopt) << c.when;
         sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
         sqlite3_close(holder);
+        EXPECT_EQ(storedNote(1), std::nullopt) << c.when;
         c.chance();
         EXPECT_EQ(storedNote(1), c.stored) << c.when;
         EXPECT_TRUE(t.messages.shown.empty()) << c.when;

@@ -273,13 +273,21 @@ TEST_F(TranslationSwitchTest, APendingNoteGoesIntoTheFileItWasTypedFor) {
 }
 
 // The file left behind is closed once nothing reads it: it is one file again, without its log.
+// The file switched to takes no log before a note is written in it.
 TEST_F(TranslationSwitchTest, TheConnectionLeftBehindIsReleased) {
-    writeFixtureTranslation(t.userFolder + "/RSV.MDB", versesOf("RSV"));
+    const std::string rsv = t.userFolder + "/RSV.MDB";
+    writeFixtureTranslation(rsv, versesOf("RSV"));
+    giveFocus(window->txtNote);
+    QTest::keyClicks(window->txtNote, "w");
+    ASSERT_EQ(storedNote(1), std::optional<std::string>("w"));
     ASSERT_TRUE(std::filesystem::exists(file + "-wal"));
     window->mnuBible[2]->trigger();
     ASSERT_EQ(t.program->CurrentTranslation, 2);
     EXPECT_FALSE(std::filesystem::exists(file + "-wal"));
-    EXPECT_TRUE(std::filesystem::exists(t.userFolder + "/RSV.MDB-wal"));
+    EXPECT_FALSE(std::filesystem::exists(rsv + "-wal"));
+    QTest::keyClicks(window->txtNote, "r");
+    EXPECT_EQ(queryFile(rsv, "SELECT note FROM tblMain WHERE ID = 1")[0][0], std::optional<std::string>("r"));
+    EXPECT_TRUE(std::filesystem::exists(rsv + "-wal"));
 }
 
 // The whole King James and the World English Bible as the RSV: each switch draws the first page

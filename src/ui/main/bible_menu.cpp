@@ -14,6 +14,24 @@
 
 namespace quillora {
 
+namespace {
+
+// Holds the page's drawing while it lives, and draws what was held when it ends.
+class HeldDrawing {
+public:
+    explicit HeldDrawing(PageView& page) : page_(page) { page_.holdDrawing(); }
+    ~HeldDrawing() {
+        ignoringErrors([this] { page_.drawHeld(); });
+    }
+    HeldDrawing(const HeldDrawing&) = delete;
+    HeldDrawing& operator=(const HeldDrawing&) = delete;
+
+private:
+    PageView& page_;
+};
+
+}  // namespace
+
 std::array<QAction*, 9> addBibleEntries(QMenu& menu, bool keysForGreekAndStrongs) {
     const std::array<const char*, 9> captions{"&NIV",  "&King James (Classic)", "&RSV",
                                               "&Darby", "&ASV", "NAS&V", "King &James (Modern)", "&Greek",
@@ -51,14 +69,19 @@ void BibleMenu::mnuBible_Click(int entry) {
         return;
     }
     for (QComboBox* box : c_.boxes) box->setEnabled(true);
-    page_.UpDateBibleText();
-    setCaption(c_.window, page_.captionBase());
-    program_.StartingUp = true;
-    ignoringErrors([&] {
-        navigation_.selectTestament(0);
-        if (c_.boxes[1]->count() > 0) navigation_.selectBook(0);
-    });
-    program_.StartingUp = false;
+    {
+        // The first page and the boxes' cascade after it each draw the same page: it is drawn
+        // once, when the boxes are set.
+        const HeldDrawing once(page_);
+        page_.UpDateBibleText();
+        setCaption(c_.window, page_.captionBase());
+        program_.StartingUp = true;
+        ignoringErrors([&] {
+            navigation_.selectTestament(0);
+            if (c_.boxes[1]->count() > 0) navigation_.selectBook(0);
+        });
+        program_.StartingUp = false;
+    }
     restoreDefaultPointer();
 }
 
