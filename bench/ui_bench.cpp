@@ -5,7 +5,8 @@
 // <= 2 ms, also with a 20 KB note on the current verse (the Painted pair adds the paint the key
 // brings, so that work moved from the key to the paint shows); a note stored at a key release
 // <= 1 ms; FormatText on a full page <= 2 ms; the program from process start to its first page <= 150 ms
-// with a peak of <= 60 MiB, and at most 1.3 times a minimal window that reads one chapter.
+// with a peak of <= 60 MiB, and at most 1.3 times a minimal window that reads one chapter, also on
+// a real X display.
 // Outsized texts (a verse of one 1 MB word, a verse of 5 MB of words, a 5 MB note) open, and a
 // key typed into the 5 MB note is stored, each within a few seconds; a key typed into a 10 MB
 // note is stored and painted within a second.
@@ -14,6 +15,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <cstdlib>
 #include <filesystem>
 #include <algorithm>
 #include <memory>
@@ -223,11 +225,12 @@ struct FirstPage {
     long long micros = 0;
     long long peakKiB = 0;
 };
-std::optional<FirstPage> firstPageOf(const char* probe, const std::string& folder) {
+std::optional<FirstPage> firstPageOf(const char* probe, const std::string& folder, bool onTheDisplay = false) {
     const std::string out = bench::runCapturing(
         probe, {},
-        {"QT_QPA_PLATFORM=offscreen", "HOME=" + folder, "XDG_CONFIG_HOME=" + folder + "/config",
-         "XDG_DATA_HOME=" + folder + "/data", "QUILLORA_PROBE_START_US=" + std::to_string(bench::monotonicMicros())});
+        {onTheDisplay ? "QT_QPA_PLATFORM=xcb" : "QT_QPA_PLATFORM=offscreen", "HOME=" + folder,
+         "XDG_CONFIG_HOME=" + folder + "/config", "XDG_DATA_HOME=" + folder + "/data",
+         "QUILLORA_PROBE_START_US=" + std::to_string(bench::monotonicMicros())});
     std::istringstream line(out);
     FirstPage page;
     if (!(line >> page.micros >> page.peakKiB)) return std::nullopt;
@@ -260,13 +263,18 @@ void WholeProgramToFirstPage(benchmark::State& state) {
 BENCHMARK(WholeProgramToFirstPage)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // The program against a minimal window reading one chapter, started in turn on the same file;
-// the time is the program's, the ratio compares the medians.
-void ProgramAgainstAMinimalWindow(benchmark::State& state) {
+// the time is the program's, the ratio compares the medians. Offscreen, and on the X display
+// that $DISPLAY names, where windows are made and painted for real.
+void programAgainstAMinimalWindow(benchmark::State& state, bool onTheDisplay) {
+    if (onTheDisplay && !std::getenv("DISPLAY")) {
+        state.SkipWithError("no X display: set DISPLAY");
+        return;
+    }
     const std::string folder = folderWithTheKjv();
     std::vector<double> program, minimal;
     for (auto _ : state) {
-        const auto ours = firstPageOf(QUILLORA_STARTUP_PROBE, folder);
-        const auto theirs = firstPageOf(QUILLORA_MINIMAL_READER, folder);
+        const auto ours = firstPageOf(QUILLORA_STARTUP_PROBE, folder, onTheDisplay);
+        const auto theirs = firstPageOf(QUILLORA_MINIMAL_READER, folder, onTheDisplay);
         if (!ours || !theirs) {
             state.SkipWithError("a probe did not report its first page");
             break;
@@ -285,6 +293,9 @@ void ProgramAgainstAMinimalWindow(benchmark::State& state) {
     state.counters["ratio"] = median(program) / median(minimal);
     fs::remove_all(folder);
 }
+void ProgramAgainstAMinimalWindow(benchmark::State& state) { programAgainstAMinimalWindow(state, false); }
+void ProgramAgainstAMinimalWindowOnTheDisplay(benchmark::State& state) { programAgainstAMinimalWindow(state, true); }
 BENCHMARK(ProgramAgainstAMinimalWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(ProgramAgainstAMinimalWindowOnTheDisplay)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
 
 }  // namespace

@@ -110,4 +110,12 @@ bool LoadDatabases(Program& program, const std::function<void()>& UpdateMenu) {
     return true;
 }
 
+void ReadVerseTextAhead(Program& program) {
+    try {
+        program.MainDatabase.readVerseTextAhead();
+    } catch (const std::exception&) {
+        // Read again, and told, by the find that needs the text.
+    }
+}
+
 }  // namespace quillora

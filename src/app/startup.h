@@ -34,4 +34,9 @@ void StartProgram(Program& program);
 // must end. A file that will not open is reported and the program goes on with what opened.
 bool LoadDatabases(Program& program, const std::function<void()>& UpdateMenu);
 
+// Once the first page is shown: starts reading the whole text of the open translation, folded
+// and indexed, on a thread of its own, so that the first find or query finds it ready. A file
+// that fails is left for that find to tell of.
+void ReadVerseTextAhead(Program& program);
+
 }  // namespace quillora

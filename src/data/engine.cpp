@@ -84,6 +84,10 @@ const std::string& Database::path() const { return path_; }
 
 bool Database::holdsVerseText() const { return file_ && file_->holdsText(); }
 
+void Database::readVerseTextAhead() const {
+    if (file_) file_->readTextAhead();
+}
+
 void Database::checkpoint() const {
     if (file_) file_->checkpoint();
 }

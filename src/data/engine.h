@@ -87,6 +87,10 @@ public:
     // The verse text is held in memory: a find or query on the text reads nothing from the file
     // and ends in a few milliseconds. Until it is, the first one reads the whole text.
     bool holdsVerseText() const;
+    // Starts reading the whole verse text, folded and indexed for finds, on a thread of its own,
+    // so that the first find or query need not: for the first idle moment after the start. The
+    // first that needs it waits for what is not read yet. NoSuchTable, NoSuchField, NotADatabase.
+    void readVerseTextAhead() const;
 
     // Copies the write-ahead log into the file as far as it can without waiting; for idle moments.
     void checkpoint() const;

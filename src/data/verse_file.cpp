@@ -58,37 +58,61 @@ std::string repeatedIdText(const std::string& path, long long id) {
 
 }  // namespace
 
+namespace {
+
+// A read-only connection to the file at path for a thread that reads ahead, with the file's
+// device and inode in st; an empty one where the file fails, or where reading it could change
+// what open() finds beside the file (a journal, or a file in log mode without its log).
+sql::Connection connectionToReadAhead(const std::string& path, struct stat& st) {
+    if (path.empty() || ::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return {};
+    std::string canonical = path;
+    if (char* real = ::realpath(path.c_str(), nullptr)) {
+        canonical = real;
+        std::free(real);
+    }
+    std::error_code ec;
+    const auto beside = [&](const char* suffix) { return std::filesystem::exists(canonical + suffix, ec); };
+    char header[20] = {};
+    {
+        std::ifstream in(canonical, std::ios::binary);
+        if (!in.read(header, sizeof header) || std::memcmp(header, "SQLite format 3", 16) != 0) return {};
+    }
+    // A reader of a file in log mode makes the log's files beside it where they are missing,
+    // which open() would take for a connection left behind; where they are there (another
+    // connection has the file, or one was killed) a reader leaves them as they are.
+    const bool rollback = header[18] == 1 && header[19] == 1 && !beside("-wal") && !beside("-shm");
+    const bool logThere = header[18] == 2 && header[19] == 2 && beside("-wal") && beside("-shm");
+    if ((!rollback && !logThere) || beside("-journal")) return {};
+    // No wait for a lock: a file another program holds is read by the open itself.
+    sql::Connection db = sql::Connection::open(canonical, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX);
+    // Never through a mapping: a file cut short under it would end the program.
+    db.exec(NoMapping);
+    return db;
+}
+
+}  // namespace
+
 std::shared_ptr<VerseText> VerseFile::readAhead(const std::string& path) noexcept {
     try {
         struct stat st {};
-        if (path.empty() || ::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return nullptr;
-        std::string canonical = path;
-        if (char* real = ::realpath(path.c_str(), nullptr)) {
-            canonical = real;
-            std::free(real);
-        }
-        std::error_code ec;
-        const auto beside = [&](const char* suffix) { return std::filesystem::exists(canonical + suffix, ec); };
-        char header[20] = {};
-        {
-            std::ifstream in(canonical, std::ios::binary);
-            if (!in.read(header, sizeof header) || std::memcmp(header, "SQLite format 3", 16) != 0) return nullptr;
-        }
-        // A reader of a file in log mode makes the log's files beside it where they are missing,
-        // which open() would take for a connection left behind; where they are there (another
-        // connection has the file, or one was killed) a reader leaves them as they are.
-        const bool rollback = header[18] == 1 && header[19] == 1 && !beside("-wal") && !beside("-shm");
-        const bool logThere = header[18] == 2 && header[19] == 2 && beside("-wal") && beside("-shm");
-        if ((!rollback && !logThere) || beside("-journal")) return nullptr;
-        // No wait for a lock: a file another program holds is read by the open itself.
-        const sql::Connection db = sql::Connection::open(canonical, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX);
-        db.exec(NoMapping);
+        const sql::Connection db = connectionToReadAhead(path, st);
+        if (!db) return nullptr;
         FileIdentity identity{st.st_dev, st.st_ino, VerseText::firstAndLastRows(db)};
         if (identity.firstAndLast.empty()) return nullptr;
-        return VerseText::load(db, canonical, std::move(identity));
+        return VerseText::load(db, path, std::move(identity));
     } catch (...) {
         return nullptr;
     }
+}
+
+void VerseFile::readTextAhead() {
+    VerseText& t = text();
+    t.readBodiesAhead([path = path_, dev = identity_.dev, ino = identity_.ino] {
+        struct stat st {};
+        sql::Connection db = connectionToReadAhead(path, st);
+        // Another file now stands at the path: not ours to read.
+        return db && st.st_dev == dev && st.st_ino == ino ? std::move(db) : sql::Connection();
+    });
 }
 
 std::shared_ptr<VerseFile> VerseFile::open(const std::string& path, VerseTextCache* cache) {
@@ -174,6 +198,7 @@ void VerseFile::noteJournalMode(bool logBeside) {
 }
 
 VerseFile::~VerseFile() {
+    if (text_) text_->settleReadAhead();
     readRun_ = {};
     readNote_ = {};
     write_ = {};

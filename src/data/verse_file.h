@@ -59,8 +59,15 @@ public:
     // Reads the verse text unless done: NoSuchTable, NoSuchField, NotADatabase (damaged file).
     VerseText& text();
 
-    // The text of every row is in memory (text() read, and its bodies with it).
-    bool holdsText() const { return text_ && text_->bodiesLoaded(); }
+    // The text of every row is in memory (text() read, and its bodies with it, or a read ahead
+    // of them done).
+    bool holdsText() { return text_ && text_->bodiesReady(); }
+
+    // Reads the text unless done, then starts reading the text of every row, folded and indexed
+    // for finds, on a thread of its own over a read-only connection of its own (see
+    // VerseText::readBodiesAhead): for an idle moment, so that the first find need not read it.
+    // NoSuchTable, NoSuchField, NotADatabase (damaged file).
+    void readTextAhead();
 
     // The verse text of a row: from the text held in memory, or while that is not read yet,
     // from the file. NotADatabase (damaged file).

@@ -1,6 +1,7 @@
 #include "verse_text.h"
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
 
 #include "case_fold.h"
@@ -148,51 +149,120 @@ void VerseText::readKeysAndBodies(const sql::Connection& db) {
     bodiesLoaded_ = true;
 }
 
-void VerseText::loadBodies(const sql::Connection& db, const std::string& path) {
-    if (bodiesLoaded_) return;
-    const size_t count = rowCount();
-    std::string bodies;
-    std::vector<size_t> starts(1, 0);
+VerseText::Bodies VerseText::readBodies(const sql::Connection& db, const std::vector<long long>& keys, bool idIsKey) {
+    const size_t count = keys.size();
+    Bodies out;
+    std::string& bodies = out.text;
+    std::vector<size_t>& starts = out.starts;
+    starts.assign(1, 0);
     starts.reserve(count + 1);
-    try {
-        sql::Statement rows = db.prepare(idIsKey_ ? "SELECT ID, body FROM tblMain ORDER BY ID"
-                                                  : "SELECT rowid, body FROM tblMain ORDER BY rowid");
-        if (std::is_sorted(keys_.begin(), keys_.end())) {
-            // The usual file: the rows come in our order. A row gone since the keys were read
-            // keeps an empty text; one added since is not ours.
-            size_t next = 0;
-            while (next < count && rows.step()) {
-                const long long key = rows.integer(0);
-                for (; next < count && keys_[next] < key; ++next) starts.push_back(bodies.size());
-                if (next < count && keys_[next] == key) {
-                    bodies.append(rows.text(1));  // a null body reads as ""
-                    starts.push_back(bodies.size());
-                    ++next;
-                }
-            }
-            for (; next < count; ++next) starts.push_back(bodies.size());
-        } else {
-            std::vector<std::pair<long long, size_t>> rowOfKey(count);
-            for (size_t row = 0; row < count; ++row) rowOfKey[row] = {keys_[row], row};
-            std::sort(rowOfKey.begin(), rowOfKey.end());
-            std::vector<std::string> scattered(count);
-            while (rows.step()) {
-                const auto it = std::lower_bound(rowOfKey.begin(), rowOfKey.end(),
-                                                 std::pair<long long, size_t>(rows.integer(0), 0));
-                if (it != rowOfKey.end() && it->first == rows.integer(0)) scattered[it->second] = rows.text(1);
-            }
-            for (const std::string& body : scattered) {
-                bodies += body;
+    sql::Statement rows = db.prepare(idIsKey ? "SELECT ID, body FROM tblMain ORDER BY ID"
+                                             : "SELECT rowid, body FROM tblMain ORDER BY rowid");
+    if (std::is_sorted(keys.begin(), keys.end())) {
+        // The usual file: the rows come in our order. A row gone since the keys were read keeps
+        // an empty text; one added since is not ours.
+        size_t next = 0;
+        while (next < count && rows.step()) {
+            const long long key = rows.integer(0);
+            for (; next < count && keys[next] < key; ++next) starts.push_back(bodies.size());
+            if (next < count && keys[next] == key) {
+                bodies.append(rows.text(1));  // a null body reads as ""
                 starts.push_back(bodies.size());
+                ++next;
             }
         }
+        for (; next < count; ++next) starts.push_back(bodies.size());
+    } else {
+        std::vector<std::pair<long long, size_t>> rowOfKey(count);
+        for (size_t row = 0; row < count; ++row) rowOfKey[row] = {keys[row], row};
+        std::sort(rowOfKey.begin(), rowOfKey.end());
+        std::vector<std::string> scattered(count);
+        while (rows.step()) {
+            const auto it = std::lower_bound(rowOfKey.begin(), rowOfKey.end(),
+                                             std::pair<long long, size_t>(rows.integer(0), 0));
+            if (it != rowOfKey.end() && it->first == rows.integer(0)) scattered[it->second] = rows.text(1);
+        }
+        for (const std::string& body : scattered) {
+            bodies += body;
+            starts.push_back(bodies.size());
+        }
+    }
+    bodies.shrink_to_fit();
+    return out;
+}
+
+VerseText::Folded VerseText::fold(std::string_view bodies, const std::vector<size_t>& bodyStarts) {
+    Folded out;
+    std::string& text = out.bodies.text;
+    std::vector<size_t>& starts = out.bodies.starts;
+    const size_t rows = bodyStarts.empty() ? 0 : bodyStarts.size() - 1;
+    text.reserve(bodies.size() + bodies.size() / 16);
+    starts.assign(1, 0);
+    starts.reserve(rows + 1);
+    for (size_t row = 0; row < rows; ++row) {
+        appendFolded(text, bodies.substr(bodyStarts[row], bodyStarts[row + 1] - bodyStarts[row]));
+        starts.push_back(text.size());
+    }
+    out.pairs = PairIndex(text, starts);
+    return out;
+}
+
+void VerseText::loadBodies(const sql::Connection& db, const std::string& path) {
+    settleReadAhead();
+    if (bodiesLoaded_) return;
+    Bodies read;
+    try {
+        read = readBodies(db, keys_, idIsKey_);
     } catch (const DbError& e) {
         rethrowForFile(e, path);
     }
-    bodies.shrink_to_fit();
-    bodies_ = std::move(bodies);
-    bodyStart_ = std::move(starts);
+    bodies_ = std::move(read.text);
+    bodyStart_ = std::move(read.starts);
     bodiesLoaded_ = true;
+}
+
+void VerseText::readBodiesAhead(Connect connect) {
+    if (bodiesLoaded_ || readAhead_.valid()) return;
+    // The thread gets copies of what it needs: nothing here changes under it, or is read by it.
+    readAhead_ = std::async(std::launch::async, [connect = std::move(connect), keys = keys_, idIsKey = idIsKey_,
+                                                 firstAndLast = identity_.firstAndLast]() -> std::unique_ptr<ReadAhead> {
+        try {
+            const sql::Connection db = connect();
+            if (!db) return nullptr;
+            // The rows that tell the file and its text are read in one transaction: a file
+            // copied over ours in the meantime is found out, and not read.
+            db.exec("BEGIN");
+            if (firstAndLastRows(db) != firstAndLast) return nullptr;
+            auto read = std::make_unique<ReadAhead>();
+            read->bodies = readBodies(db, keys, idIsKey);
+            db.exec("COMMIT");
+            read->folded = fold(read->bodies.text, read->bodies.starts);
+            return read;
+        } catch (...) {
+            return nullptr;
+        }
+    });
+}
+
+void VerseText::settleReadAhead() {
+    if (!readAhead_.valid()) return;
+    if (std::unique_ptr<ReadAhead> read = readAhead_.get(); read && !bodiesLoaded_) take(std::move(*read));
+}
+
+bool VerseText::bodiesReady() {
+    if (readAhead_.valid() && readAhead_.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+        settleReadAhead();
+    return bodiesLoaded_;
+}
+
+void VerseText::take(ReadAhead read) {
+    bodies_ = std::move(read.bodies.text);
+    bodyStart_ = std::move(read.bodies.starts);
+    bodiesLoaded_ = true;
+    foldedBodies_ = std::move(read.folded.bodies.text);
+    foldedStart_ = std::move(read.folded.bodies.starts);
+    foldedPairs_ = std::move(read.folded.pairs);
+    folded_ = true;
 }
 
 size_t VerseText::rowOfId(long long id, size_t from) const {
@@ -232,15 +302,10 @@ bool VerseText::hasIndex(const std::string& name) const {
 
 void VerseText::ensureFolded() {
     if (folded_) return;
-    foldedBodies_.clear();
-    foldedBodies_.reserve(bodies_.size() + bodies_.size() / 16);
-    foldedStart_.assign(1, 0);
-    foldedStart_.reserve(rowCount() + 1);
-    for (size_t row = 0; row < rowCount(); ++row) {
-        appendFolded(foldedBodies_, body(static_cast<int>(row)));
-        foldedStart_.push_back(foldedBodies_.size());
-    }
-    foldedPairs_ = PairIndex(foldedBodies_, foldedStart_);
+    Folded folded = fold(bodies_, bodyStart_);
+    foldedBodies_ = std::move(folded.bodies.text);
+    foldedStart_ = std::move(folded.bodies.starts);
+    foldedPairs_ = std::move(folded.pairs);
     folded_ = true;
 }
 

@@ -11,6 +11,8 @@
 // Shared by every connection on the file that got it from the same cache (verse_text_cache.h);
 // used from one thread at a time: the program runs everything on its UI thread, and a read ahead
 // hands over what it built on its own thread only when done.
+#include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -40,6 +42,9 @@ struct FileIdentity {
 
 class VerseText {
 public:
+    VerseText(const VerseText&) = delete;
+    VerseText& operator=(const VerseText&) = delete;
+
     // Reads the keys of tblMain over the connection: NoSuchTable, NoSuchField, NotADatabase
     // (damaged file).
     static std::shared_ptr<VerseText> load(const sql::Connection& db, const std::string& path, FileIdentity identity);
@@ -75,8 +80,22 @@ public:
     // through many verses) that reading the whole text costs less than going on.
     bool countSingleRead() { return ++singleReads_ >= SingleReadsBeforeWhole; }
     static constexpr size_t SingleReadsBeforeWhole = 1000;
-    // Reads the text of every row unless held: NotADatabase (damaged file).
+    // Reads the text of every row unless held: NotADatabase (damaged file). Waits for a read
+    // ahead and takes what it read.
     void loadBodies(const sql::Connection& db, const std::string& path);
+
+    // Starts reading the text of every row, folding it and indexing its pairs on a thread of its
+    // own, over the connection connect opens there (a read-only one of its own; an empty one
+    // gives up), unless the text is held or being read. What it read is taken by the first use
+    // of the text that needs it, waiting for it if need be; a read that fails or finds another
+    // file than ours leaves the text to be read as without it.
+    using Connect = std::function<sql::Connection()>;
+    void readBodiesAhead(Connect connect);
+    // Waits for a read ahead and takes what it read. Before a connection of ours opens or closes
+    // the file, so that none of ours reads it while that changes the file's journal mode.
+    void settleReadAhead();
+    // Takes what a read ahead read if it is done, without waiting; gives bodiesLoaded().
+    bool bodiesReady();
     // Only while bodiesLoaded().
     std::string_view body(int row) const {
         const auto r = static_cast<size_t>(row);
@@ -104,10 +123,28 @@ public:
     void keep(const std::string& criteriaText, std::shared_ptr<const RowSet> rows);
 
 private:
+    // The text of every row in ID order, its case-folded copy and the pairs of that.
+    struct Bodies {
+        std::string text;
+        std::vector<size_t> starts;  // rowCount()+1 offsets into text
+    };
+    struct Folded {
+        Bodies bodies;
+        PairIndex pairs;
+    };
+    struct ReadAhead {
+        Bodies bodies;
+        Folded folded;
+    };
+
     VerseText() = default;
     void readKeys(const sql::Connection& db);
     void readKeysAndBodies(const sql::Connection& db);
     void ensureFolded();
+    void take(ReadAhead read);
+    // The text of the rows of these keys, read over db in one pass.
+    static Bodies readBodies(const sql::Connection& db, const std::vector<long long>& keys, bool idIsKey);
+    static Folded fold(std::string_view bodies, const std::vector<size_t>& starts);
 
     FileIdentity identity_;
     bool idIsKey_ = false;
@@ -132,6 +169,9 @@ private:
         std::shared_ptr<const RowSet> rows;
     };
     std::vector<Kept> kept_;  // most recent last
+
+    // The read ahead: what it read, null where it failed. Last: a text let go waits for it here.
+    std::future<std::unique_ptr<ReadAhead>> readAhead_;
 };
 
 }  // namespace quillora

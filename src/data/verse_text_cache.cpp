@@ -12,6 +12,7 @@ void VerseTextCache::prefetch(const std::string& path) {
 }
 
 void VerseTextCache::settle() {
+    for (const auto& text : texts_) text->settleReadAhead();
     if (!pending_.valid()) return;
     if (auto text = pending_.get()) keep(std::move(text));
 }

@@ -19,8 +19,9 @@ public:
     // next open of that file: the program's start reads them while its window is being made.
     // A file that fails is left for that open to tell of.
     void prefetch(const std::string& path);
-    // Waits for a prefetch and keeps what it read. Before a connection of ours opens a file or
-    // takes it into the log, so that none of ours reads it while its journal mode changes.
+    // Waits for a prefetch and keeps what it read, and for the read ahead of every text kept.
+    // Before a connection of ours opens a file or takes it into the log, so that none of ours
+    // reads it while its journal mode changes.
     void settle();
 
     // The kept text of this file, or null.

@@ -1,8 +1,11 @@
 // No command-bar button is ever blank, whatever the desktop's icon theme has.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QPixmap>
+#include <QTemporaryDir>
 
 #include "command_icons.h"
 
@@ -25,6 +28,41 @@ TEST(CommandIcons, EveryButtonHasAPictureAtEverySize) {
             for (const auto mode : {QIcon::Normal, QIcon::Disabled})
                 EXPECT_GT(visiblePixels(icon, size, mode), size * size / 20) << button << " at " << size;
     }
+}
+
+// A theme folder holding every picture of the bar.
+void writeTheme(const QString& root, const QString& name) {
+    const QString folder = root + "/" + name + "/16x16/actions";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QFile index(root + "/" + name + "/index.theme");
+    ASSERT_TRUE(index.open(QIODevice::WriteOnly));
+    index.write("[Icon Theme]\nName=" + name.toUtf8() +
+                "\nDirectories=16x16/actions\n\n[16x16/actions]\nSize=16\nType=Fixed\n");
+    QImage picture(16, 16, QImage::Format_ARGB32);
+    picture.fill(Qt::darkBlue);
+    for (const char* icon : {"document-print", "edit-find-replace", "system-search", "view-filter", "edit-clear",
+                             "go-previous", "go-next", "preferences-system", "help-contents"})
+        ASSERT_TRUE(picture.save(folder + "/" + icon + ".png"));
+}
+
+TEST(CommandIcons, TheBarTakesADesktopThemeWithEveryPictureButNotTheFallbackTheme) {
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    writeTheme(root.path(), "Complete");
+    writeTheme(root.path(), QIcon::fallbackThemeName());
+    const QStringList searchPaths = QIcon::themeSearchPaths();
+    const QString themeName = QIcon::themeName();
+    QIcon::setThemeSearchPaths({root.path()});
+    const struct {
+        QString theme;
+        QString picture;  // of the print button; none for our own
+    } cases[] = {{"Complete", "document-print"}, {QIcon::fallbackThemeName(), ""}};
+    for (const auto& c : cases) {
+        QIcon::setThemeName(c.theme);
+        EXPECT_EQ(commandIcon(0).name(), c.picture) << c.theme.toStdString();
+    }
+    QIcon::setThemeName(themeName);
+    QIcon::setThemeSearchPaths(searchPaths);
 }
 
 }  // namespace

@@ -25,7 +25,12 @@ constexpr Picture pictures[] = {
 
 // The bar takes the desktop's pictures only when its theme has all of them: a row mixing two
 // sets looks broken, and Query without UnQuery (or one find arrow without the other) reads wrong.
+// A desktop that names no theme leaves only the fallback one, which holds the programs' own
+// icons rather than a set of actions; looking into it would cost the start a reading of its
+// index for nothing.
 bool themeHasWholeBar() {
+    const QString theme = QIcon::themeName();
+    if (theme.isEmpty() || theme == QIcon::fallbackThemeName()) return false;
     return std::all_of(std::begin(pictures), std::end(pictures),
                        [](const Picture& p) { return QIcon::hasThemeIcon(QString::fromLatin1(p.theme)); });
 }

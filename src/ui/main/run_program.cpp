@@ -4,7 +4,9 @@
 #include <QComboBox>
 #include <QFont>
 #include <QLineEdit>
+#include <QTextEdit>
 
+#include "after_first_paint.h"
 #include "frm_main.h"
 #include "navigation.h"
 #include "program.h"
@@ -32,6 +34,8 @@ int runProgram(QApplication& app, const std::function<void(frmMain&)>& afterShow
     StartProgram(program);
     frmMain window(program);
     if (!window.load()) return 1;
+    // The first find would read the whole text; it is read while the user looks at the page.
+    new AfterFirstPaint(*window.txtMain->viewport(), [&program] { ReadVerseTextAhead(program); });
     window.show();
     window.txtFind->setFocus();
     window.navigation->selectTestament(0);
