@@ -1,10 +1,12 @@
 #include "startup.h"
 
 #include <filesystem>
+#include <vector>
 
 #include "program.h"
 #include "settings.h"
 #include "translation_files.h"
+#include "where_files_are.h"
 
 namespace quillora {
 
@@ -18,10 +20,14 @@ void InitTables(Program& program) {
 
 QString LocateHelpFile(const Places& places) {
     const std::string name = "quillora.HLP";
-    const auto found = lastExisting({name, joinPath(places.currentFolder, name), joinPath(places.userFolder, name),
-                                     joinPath(places.systemFolder, name), joinPath(places.userFolder, name),
-                                     joinPath(places.systemFolder, name)},
-                                    places.currentFolder);
+    // The program's own folder comes first, so every other place wins over it.
+    std::vector<std::string> candidates;
+    if (!places.programFolder.empty()) candidates.push_back(joinPath(places.programFolder, name));
+    for (const std::string& candidate :
+         {name, joinPath(places.currentFolder, name), joinPath(places.userFolder, name),
+          joinPath(places.systemFolder, name), joinPath(places.userFolder, name), joinPath(places.systemFolder, name)})
+        candidates.push_back(candidate);
+    const auto found = lastExisting(candidates, places.currentFolder);
     return QString::fromStdString(found.value_or(name));
 }
 
@@ -84,12 +90,12 @@ bool LoadDatabases(Program& program, const std::function<void()>& UpdateMenu) {
     SaveSettings(program);
 
     if (!located) {
+        const QString folders = translationFolders(program.places);
         program.messages.show("Unable to load any Quillora Database [modern.mdb, niv.mdb, kjv.mdb, darby.mdb, "
-                              "rsv.mdb]. Download your copy from " +
-                                  program.DownloadSiteAddress +
-                                  "\n\r\n\rAfter you get it, unzip it into the same directory as quillora.exe",
+                              "rsv.mdb] in " +
+                                  folders + ".\n\r\n\r" + makeTranslationAdvice(program, "KJV.MDB"),
                               MessageIcon::Critical);
-        program.messages.show("Make sure that there is at least one .MDB file in the same directory as quillora.EXE",
+        program.messages.show("Make sure that there is at least one .MDB file in " + folders + ".",
                               MessageIcon::Critical);
         return false;
     }
