@@ -349,8 +349,8 @@ void frmOptions::selectTab(int tab) {
 }
 
 void frmOptions::chooseFont(TextStyle& style, StyleSet set) {
-    if (const auto chosen = program_.cdlCommon.chooseFont(fontDialogPreset(style, set), this))
-        takeChosenFont(style, *chosen, set);
+    const QFont preset = fontDialogPreset(style, set);
+    if (const auto chosen = program_.cdlCommon.chooseFont(preset, this)) takeChosenFont(style, *chosen, preset, set);
 }
 
 void frmOptions::chooseColor(ColorButton target, int queryStyle) {
