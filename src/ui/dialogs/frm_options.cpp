@@ -47,7 +47,7 @@ frmOptions::frmOptions(frmMain& main)
     setObjectName("frmOptions");
     setWindowTitle("Options");
     setAttribute(Qt::WA_DeleteOnClose);
-    new KeepInFront(*this, {[this] { return program_.OptionsDialogOpen; }});
+    new KeepInFront(*this, {[this] { return program_.OptionsDialogOpen; }, {}});
     createControls();
 }
 
@@ -273,6 +273,9 @@ QWidget* frmOptions::createGeneralTab() {
     lblIndexFont->setObjectName("lblIndexFont");
     lblIndexFont->setAlignment(Qt::AlignCenter);
     lblIndexFont->setWordWrap(true);
+    // However large the index font, the example wraps in the room the tab has: asking for its
+    // own width, it would take it from the preview beside the tabs.
+    lblIndexFont->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     auto* indexRow = new QHBoxLayout(indexStyle);
     indexRow->addWidget(cmdIndex, 0, Qt::AlignVCenter);
     indexRow->addWidget(lblIndexFont, 1);
