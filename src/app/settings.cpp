@@ -76,6 +76,9 @@ template <typename... Ts>
 struct Overloaded : Ts... {
     using Ts::operator()...;
 };
+// Spelled out for the compilers that do not deduce an aggregate's arguments.
+template <typename... Ts>
+Overloaded(Ts...) -> Overloaded<Ts...>;
 
 QString indexed(const char* stem, size_t i) { return QLatin1String(stem) + QString::number(i); }
 

@@ -1,7 +1,6 @@
 #include "startup.h"
 
 #include <filesystem>
-#include <vector>
 
 #include "program.h"
 #include "settings.h"
@@ -20,14 +19,7 @@ void InitTables(Program& program) {
 
 QString LocateHelpFile(const Places& places) {
     const std::string name = "quillora.HLP";
-    // The program's own folder comes first, so every other place wins over it.
-    std::vector<std::string> candidates;
-    if (!places.programFolder.empty()) candidates.push_back(joinPath(places.programFolder, name));
-    for (const std::string& candidate :
-         {name, joinPath(places.currentFolder, name), joinPath(places.userFolder, name),
-          joinPath(places.systemFolder, name), joinPath(places.userFolder, name), joinPath(places.systemFolder, name)})
-        candidates.push_back(candidate);
-    const auto found = lastExisting(candidates, places.currentFolder);
+    const auto found = lastExisting(helpFileCandidates(places, name), places.currentFolder);
     return QString::fromStdString(found.value_or(name));
 }
 

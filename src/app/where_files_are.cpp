@@ -39,6 +39,16 @@ QString translationFolders(const Places& places) {
     return folderList({places.currentFolder, places.userFolder, places.systemFolder});
 }
 
+std::vector<std::string> helpFileCandidates(const Places& places, const std::string& name) {
+    std::vector<std::string> candidates;
+    if (!places.programFolder.empty()) candidates.push_back(joinPath(places.programFolder, name));
+    for (const std::string& candidate :
+         {name, joinPath(places.currentFolder, name), joinPath(places.userFolder, name),
+          joinPath(places.systemFolder, name), joinPath(places.userFolder, name), joinPath(places.systemFolder, name)})
+        candidates.push_back(candidate);
+    return candidates;
+}
+
 QString makeTranslationAdvice(const Program& program, const std::string& fileName) {
     const Places& places = program.places;
     const std::string base = std::filesystem::path(fileName).filename().string();

@@ -1,7 +1,5 @@
 #include "help_file.h"
 
-#include <vector>
-
 #include "program.h"
 #include "where_files_are.h"
 
@@ -14,13 +12,7 @@ QString helpFileMissingMessage(const Places& places) {
 
 std::optional<QString> FindHelpFile(const Places& places) {
     const std::string name = "quillora.hlp";
-    std::vector<std::string> candidates;
-    if (!places.programFolder.empty()) candidates.push_back(joinPath(places.programFolder, name));
-    for (const std::string& candidate :
-         {name, joinPath(places.currentFolder, name), joinPath(places.userFolder, name),
-          joinPath(places.systemFolder, name), joinPath(places.userFolder, name), joinPath(places.systemFolder, name)})
-        candidates.push_back(candidate);
-    const auto found = lastExisting(candidates, places.currentFolder);
+    const auto found = lastExisting(helpFileCandidates(places, name), places.currentFolder);
     if (!found) return std::nullopt;
     return QString::fromStdString(*found);
 }
