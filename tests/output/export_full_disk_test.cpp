@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <QDir>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -68,8 +70,9 @@ TEST_F(ExportFullDiskTest, AWriteThatFailsPartWayIsToldAndLeavesNoFileAndTheOldO
         }
         ASSERT_EQ(t.messages.shown.size(), 1u);
         EXPECT_EQ(t.messages.shown[0].first,
-                  "Error in Exporting Text: \n\nCannot write " + QDir::toNativeSeparators(QString::fromStdString(path)) +
-                      ": " + QString::fromLocal8Bit(strerror(EFBIG)));
+                  "Error in Exporting Text: \n\nCannot write " +
+                      QDir::toNativeSeparators(QString::fromStdString(path)) + ": " +
+                      QString::fromLocal8Bit(strerror(EFBIG)));
         EXPECT_EQ(t.messages.shown[0].second, MessageIcon::Exclamation);
         EXPECT_EQ(filesIn(folder), std::vector<std::string>{"old.txt"});
         EXPECT_EQ(readWholeFile(old), "kept");

@@ -36,7 +36,8 @@ TEST(MissingFileMessages, TheCommandsGivenMakeTheMissingFile) {
     TestProgram t;
     // A user folder that does not exist yet, with a blank in its name.
     t.program->places.userFolder = t.root.path() + "/my data/quillora";
-    const std::string folders = t.currentFolder + "/, " + t.root.path() + "/my data/quillora/ or " + t.systemFolder + "/";
+    const std::string folders =
+        t.currentFolder + "/, " + t.root.path() + "/my data/quillora/ or " + t.systemFolder + "/";
     for (const std::string name : {"KJV.MDB", "DARBY.MDB"}) {
         SCOPED_TRACE(name);
         const QString message = missingTranslationMessage(*t.program, name);

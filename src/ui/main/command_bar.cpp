@@ -93,7 +93,8 @@ bool CommandBar::eventFilter(QObject* watched, QEvent* event) {
         const auto* key = static_cast<QKeyEvent*>(event);
         // A box the user types in selects all with Ctrl+A, as it cuts with Ctrl+X; in the page,
         // which takes no typing, Ctrl+A is the menu's UnQuery, as Ctrl+X is Exit.
-        if (key->matches(QKeySequence::SelectAll) && isEditableText(watched)) return QObject::eventFilter(watched, event);
+        if (key->matches(QKeySequence::SelectAll) && isEditableText(watched))
+            return QObject::eventFilter(watched, event);
         const QKeySequence keys(key->keyCombination());
         for (const QMenu* menu : {&c_.searchMenu, &c_.toolMenu})
             for (const QAction* action : menu->actions())
