@@ -1,14 +1,18 @@
 #include "mode_switch.h"
 
+#include <filesystem>
+
 #include "program.h"
 #include "translation_files.h"
+#include "where_files_are.h"
 
 namespace quillora {
 
-QString missingTranslationMessage(const Program& program, const QString& fileName, const QString& exeName) {
-    return fileName + " is not in the same directory as " + exeName + ". Get your free copy from " +
-           program.DownloadSiteAddress + "\r\n\r\nContact " + program.SupportMailAddress +
-           " for more info if needed.";
+QString missingTranslationMessage(const Program& program, const std::string& fileName) {
+    // The entry may hold the path where the file was found before: the name is what is sought.
+    const std::string name = std::filesystem::path(fileName).filename().string();
+    return QString::fromStdString(name) + " is not in " + translationFolders(program.places) + ".\r\n\r\n" +
+           makeTranslationAdvice(program, name) + contactSentence(program);
 }
 
 namespace {
@@ -21,12 +25,11 @@ std::optional<std::string> fileToReopen(const Program& program) {
     return FindTranslationFile(program.TranslationTable, program.CurrentTranslation, program.places);
 }
 
-bool reopen(Program& program, bool asTable, const QString& exeName) {
+bool reopen(Program& program, bool asTable) {
     const auto found = fileToReopen(program);
     if (!found) {
         const auto& entry = program.TranslationTable[static_cast<size_t>(program.CurrentTranslation)];
-        program.messages.show(missingTranslationMessage(program, QString::fromStdString(entry.FileName), exeName),
-                              MessageIcon::Information);
+        program.messages.show(missingTranslationMessage(program, entry.FileName), MessageIcon::Information);
         return false;
     }
     // Opened in full before anything is closed: a failure leaves the record set as it was, and
@@ -53,9 +56,9 @@ bool reopen(Program& program, bool asTable, const QString& exeName) {
 
 bool SwitchToTableMode(Program& program) {
     if (program.StartingUp) return false;
-    return reopen(program, true, "quillora.exe");
+    return reopen(program, true);
 }
 
-bool SwitchToFindMode(Program& program) { return reopen(program, false, "quillora.EXE"); }
+bool SwitchToFindMode(Program& program) { return reopen(program, false); }
 
 }  // namespace quillora

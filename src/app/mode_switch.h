@@ -13,7 +13,7 @@ class Program;
 bool SwitchToTableMode(Program& program);
 bool SwitchToFindMode(Program& program);
 
-// The message for a translation file that is missing, quoting the download and support addresses.
-QString missingTranslationMessage(const Program& program, const QString& fileName, const QString& exeName);
+// The message for a translation file that is missing: the folders searched and how to make it.
+QString missingTranslationMessage(const Program& program, const std::string& fileName);
 
 }  // namespace quillora

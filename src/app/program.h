@@ -49,9 +49,10 @@ public:
     CommonDialog& cdlCommon;
     Places places;
 
-    // Quoted by the messages about translations that are not installed.
+    // Quoted by the messages about translations that are not installed. There is no support
+    // address to give: the messages and the about box leave it out while it is empty.
     QString DownloadSiteAddress = "https://crosswire.org/sword/modules/";
-    QString SupportMailAddress = "support@quillora.example";
+    QString SupportMailAddress;
 
     TranslationTableType TranslationTable = initialTranslationTable();
     int CurrentTranslation = 0;

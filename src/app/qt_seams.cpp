@@ -4,7 +4,9 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFontDatabase>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QDateTime>
@@ -14,6 +16,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <algorithm>
+#include <cstdlib>
 
 namespace quillora {
 
@@ -57,9 +60,31 @@ bool QtMessages::ask(const QString& text, MessageIcon icon) {
     return answer == QMessageBox::Yes;
 }
 
+QString faceStyleName(const QFont& font) {
+    const QStringList styles = QFontDatabase::styles(font.family());
+    const QString matched = QFontInfo(font).styleName();
+    if (styles.contains(matched)) return matched;
+    // The face of the family with the font's slant and the weight nearest to its own.
+    QString best;
+    int bestDistance = 0;
+    for (const QString& style : styles) {
+        if (QFontDatabase::italic(font.family(), style) != font.italic()) continue;
+        const int distance = std::abs(QFontDatabase::weight(font.family(), style) - font.weight());
+        if (best.isEmpty() || distance < bestDistance) {
+            best = style;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
 std::optional<QFont> QtCommonDialog::chooseFont(const QFont& preset, QWidget* parent) {
+    // The dialog selects a face by its style name; left to guess one from the weight and slant,
+    // it may select an oblique face for an upright font, and OK would change the font.
+    QFont shown = preset;
+    if (const QString style = faceStyleName(preset); !style.isEmpty()) shown.setStyleName(style);
     bool chosen = false;
-    const QFont font = QFontDialog::getFont(&chosen, preset, parent);
+    const QFont font = QFontDialog::getFont(&chosen, shown, parent);
     if (!chosen) return std::nullopt;
     return font;
 }
@@ -72,10 +97,26 @@ std::optional<QColor> QtCommonDialog::chooseColor(QWidget* parent) {
 }
 
 bool QtCommonDialog::setUpPrinter(QPrinter& printer, bool hasSelection, QWidget* parent) {
+    // The page, or its selection, is printed as one: a range of pages is not offered, and a
+    // range the printer kept from elsewhere would print empty sheets.
+    printer.setPrintRange(QPrinter::AllPages);
+    printer.setFromTo(0, 0);
     QPrintDialog dialog(&printer, parent);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, hasSelection);
     if (hasSelection) dialog.setPrintRange(QAbstractPrintDialog::Selection);
-    return dialog.exec() == QDialog::Accepted;
+    // The dialog of this platform still offers "Pages from ... to" with that option off: its
+    // controls for a range are put out of sight.
+    if (QWidget* range = dialog.findChild<QWidget*>(QStringLiteral("gbPrintRange"))) {
+        const QStringList rangeControls{"printRange", "from", "label_3", "to", "pagesRadioButton", "pagesLineEdit"};
+        for (QWidget* control : range->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            if (rangeControls.contains(control->objectName())) control->hide();
+    }
+    if (dialog.exec() != QDialog::Accepted) return false;
+    printer.setPrintRange(QPrinter::AllPages);
+    printer.setFromTo(0, 0);
+    return true;
 }
 
 std::optional<QString> QtCommonDialog::chooseSaveFile(const QString& title, const QString& folder,

@@ -23,6 +23,10 @@ public:
     ScreenArea availableAreaAt(double leftTwips, double topTwips) const override;
 };
 
+// The style name of the installed face that shows the font: "Book" for an upright DejaVu Sans.
+// Empty when the family has none.
+QString faceStyleName(const QFont& font);
+
 class QtCommonDialog : public CommonDialog {
 public:
     std::optional<QFont> chooseFont(const QFont& preset, QWidget* parent) override;

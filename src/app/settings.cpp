@@ -54,9 +54,12 @@ struct StoredSettings {
     std::array<Bookmark, BookmarkSlots> bookmarks{};
 };
 
-// A window entry: read as the whole text, unlike the other numbers.
+// A window entry: read as the whole text, unlike the other numbers. A text that is not a number,
+// and a width or height that is not above 0, is taken as absent: the window keeps its default
+// rather than shrinking to nothing.
 struct WindowEntry {
     double* value;
+    bool isSize = false;
 };
 
 // The value an entry is read into and written from; its type is the entry's read rule: text as
@@ -73,8 +76,9 @@ template <typename... Ts>
 struct Overloaded : Ts... {
     using Ts::operator()...;
 };
+// Spelled out for the compilers that do not deduce an aggregate's arguments.
 template <typename... Ts>
-Overloaded(Ts...) -> Overloaded<Ts...>;  // clang 14 does not deduce aggregates' arguments
+Overloaded(Ts...) -> Overloaded<Ts...>;
 
 QString indexed(const char* stem, size_t i) { return QLatin1String(stem) + QString::number(i); }
 
@@ -98,9 +102,9 @@ std::vector<Entry> makeTable() {
 
     add("Path", [](StoredSettings& s) -> Field { return &s.Path; });
     add("WindowTop", [](StoredSettings& s) -> Field { return WindowEntry{&s.window.top}; });
-    add("WindowWidth", [](StoredSettings& s) -> Field { return WindowEntry{&s.window.width}; });
+    add("WindowWidth", [](StoredSettings& s) -> Field { return WindowEntry{&s.window.width, true}; });
     add("WindowLeft", [](StoredSettings& s) -> Field { return WindowEntry{&s.window.left}; });
-    add("WindowHeight", [](StoredSettings& s) -> Field { return WindowEntry{&s.window.height}; });
+    add("WindowHeight", [](StoredSettings& s) -> Field { return WindowEntry{&s.window.height, true}; });
     add("VersesPerPage", [](StoredSettings& s) -> Field { return &s.VersesPerPage; });
 
     for (size_t i = 0; i < QueryStyleCount; ++i) {
@@ -179,7 +183,10 @@ void readInto(const Field& field, const QString& text) {
                        if (std::fabs(rounded) < 9.2e18) *value = static_cast<long long>(rounded);
                    },
                    [&](bool* value) { *value = flagValue(text); },
-                   [&](WindowEntry entry) { *entry.value = wholeNumber(text).value_or(0); },
+                   [&](WindowEntry entry) {
+                       const auto number = wholeNumber(text);
+                       if (number && (!entry.isSize || *number > 0)) *entry.value = *number;
+                   },
                },
                field);
 }

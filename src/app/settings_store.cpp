@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include "plain_ini.h"
+
 namespace quillora {
 
 namespace {
@@ -13,12 +15,6 @@ namespace {
 const QString Section = QStringLiteral("Quillora");
 
 QString folded(const QString& name) { return name.toCaseFolded(); }
-
-// An entry typed by hand as 12,5 comes back from the INI reader as a list; we only hold text.
-QString asText(const QVariant& value) {
-    if (value.typeId() == QMetaType::QStringList) return value.toStringList().join(QLatin1Char(','));
-    return value.toString();
-}
 
 }  // namespace
 
@@ -29,12 +25,13 @@ QString SettingsStore::defaultFile() {
 SettingsStore::SettingsStore(QString iniFile) : file_(std::move(iniFile)) {
     if (file_.isEmpty()) return;
     // A missing, unreadable or malformed file leaves whatever could be read: never an error.
-    QSettings ini(file_, QSettings::IniFormat);
+    // Every value is read as the text it holds, never decoded as an object of some type.
+    QSettings ini(file_, plainIniFormat());
     ini.beginGroup(Section);
     for (const QString& key : ini.childKeys()) {
         if (key.isEmpty()) continue;
         // Two spellings of one name in the file: the next flush keeps one.
-        const auto [it, added] = entries_.insert_or_assign(folded(key), std::pair{key, asText(ini.value(key))});
+        const auto [it, added] = entries_.insert_or_assign(folded(key), std::pair{key, ini.value(key).toString()});
         if (!added) changed_ = true;
     }
 }
@@ -57,7 +54,7 @@ std::optional<QString> SettingsStore::flush() {
     // The save at start writes back what was just read: reading and rewriting the file for it
     // would only slow the start.
     if (file_.isEmpty() || !changed_) return std::nullopt;
-    QSettings ini(file_, QSettings::IniFormat);
+    QSettings ini(file_, plainIniFormat());
     ini.beginGroup(Section);
     // The file itself is case-sensitive: drop every spelling of a name but the one we hold.
     for (const QString& key : ini.childKeys()) {

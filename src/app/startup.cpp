@@ -6,6 +6,7 @@
 #include "settings.h"
 #include "translation_files.h"
 #include "translation_switch.h"
+#include "where_files_are.h"
 
 namespace quillora {
 
@@ -19,10 +20,7 @@ void InitTables(Program& program) {
 
 QString LocateHelpFile(const Places& places) {
     const std::string name = "quillora.HLP";
-    const auto found = lastExisting({name, joinPath(places.currentFolder, name), joinPath(places.userFolder, name),
-                                     joinPath(places.systemFolder, name), joinPath(places.userFolder, name),
-                                     joinPath(places.systemFolder, name)},
-                                    places.currentFolder);
+    const auto found = lastExisting(helpFileCandidates(places, name), places.currentFolder);
     return QString::fromStdString(found.value_or(name));
 }
 
@@ -85,12 +83,12 @@ bool LoadDatabases(Program& program, const std::function<void()>& UpdateMenu) {
     SaveSettings(program);
 
     if (!located) {
+        const QString folders = translationFolders(program.places);
         program.messages.show("Unable to load any Quillora Database [modern.mdb, niv.mdb, kjv.mdb, darby.mdb, "
-                              "rsv.mdb]. Download your copy from " +
-                                  program.DownloadSiteAddress +
-                                  "\n\r\n\rAfter you get it, unzip it into the same directory as quillora.exe",
+                              "rsv.mdb] in " +
+                                  folders + ".\n\r\n\r" + makeTranslationAdvice(program, "KJV.MDB"),
                               MessageIcon::Critical);
-        program.messages.show("Make sure that there is at least one .MDB file in the same directory as quillora.EXE",
+        program.messages.show("Make sure that there is at least one .MDB file in " + folders + ".",
                               MessageIcon::Critical);
         return false;
     }

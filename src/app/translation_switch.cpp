@@ -3,12 +3,13 @@
 #include "mode_switch.h"
 #include "program.h"
 #include "translation_files.h"
+#include "where_files_are.h"
 
 namespace quillora {
 
 QString pluginMessage(const Program& program) {
     return "The plugin requested has not been downloaded. Get your free copy from " + program.DownloadSiteAddress +
-           "\r\n\r\nContact " + program.SupportMailAddress + " for more info if needed.";
+           contactSentence(program);
 }
 
 QString assignErrorMessage(const std::exception& error) {
@@ -32,12 +33,11 @@ OpenedTranslation openTranslation(Program& program, const std::string& found) {
     return opened;
 }
 
-std::optional<std::string> findTranslationOrTell(Program& program, int entry, const QString& exeName) {
+std::optional<std::string> findTranslationOrTell(Program& program, int entry) {
     auto found = FindTranslationFile(program.TranslationTable, entry, program.places);
     if (!found) {
         const auto& name = program.TranslationTable[static_cast<size_t>(entry)].FileName;
-        program.messages.show(missingTranslationMessage(program, QString::fromStdString(name), exeName),
-                              MessageIcon::Information);
+        program.messages.show(missingTranslationMessage(program, name), MessageIcon::Information);
     }
     return found;
 }
@@ -47,7 +47,7 @@ SwitchResult ChangeTranslation(Program& program, int entry, const std::function<
         program.messages.show(pluginMessage(program), MessageIcon::Information);
         return SwitchResult::PlugIn;
     }
-    const auto found = findTranslationOrTell(program, entry, "quillora.exe");
+    const auto found = findTranslationOrTell(program, entry);
     if (!found) return SwitchResult::Missing;
     OpenedTranslation opened;
     try {

@@ -35,9 +35,8 @@ struct OpenedTranslation {
 // Throws the engine's error when the file will not open; nothing is half-open then.
 OpenedTranslation openTranslation(Program& program, const std::string& found);
 
-// Looks for entry's file; a missing one is told with the "not in the same directory" message
-// naming exeName, and gives nothing.
-std::optional<std::string> findTranslationOrTell(Program& program, int entry, const QString& exeName);
+// Looks for entry's file; a missing one is told, with the folders searched, and gives nothing.
+std::optional<std::string> findTranslationOrTell(Program& program, int entry);
 
 enum class SwitchResult {
     PlugIn,      // the plug-in message; nothing changed

@@ -14,6 +14,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 
 namespace quillora {
@@ -114,6 +115,9 @@ Places Places::fromEnvironment() {
                                                                      : joinPath(homeFolder(), ".local/share");
     places.userFolder = joinPath(dataFolder, "quillora");
     places.systemFolder = QUILLORA_SYSTEM_FOLDER;
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error) places.programFolder = program.parent_path().string();
     return places;
 }
 

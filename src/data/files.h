@@ -11,8 +11,10 @@ struct Places {
     std::string currentFolder;  // stands for the current folder
     std::string userFolder;     // stands for "c:\quillora\": $XDG_DATA_HOME/quillora
     std::string systemFolder;   // stands for "d:\quillora\": /usr/share/quillora
+    std::string programFolder = {};  // the program's own folder: a build tree keeps its help file there
 
-    // The process's working folder and the XDG data folders of this user and system.
+    // The process's working folder, the XDG data folders of this user and system, and the
+    // folder of the running program.
     static Places fromEnvironment();
 };
 

@@ -1,6 +1,8 @@
 #include "export_text.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include "page_text.h"
@@ -20,17 +22,46 @@ std::string FormatPrinterOutput(Recordset& records, long long versesPerPage, con
     return text;
 }
 
+namespace {
+// Writes all of it: a full disk takes part of a write and refuses the next, whose error then
+// tells why. The device is unbuffered, so that no error waits for a flush.
+bool writeWhole(QFileDevice& file, const std::string& content) {
+    qint64 written = 0;
+    const auto size = static_cast<qint64>(content.size());
+    while (written < size) {
+        const qint64 part = file.write(content.data() + written, size - written);
+        if (part <= 0) return false;
+        written += part;
+    }
+    return true;
+}
+}  // namespace
+
 std::optional<QString> writeExportFile(const QString& path, const std::string& text) {
+    const QString shown = QDir::toNativeSeparators(path);
+    auto failure = [&](const QFileDevice& file) { return "Cannot write " + shown + ": " + file.errorString(); };
+    const std::string content = text + "\r\n";
+    // A device or a pipe is written in place: a file renamed over it would take its place.
+    const QFileInfo target(path);
+    if (target.exists() && !target.isFile()) {
+        QFile device(path);
+        if (!device.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !writeWhole(device, content))
+            return failure(device);
+        return std::nullopt;
+    }
+    // Written beside under another name and renamed when whole: a failure leaves no file behind
+    // and an existing file as it was.
     QSaveFile file(path);
     // A folder that lets us write the file but not add a temporary one beside it.
     file.setDirectWriteFallback(true);
-    const QString shown = QDir::toNativeSeparators(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return "Cannot write " + shown + ": " + file.errorString();
-    const std::string content = text + "\r\n";
-    if (file.write(content.data(), static_cast<qint64>(content.size())) != static_cast<qint64>(content.size()) ||
-        !file.commit())
-        return "Cannot write " + shown + ": " + file.errorString();
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return failure(file);
+    if (!writeWhole(file, content)) {
+        const QString why = failure(file);
+        file.cancelWriting();
+        file.commit();  // removes the temporary file
+        return why;
+    }
+    if (!file.commit()) return failure(file);
     return std::nullopt;
 }
 

@@ -13,9 +13,9 @@ class Recordset;
 // The record set is left on the page's first verse, where the page view leaves it.
 std::string FormatPrinterOutput(Recordset& records, long long versesPerPage, const std::string& displayName);
 
-// Writes the text and one more CR LF to the file as UTF-8, replacing what it held; an existing
-// file keeps its old content when the new one cannot be written whole. The reason for a
-// failure, or nothing.
+// Writes the text and one more CR LF to the file as UTF-8, replacing what it held. When the text
+// cannot be written whole (a full disk), no new file is left and an existing one keeps its old
+// content; a device is written in place, never replaced. The reason for a failure, or nothing.
 std::optional<QString> writeExportFile(const QString& path, const std::string& text);
 
 }  // namespace quillora

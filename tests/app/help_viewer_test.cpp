@@ -154,7 +154,8 @@ TEST_F(HelpViewerTest, TheHelpFileCoversEveryPartOfTheProgram) {
                                  "Text styles and options", "Bringing in translations", "Keys"})
         EXPECT_TRUE(titles.contains(topic)) << topic;
     const QString text = viewer.window()->browser->toPlainText();
-    for (const char* command : {"quillora-import kjv", "quillora-import sword MODULE FILE", "quillora-import sword --list"})
+    for (const char* command :
+         {"quillora-import kjv", "quillora-import sword MODULE FILE", "quillora-import sword --list"})
         EXPECT_TRUE(text.contains(command)) << command;
     // Every link inside the file leads to a place in it.
     QFile source(QUILLORA_HELP_FILE);

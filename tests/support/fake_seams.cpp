@@ -37,6 +37,7 @@ std::optional<T> next(std::deque<std::optional<T>>& queue) {
 
 std::optional<QFont> FakeCommonDialog::chooseFont(const QFont& preset, QWidget*) {
     fontPresets.push_back(preset);
+    if (fontDialog) return fontDialog(preset);
     return next(fonts);
 }
 

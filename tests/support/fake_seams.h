@@ -67,6 +67,8 @@ public:
                                           QWidget* parent) override;
 
     std::deque<std::optional<QFont>> fonts;
+    // When set, answers every font dialog in place of the queue: OK on what it opened on, say.
+    std::function<std::optional<QFont>(const QFont& preset)> fontDialog;
     std::deque<std::optional<QColor>> colors;
     std::deque<std::optional<QString>> saveFiles;
     // Sets the printer up as the user would (a PDF file, a selection); false stands for Cancel.

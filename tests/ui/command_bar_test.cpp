@@ -233,7 +233,8 @@ TEST_F(CommandBarTest, MenuShortcutsReachTheMenuFromEveryTextControl) {
         pressKey(Qt::Key_R, Qt::ControlModifier);
         EXPECT_EQ(shownVerse(), "Genesis 1:3") << what;
     }
-    // Ctrl+A is also every text control's own "select all"; the menu comes first.
+    // Ctrl+A is also the boxes' own "select all": there it selects all, as Ctrl+X cuts there; in
+    // the page, which takes no typing, the menu comes first.
     QAction* adjacent = window->mnuSearch[3];
     adjacent->setEnabled(true);
     int triggered = 0;
@@ -242,7 +243,7 @@ TEST_F(CommandBarTest, MenuShortcutsReachTheMenuFromEveryTextControl) {
         giveFocus(control);
         pressKey(Qt::Key_A, Qt::ControlModifier);
     }
-    EXPECT_EQ(triggered, 3);
+    EXPECT_EQ(triggered, 1);
 }
 
 // Verse texts with quote characters of both kinds.

@@ -229,7 +229,7 @@ TEST_F(CompareWindowTest, ChangeBibleOpensItsOwnTranslationOrStaysAsItWas) {
     ASSERT_TRUE(compare);
     const QString plugin =
         "The plugin requested has not been downloaded. Get your free copy from "
-        "https://crosswire.org/sword/modules/\r\n\r\nContact support@quillora.example for more info if needed.";
+        "https://crosswire.org/sword/modules/";
     const struct {
         const char* what;
         int entry;
@@ -240,8 +240,8 @@ TEST_F(CompareWindowTest, ChangeBibleOpensItsOwnTranslationOrStaysAsItWas) {
     } changes[] = {
         {"RSV", 2, "", 2, "Exodus 3:4 RSV Exodus 3:4 text", "Quillora: RSV"},
         {"Darby, missing", 3,
-         "DARBY.MDB is not in the same directory as quillora.EXE. Get your free copy from "
-         "https://crosswire.org/sword/modules/\r\n\r\nContact support@quillora.example for more info if needed.",
+         QString::fromStdString("DARBY.MDB is not in " + t.currentFolder + "/, " + t.userFolder + "/ or " +
+                                t.systemFolder + "/.\r\n\r\n"),
          2, "Exodus 3:4 RSV Exodus 3:4 text", "Quillora: RSV"},
         {"NIV, broken", 0, "Database Assign Error: ", 2, "Exodus 3:4 RSV Exodus 3:4 text", "Quillora: RSV"},
         {"ASV", 4, plugin, 2, "Exodus 3:4 RSV Exodus 3:4 text", "Quillora: RSV"},

@@ -26,10 +26,11 @@ namespace {
 
 void writeHelpFile(const std::string& path) { std::ofstream(path) << "<html><body><h1>Help</h1></body></html>"; }
 
-// Where the help file is looked for: the current folder, "c:\quillora\" and "d:\quillora\".
-enum Place { Current, User, System };
+// Where the help file is looked for: the current folder, "c:\quillora\" and "d:\quillora\", and
+// the program's own folder, where a build tree keeps it.
+enum Place { Current, User, System, ProgramFolder };
 
-TEST(HelpFileSearch, TheSystemCopyWinsThenTheUserCopyThenTheCurrentFolder) {
+TEST(HelpFileSearch, TheSystemCopyWinsThenTheUserCopyThenTheCurrentFolderThenTheProgramFolder) {
     struct Case {
         std::vector<Place> present;
         std::optional<Place> found;
@@ -43,10 +44,14 @@ TEST(HelpFileSearch, TheSystemCopyWinsThenTheUserCopyThenTheCurrentFolder) {
         {{Current, System}, System},
         {{User, System}, System},
         {{Current, User, System}, System},
+        {{ProgramFolder}, ProgramFolder},
+        {{ProgramFolder, Current}, Current},
+        {{ProgramFolder, User}, User},
     };
     for (const Case& c : cases) {
         TestProgram t;
-        const std::string folders[] = {t.currentFolder, t.userFolder, t.systemFolder};
+        t.program->places.programFolder = t.root.folder("bin");
+        const std::string folders[] = {t.currentFolder, t.userFolder, t.systemFolder, t.program->places.programFolder};
         for (const Place place : c.present) writeHelpFile(folders[place] + "/quillora.hlp");
         const auto found = FindHelpFile(t.program->places);
         if (!c.found) {
@@ -114,12 +119,15 @@ TEST_F(HelpTest, ContentsOpensTheHelpFileFoundAndShutdownTellsTheViewerToQuit) {
 }
 
 TEST_F(HelpTest, WithNoHelpFileContentsAndMoreHelpTellTheSameAndQuickHelpStaysOpen) {
+    t.program->places.programFolder = t.root.folder("bin");
     helpEntry(0)->trigger();
     frmHelp* quick = openQuickHelp();
     ASSERT_TRUE(quick);
     QTest::mouseClick(quick->cmdMoreHelp, Qt::LeftButton);
     const std::pair<QString, MessageIcon> missing{
-        "Unable to find quillora.hlp (Help file). Make sure it exists in the same directory as quillora.exe",
+        QString::fromStdString("Unable to find quillora.hlp (Help file). Make sure it exists in " +
+                               t.program->places.programFolder + "/, " + t.currentFolder + "/, " + t.userFolder +
+                               "/ or " + t.systemFolder + "/."),
         MessageIcon::Information};
     ASSERT_EQ(t.messages.shown.size(), 2u);
     EXPECT_EQ(t.messages.shown[0], missing);
@@ -280,8 +288,9 @@ TEST_F(HelpTest, TheAboutBoxShowsTheVersionAndWhereToFindUs) {
     EXPECT_EQ(about->lblVersion->text(), "Version 3.0");
     EXPECT_TRUE(about->lblVersion->font().bold());
     EXPECT_DOUBLE_EQ(about->lblVersion->font().pointSizeF(), 13.5);
-    EXPECT_EQ(about->lblContact->text(),
-              t.program->SupportMailAddress + "   " + t.program->DownloadSiteAddress);
+    // There is no support address to show; an invented one no mail reaches is not shown either.
+    EXPECT_EQ(about->lblContact->text(), t.program->DownloadSiteAddress);
+    EXPECT_FALSE(about->lblContact->text().contains('@'));
     EXPECT_EQ(about->lblContact->font().pointSize(), 12);
     EXPECT_FALSE(about->picAbout->pixmap().isNull());
     // The version stands at the top right, over the picture.

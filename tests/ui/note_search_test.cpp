@@ -219,7 +219,7 @@ TEST_F(NoteSearchTest, AMissingFileIsToldAndTheViewStays) {
     dialog.txtNoteSearch->setText("covenant");
     dialog.cmdNoteSearch[0]->click();
     ASSERT_EQ(t.messages.shown.size(), 1u);
-    EXPECT_TRUE(t.messages.shown[0].first.contains("KJV.MDB is not in the same directory as "))
+    EXPECT_TRUE(t.messages.shown[0].first.startsWith("KJV.MDB is not in "))
         << t.messages.shown[0].first.toStdString();
     EXPECT_EQ(shownVerse(), "Genesis 5:1");
     EXPECT_EQ(t.program->MainRecordset.kind(), Recordset::Kind::Table);

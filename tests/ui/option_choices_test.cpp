@@ -44,7 +44,7 @@ TEST(OptionFonts, EachStyleSetPresetsAndReadsBackItsOwnFields) {
         EXPECT_EQ(preset.strikeOut(), c.presetStruck) << c.what;
 
         TextStyle style = before;
-        takeChosenFont(style, chosen, c.set);
+        takeChosenFont(style, chosen, preset, c.set);
         EXPECT_EQ(style.fontName, "Courier New") << c.what;
         EXPECT_DOUBLE_EQ(style.fontSize, 15.5) << c.what;
         EXPECT_TRUE(style.bold) << c.what;
@@ -69,7 +69,7 @@ TEST(OptionFonts, AFontSizedInPixelsKeepsTheStyleSize) {
     TextStyle style{"Times New Roman", 11};
     QFont chosen("Courier New");
     chosen.setPixelSize(20);
-    takeChosenFont(style, chosen, StyleSet::Main);
+    takeChosenFont(style, chosen, fontDialogPreset(style, StyleSet::Main), StyleSet::Main);
     EXPECT_EQ(style.fontName, "Courier New");
     EXPECT_DOUBLE_EQ(style.fontSize, 11);
 }

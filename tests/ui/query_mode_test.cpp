@@ -187,7 +187,8 @@ TEST_F(QueryModeTest, StepsThroughTheMatchesAndUnQueryLandsOnTheVerseBeingRead) 
     EXPECT_EQ(t.messageTexts().back().left(36), "In a query you can't use this contro");
     EXPECT_FALSE(navigationBoxesEnabled());
 
-    pressKey(Qt::Key_A, Qt::ControlModifier);  // UnQuery, from the find box
+    giveFocus(window->txtMain);
+    pressKey(Qt::Key_A, Qt::ControlModifier);  // UnQuery, from the page
     EXPECT_FALSE(t.program->QueryActive);
     EXPECT_FALSE(t.program->QueryLock);
     EXPECT_EQ(shownVerse(), last);

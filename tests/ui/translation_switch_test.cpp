@@ -26,14 +26,10 @@ std::vector<FixtureVerse> versesOf(const std::string& translation) {
 }
 
 const QString Plugin =
-    "The plugin requested has not been downloaded. Get your free copy from https://crosswire.org/sword/modules/"
-    "\r\n\r\nContact support@quillora.example for more info if needed.";
+    "The plugin requested has not been downloaded. Get your free copy from https://crosswire.org/sword/modules/";
 
-QString missing(const QString& fileName) {
-    return fileName +
-           " is not in the same directory as quillora.exe. Get your free copy from "
-           "https://crosswire.org/sword/modules/\r\n\r\nContact support@quillora.example for more info if needed.";
-}
+// The beginning of the message; the folders it names follow.
+QString missing(const QString& fileName) { return fileName + " is not in "; }
 
 class TranslationSwitchTest : public ReadingWindowTest {
 protected:

@@ -6,18 +6,23 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTextEdit>
+#include <algorithm>
 
 #include "finder.h"
 #include "frm_add_bookmark.h"
 #include "frm_bookmarks.h"
 #include "frm_main.h"
+#include "program.h"
 #include "query_mode.h"
+#include "screen_units.h"
 #include "settings.h"
 
 namespace quillora {
 
 namespace {
 const QKeySequence AddBookmarkKeys(Qt::CTRL | Qt::Key_Insert);
+// The widest bookmark entry, in average characters of the menu's font.
+constexpr int CaptionCharacters = 60;
 }
 
 BookmarkMenu::BookmarkMenu(frmMain& window, QMenu& bookmarkMenu) : menu(bookmarkMenu), window_(window) {
@@ -31,6 +36,7 @@ BookmarkMenu::BookmarkMenu(frmMain& window, QMenu& bookmarkMenu) : menu(bookmark
     QAction* separator = menu.addSeparator();
     separator->setObjectName("mnuBookmark(2)");
     mnuBookmark = {add, edit, separator};
+    menu.setToolTipsVisible(true);
     // The text boxes take Ctrl+Ins as copy; the bookmark comes first wherever the focus is.
     for (QWidget* control : std::initializer_list<QWidget*>{window.txtFind, window.txtMain, window.txtNote})
         control->installEventFilter(this);
@@ -44,8 +50,15 @@ void BookmarkMenu::CreateMenu() {
     }
     mnuBookmark.resize(3);
     const BookmarkList& table = window_.program().BookmarkTable;
+    // A long description would make the menu wider than the screen: it is cut short there and
+    // shown whole in the entry's tooltip.
+    const Screen& screen = window_.program().screen;
+    const int room = std::min(menu.fontMetrics().averageCharWidth() * CaptionCharacters,
+                              toPixelsX(screen, screen.widthTwips()) / 2);
     for (const int slot : filledSlots(table)) {
-        auto* action = new QAction(menuCaption(table[static_cast<size_t>(slot)].text), &menu);
+        const QString& description = table[static_cast<size_t>(slot)].text;
+        auto* action = new QAction(menuCaption(description, menu.fontMetrics(), room), &menu);
+        if (menu.fontMetrics().horizontalAdvance(description) > room) action->setToolTip(description);
         const int entry = static_cast<int>(mnuBookmark.size());
         action->setObjectName(QString("mnuBookmark(%1)").arg(entry));
         connect(action, &QAction::triggered, this, [this, entry] { goToMenuEntry(entry); });

@@ -38,8 +38,8 @@ void updateDescription(BookmarkList& list, int slot, const QString& description)
     else list[static_cast<size_t>(slot)].text = description;
 }
 
-QString menuCaption(const QString& description) {
-    QString caption = description;
+QString menuCaption(const QString& description, const QFontMetrics& metrics, int room) {
+    QString caption = metrics.elidedText(description, Qt::ElideRight, room);
     caption.replace('&', QLatin1String("&&"));
     return caption;
 }

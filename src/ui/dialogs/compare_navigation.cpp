@@ -195,7 +195,7 @@ void frmCompare::mnuBible_Click(int Index) {
 }
 
 void frmCompare::OpenCompareDataBase(int WhichOne) {
-    const auto found = findTranslationOrTell(program_, WhichOne, "quillora.EXE");
+    const auto found = findTranslationOrTell(program_, WhichOne);
     std::optional<OpenedTranslation> opened;
     if (found) {
         try {

@@ -15,6 +15,8 @@ namespace quillora {
 QString versionCaption() { return "Version " QUILLORA_VERSION; }
 
 QString contactLine(const Program& program) {
+    // An address that is not set is left out, not shown empty.
+    if (program.SupportMailAddress.isEmpty()) return program.DownloadSiteAddress;
     return program.SupportMailAddress + "   " + program.DownloadSiteAddress;
 }
 

@@ -273,6 +273,9 @@ QWidget* frmOptions::createGeneralTab() {
     lblIndexFont->setObjectName("lblIndexFont");
     lblIndexFont->setAlignment(Qt::AlignCenter);
     lblIndexFont->setWordWrap(true);
+    // However large the index font, the example wraps in the room the tab has: asking for its
+    // own width, it would take it from the preview beside the tabs.
+    lblIndexFont->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     auto* indexRow = new QHBoxLayout(indexStyle);
     indexRow->addWidget(cmdIndex, 0, Qt::AlignVCenter);
     indexRow->addWidget(lblIndexFont, 1);
@@ -349,8 +352,8 @@ void frmOptions::selectTab(int tab) {
 }
 
 void frmOptions::chooseFont(TextStyle& style, StyleSet set) {
-    if (const auto chosen = program_.cdlCommon.chooseFont(fontDialogPreset(style, set), this))
-        takeChosenFont(style, *chosen, set);
+    const QFont preset = fontDialogPreset(style, set);
+    if (const auto chosen = program_.cdlCommon.chooseFont(preset, this)) takeChosenFont(style, *chosen, preset, set);
 }
 
 void frmOptions::chooseColor(ColorButton target, int queryStyle) {

@@ -1,18 +1,18 @@
 #include "help_file.h"
 
 #include "program.h"
+#include "where_files_are.h"
 
 namespace quillora {
 
-const QString HelpFileMissingMessage =
-    "Unable to find quillora.hlp (Help file). Make sure it exists in the same directory as quillora.exe";
+QString helpFileMissingMessage(const Places& places) {
+    return "Unable to find quillora.hlp (Help file). Make sure it exists in " +
+           folderList({places.programFolder, places.currentFolder, places.userFolder, places.systemFolder}) + ".";
+}
 
 std::optional<QString> FindHelpFile(const Places& places) {
     const std::string name = "quillora.hlp";
-    const auto found = lastExisting({name, joinPath(places.currentFolder, name), joinPath(places.userFolder, name),
-                                     joinPath(places.systemFolder, name), joinPath(places.userFolder, name),
-                                     joinPath(places.systemFolder, name)},
-                                    places.currentFolder);
+    const auto found = lastExisting(helpFileCandidates(places, name), places.currentFolder);
     if (!found) return std::nullopt;
     return QString::fromStdString(*found);
 }
@@ -20,7 +20,7 @@ std::optional<QString> FindHelpFile(const Places& places) {
 bool ShowHelpContents(Program& program) {
     const auto helpFile = FindHelpFile(program.places);
     if (!helpFile) {
-        program.messages.show(HelpFileMissingMessage, MessageIcon::Information);
+        program.messages.show(helpFileMissingMessage(program.places), MessageIcon::Information);
         return false;
     }
     program.help.showContents(*helpFile);

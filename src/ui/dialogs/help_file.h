@@ -9,12 +9,12 @@ namespace quillora {
 
 class Program;
 
-// Told when neither the current folder nor the two data folders hold the help file.
-extern const QString HelpFileMissingMessage;
+// Told when no folder searched holds the help file; it names them.
+QString helpFileMissingMessage(const Places& places);
 
-// The last of the bare name, the current folder, the user folder and the system folder (the two
-// data folders tested twice) that holds "quillora.hlp": the system folder's copy wins, then the
-// user folder's, then the current folder's.
+// The last of the program's folder, the bare name, the current folder, the user folder and the
+// system folder (the two data folders tested twice) that holds "quillora.hlp": the system
+// folder's copy wins, then the user folder's, then the current folder's, then the program's own.
 std::optional<QString> FindHelpFile(const Places& places);
 
 // Opens the help viewer at the help file's contents, or tells that there is no help file.

@@ -39,13 +39,13 @@ QFont fontDialogPreset(const TextStyle& style, StyleSet set) {
     return font;
 }
 
-void takeChosenFont(TextStyle& style, const QFont& chosen, StyleSet set) {
-    if (!chosen.family().isEmpty()) style.fontName = chosen.family();
-    if (chosen.pointSizeF() > 0) style.fontSize = chosen.pointSizeF();
-    style.bold = chosen.bold();
-    style.italic = chosen.italic();
-    style.underline = chosen.underline();
-    if (set == StyleSet::Query) style.strikethrough = chosen.strikeOut();
+void takeChosenFont(TextStyle& style, const QFont& chosen, const QFont& preset, StyleSet set) {
+    if (!chosen.family().isEmpty() && chosen.family() != preset.family()) style.fontName = chosen.family();
+    if (chosen.pointSizeF() > 0 && chosen.pointSizeF() != preset.pointSizeF()) style.fontSize = chosen.pointSizeF();
+    if (chosen.bold() != preset.bold()) style.bold = chosen.bold();
+    if (chosen.italic() != preset.italic()) style.italic = chosen.italic();
+    if (chosen.underline() != preset.underline()) style.underline = chosen.underline();
+    if (set == StyleSet::Query && chosen.strikeOut() != preset.strikeOut()) style.strikethrough = chosen.strikeOut();
 }
 
 long long& colorField(Preferences& copy, ColorButton button, int queryStyle) {

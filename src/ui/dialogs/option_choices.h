@@ -22,10 +22,12 @@ enum class StyleSet { Main, Note, Index, Query };
 // style its strikethrough too. A family not installed gives way to the one shown in its place.
 QFont fontDialogPreset(const TextStyle& style, StyleSet set);
 
-// Takes the chosen font's name, size, bold, italic and underline into the style (a query style
-// also takes strikethrough). The colour stays: it belongs to the colour buttons. A font whose
-// size is not in points keeps the style's size.
-void takeChosenFont(TextStyle& style, const QFont& chosen, StyleSet set);
+// Takes what the user changed from the preset the dialog opened on, of the chosen font's name,
+// size, bold, italic and underline, into the style (a query style also takes strikethrough):
+// OK without a change changes nothing, also where the dialog showed an installed family in place
+// of the stored one. The colour stays: it belongs to the colour buttons. A font whose size is not
+// in points keeps the style's size.
+void takeChosenFont(TextStyle& style, const QFont& chosen, const QFont& preset, StyleSet set);
 
 // The colour buttons and the field of the copy each sets.
 enum class ColorButton { MainText, MainBackground, NoteText, NoteBackground, QueryText };

@@ -28,7 +28,7 @@ CommandBar::CommandBar(const CommandBarControls& controls, PageView& page, Finde
     connect(c_.buttons[7], &QToolButton::clicked, &finder, &Finder::findPreviousCommand);
     connect(c_.buttons[8], &QToolButton::clicked, &finder, &Finder::findNextCommand);
     createMenus();
-    // The text controls know some of the menus' keys for themselves (Ctrl+A selects all).
+    // The text controls know some of the menus' keys for themselves: the menus come first.
     for (QWidget* control : std::initializer_list<QWidget*>{&c_.findBox, &c_.page, &c_.note})
         control->installEventFilter(this);
 }
@@ -85,10 +85,24 @@ void CommandBar::showHint(int button) {
     setCaption(c_.window, caption);
 }
 
+namespace {
+bool isEditableText(const QObject* control) {
+    if (const auto* line = qobject_cast<const QLineEdit*>(control)) return !line->isReadOnly();
+    if (const auto* plain = qobject_cast<const QPlainTextEdit*>(control)) return !plain->isReadOnly();
+    if (const auto* rich = qobject_cast<const QTextEdit*>(control)) return !rich->isReadOnly();
+    return false;
+}
+}  // namespace
+
 bool CommandBar::eventFilter(QObject* watched, QEvent* event) {
     // Left unaccepted, the key goes to the menu's shortcut instead of the control.
     if (event->type() == QEvent::ShortcutOverride) {
-        const QKeySequence keys(static_cast<QKeyEvent*>(event)->keyCombination());
+        const auto* key = static_cast<QKeyEvent*>(event);
+        // A box the user types in selects all with Ctrl+A, as it cuts with Ctrl+X; in the page,
+        // which takes no typing, Ctrl+A is the menu's UnQuery, as Ctrl+X is Exit.
+        if (key->matches(QKeySequence::SelectAll) && isEditableText(watched))
+            return QObject::eventFilter(watched, event);
+        const QKeySequence keys(key->keyCombination());
         for (const QMenu* menu : {&c_.searchMenu, &c_.toolMenu})
             for (const QAction* action : menu->actions())
                 if (action->isEnabled() && !action->shortcut().isEmpty() && action->shortcut() == keys) return true;

@@ -104,11 +104,7 @@ frmMain::frmMain(Program& program) : program_(program) {
     bookmarks = std::make_unique<BookmarkMenu>(*this, *mnuBookmarkMenu);
     connect(mnuTool[0], &QAction::triggered, this, &frmMain::showIndex);
     connect(cmdMain[9], &QToolButton::clicked, this, [this] { showOptions(); });
-    program_.currentPlacement = [this] {
-        const Screen& screen = program_.screen;
-        return WindowPlacement{toTwipsY(screen, y()), toTwipsX(screen, x()), toTwipsX(screen, width()),
-                               toTwipsY(screen, height())};
-    };
+    program_.currentPlacement = [this] { return placementToStore(); };
 }
 
 frmMain::~frmMain() {
@@ -349,6 +345,23 @@ void frmMain::ApplyWindowPlacement() {
     move(toPixelsX(screen, placement.left), y());
     resize(toPixelsX(screen, placement.width), height());
     resize(width(), toPixelsY(screen, placement.height));
+    placedAtStart_ = QRect(pos(), size());
+}
+
+WindowPlacement frmMain::placementToStore() const {
+    const Screen& screen = program_.screen;
+    QRect placed(pos(), size());
+    // The compare window tiles this one and on closing puts it back where it stood before.
+    if (compareForm && compareForm->isVisible() && !isMinimized() && !isMaximized() && !isFullScreen()) {
+        const TwipRect& before = compareForm->SavedMainPlacement;
+        placed = QRect(toPixelsX(screen, before.left), toPixelsY(screen, before.top), toPixelsX(screen, before.width),
+                       toPixelsY(screen, before.height));
+    }
+    // Not moved or sized since the start, the window keeps the stored placement: fitted to this
+    // screen, it would shrink for every later run on a larger one or at another scale.
+    if (placed == placedAtStart_) return program_.window;
+    return WindowPlacement{toTwipsY(screen, placed.y()), toTwipsX(screen, placed.x()),
+                           toTwipsX(screen, placed.width()), toTwipsY(screen, placed.height())};
 }
 
 bool frmMain::load() {

@@ -3,11 +3,13 @@
 // small object of its own file.
 #include <QMainWindow>
 #include <QPointer>
+#include <QRect>
 #include <array>
 #include <functional>
 #include <memory>
 
 #include "book_scroll_bar.h"
+#include "window_placement.h"
 
 class QAction;
 class QComboBox;
@@ -158,8 +160,11 @@ private:
     void createControls();
     void createMenus();
     void ApplyWindowPlacement();
+    // What SaveSettings stores for this window.
+    WindowPlacement placementToStore() const;
 
     Program& program_;
+    QRect placedAtStart_;  // where ApplyWindowPlacement put the window, in pixels
     bool closed_ = false;
 };
 
