@@ -15,10 +15,10 @@
 #include <fstream>
 #include <functional>
 
-#include "dialog_input.h"
 #include "fake_program.h"
 #include "help_window.h"
 #include "qt_seams.h"
+#include "user_input.h"
 
 namespace quillora::test {
 namespace {
@@ -98,9 +98,9 @@ TEST_F(HelpViewerTest, EscClosesItWhereverTheFocusIs) {
         viewer.showContents(file);
         QPointer<HelpWindow> window = viewer.window();
         ASSERT_TRUE(window);
-        activate(window);
+        ASSERT_TRUE(activate(*window));
         window->findChild<QWidget*>(where)->setFocus();
-        typeKey(window, Qt::Key_Escape);
+        pressKeyIn(*window, Qt::Key_Escape);
         QCoreApplication::processEvents();
         EXPECT_TRUE(!window || !window->isVisible());
     }

@@ -8,6 +8,8 @@
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QToolButton>
+#include <optional>
+#include <string>
 
 #include "advanced_find.h"
 #include "engine.h"
@@ -285,25 +287,18 @@ TEST_F(AdvancedFindTest, EnterFindsFirstAndEscCloses) {
 TEST_F(AdvancedFindTest, TheAltKeysPressTheButtonsWhileTheDialogIsActive) {
     startAt(40, 5, 16);
     frmHolyTextFind* dialog = openFind();
-    QApplication::setActiveWindow(dialog);
+    // The keys go to the window that has the input focus.
+    ASSERT_TRUE(activate(*dialog));
     dialog->txtFind[0]->setFocus();
     QTest::keyClicks(dialog->txtFind[0], "light");
-    // The keys go to the window that has the input focus.
-    dialog->windowHandle()->requestActivate();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == dialog->windowHandle(); }));
-    const auto altKey = [&](Qt::Key key) {
-        QTest::keyClick(dialog->windowHandle(), key, Qt::AltModifier);
-        // A button's key shows the button pressed for a moment before it clicks.
-        QTest::qWait(200);
-    };
-    altKey(Qt::Key_F);
+    pressMnemonicIn(*dialog, Qt::Key_F);
     EXPECT_EQ(shownVerse(), "Genesis 1:3");
-    altKey(Qt::Key_N);
+    pressMnemonicIn(*dialog, Qt::Key_N);
     EXPECT_EQ(shownVerse(), "Genesis 1:4");
-    altKey(Qt::Key_P);
+    pressMnemonicIn(*dialog, Qt::Key_P);
     EXPECT_EQ(shownVerse(), "Genesis 1:3");
     for (QMenu* menu : window->findChildren<QMenu*>()) EXPECT_FALSE(menu->isVisible()) << menu->title().toStdString();
-    altKey(Qt::Key_C);
+    pressMnemonicIn(*dialog, Qt::Key_C);
     letDeletionsRun();
     EXPECT_FALSE(window->advancedFind);
     EXPECT_EQ(t.program->MainRecordset.kind(), Recordset::Kind::Table);
@@ -430,24 +425,25 @@ TEST_F(AdvancedFindTest, TheCaptionHintsAtTheButtonUnderTheMouse) {
     const QPoint frameTitle(dialog->fraFind->width() / 2, 2);
     const struct {
         QWidget* over;
-        QPoint at;  // (-1, -1): the middle
+        std::optional<QPoint> at;  // none: the middle
         QString caption;
     } steps[] = {
-        {buttons[B::FindFirst], {-1, -1}, "FIND FIRST: Search from beginning for text"},
-        {buttons[B::FindFirst], {4, 4}, "FIND FIRST: Search from beginning for text"},
-        {buttons[B::Close], {-1, -1}, "FIND FIRST: Search from beginning for text"},  // Close changes nothing
-        {buttons[B::FindNext], {-1, -1}, "FIND NEXT: Search from this point forward"},
+        {buttons[B::FindFirst], {}, "FIND FIRST: Search from beginning for text"},
+        {buttons[B::FindFirst], QPoint(4, 4), "FIND FIRST: Search from beginning for text"},
+        {buttons[B::Close], {}, "FIND FIRST: Search from beginning for text"},  // Close changes nothing
+        {buttons[B::FindNext], {}, "FIND NEXT: Search from this point forward"},
         {dialog->fraFind, frameTitle, "Advanced Find"},
-        {buttons[B::FindPrevious], {-1, -1}, "FIND PREVIOUS: Search from this point backward"},
-        {buttons[B::FindPrevious], {6, 5}, "FIND PREVIOUS: Search from this point backward"},
-        {buttons[B::Advanced], {-1, -1}, "QUERY: List only verses matching conditions"},
+        {buttons[B::FindPrevious], {}, "FIND PREVIOUS: Search from this point backward"},
+        {buttons[B::FindPrevious], QPoint(6, 5), "FIND PREVIOUS: Search from this point backward"},
+        {buttons[B::Advanced], {}, "QUERY: List only verses matching conditions"},
         {dialog, background, "Advanced Find"},
-        {buttons[B::Advanced], {-1, -1}, "QUERY: List only verses matching conditions"},
+        {buttons[B::Advanced], {}, "QUERY: List only verses matching conditions"},
     };
     for (const auto& step : steps) {
         moveMouseOver(*step.over, step.at);
         EXPECT_EQ(dialog->windowTitle().toStdString(), step.caption.toStdString())
-            << step.over->objectName().toStdString() << " at " << step.at.x() << "," << step.at.y();
+            << step.over->objectName().toStdString() << " at "
+            << (step.at ? std::to_string(step.at->x()) + "," + std::to_string(step.at->y()) : "the middle");
     }
 }
 

@@ -14,7 +14,6 @@
 
 #include "bookmark_menu.h"
 #include "bookmarks.h"
-#include "dialog_input.h"
 #include "engine.h"
 #include "reference.h"
 #include "frm_add_bookmark.h"
@@ -22,6 +21,7 @@
 #include "query_mode.h"
 #include "reading_window.h"
 #include "settings.h"
+#include "user_input.h"
 
 namespace quillora::test {
 namespace {
@@ -204,7 +204,7 @@ TEST_F(BookmarksTest, SequencesOfTheTwoDialogsAgainstTheSlotsTheMenuAndTheStore)
          {Bush, Praise}, "Exodus 3:4"},
         {"a double click goes to the bookmark",
          [](BookmarksTest& f) {
-             doubleClickLine(f.edit()->lstBookmark, 2);
+             doubleClickRow(*f.edit()->lstBookmark, 2);
          },
          {Creation, Bush, Praise}, "Psalms 150:2"},
         {"the second menu entry after deleting the second goes to the old third",

@@ -13,7 +13,6 @@
 
 #include "bookmark_menu.h"
 #include "command_bar.h"
-#include "dialog_input.h"
 #include "frm_about.h"
 #include "frm_add_bookmark.h"
 #include "frm_bookmarks.h"
@@ -25,6 +24,7 @@
 #include "frm_quick.h"
 #include "help_menu.h"
 #include "reading_window.h"
+#include "user_input.h"
 
 namespace quillora::test {
 namespace {
@@ -35,7 +35,7 @@ protected:
 
     // Alt and the menu's letter open it; the entry's letter chooses in it.
     void chooseFromMenuBar(Qt::Key menu, Qt::Key entry) {
-        typeKey(window.get(), menu, Qt::AltModifier);
+        pressKeyIn(*window, menu, Qt::AltModifier);
         auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         ASSERT_TRUE(popup) << "no menu opened";
         QTest::keyClick(popup, entry);
@@ -58,20 +58,22 @@ protected:
     void addBookmark(double book, double chapter, double verse, const QString& name) {
         startAt(book, chapter, verse);
         giveFocus(window->txtFind);
-        typeKey(window.get(), Qt::Key_Insert, Qt::ControlModifier);
+        pressKeyIn(*window, Qt::Key_Insert, Qt::ControlModifier);
         frmAddBookMark* dialog = bookmarks().addDialog;
         ASSERT_TRUE(dialog && dialog->isVisible());
-        activate(dialog);
-        typeText(dialog, name);
-        expectClosedAfterItsEvent(dialog, [&] { typeKey(dialog, Qt::Key_Return); });
-        activate(window.get());
+        ASSERT_TRUE(activate(*dialog));
+        typeTextIn(*dialog, name);
+        expectClosedAfterItsEvent(dialog, [&] { pressKeyIn(*dialog, Qt::Key_Return); });
+        ASSERT_TRUE(activate(*window));
     }
 
     frmBookmarks* openEditDialog() {
         bookmarks().mnuBookmark[1]->trigger();
         frmBookmarks* dialog = bookmarks().editDialog;
         EXPECT_TRUE(dialog && dialog->isVisible());
-        if (dialog) activate(dialog);
+        if (dialog) {
+            EXPECT_TRUE(activate(*dialog));
+        }
         return dialog;
     }
 
@@ -107,38 +109,38 @@ TEST_F(DialogInputTest, TheEditBoxHoldsANameOnlyOnceItsRowIsChosen) {
     EXPECT_TRUE(dialog->lstBookmark->selectedItems().isEmpty());
     EXPECT_EQ(dialog->txtEditBookMark->text(), "");
 
-    clickLine(dialog->lstBookmark, 1);
+    clickRow(*dialog->lstBookmark, 1);
     EXPECT_EQ(dialog->txtEditBookMark->text(), "The bush");
     EXPECT_EQ(dialog->txtEditBookMark->selectedText(), "The bush");
 
     // Typed over the chosen name, Update (Alt+U) renames; the box is emptied and no line is chosen.
     dialog->txtEditBookMark->setFocus();
-    typeText(dialog, "Burning bush");
-    typeMnemonic(dialog, Qt::Key_U);
+    typeTextIn(*dialog, "Burning bush");
+    pressMnemonicIn(*dialog, Qt::Key_U);
     EXPECT_EQ(lines(dialog->lstBookmark), (QStringList{"Creation", "Burning bush", "Praise"}));
     EXPECT_EQ(dialog->txtEditBookMark->text(), "");
     EXPECT_TRUE(dialog->lstBookmark->selectedItems().isEmpty());
 
     // Back in front after the reading window had the focus, the box is still empty.
-    activate(window.get());
+    ASSERT_TRUE(activate(*window));
     QCoreApplication::processEvents();
-    activate(dialog);
+    ASSERT_TRUE(activate(*dialog));
     dialog->lstBookmark->setFocus();
     QCoreApplication::processEvents();
     EXPECT_EQ(dialog->txtEditBookMark->text(), "");
 
     // Delete (Alt+D) leaves no deleted name behind.
-    clickLine(dialog->lstBookmark, 0);
+    clickRow(*dialog->lstBookmark, 0);
     EXPECT_EQ(dialog->txtEditBookMark->text(), "Creation");
-    typeMnemonic(dialog, Qt::Key_D);
+    pressMnemonicIn(*dialog, Qt::Key_D);
     EXPECT_EQ(lines(dialog->lstBookmark), (QStringList{"Burning bush", "Praise"}));
     EXPECT_EQ(dialog->txtEditBookMark->text(), "");
 
     // The arrow keys choose a line too: the first, then the next.
     dialog->lstBookmark->setFocus();
-    typeKey(dialog, Qt::Key_Down);
+    pressKeyIn(*dialog, Qt::Key_Down);
     EXPECT_EQ(dialog->txtEditBookMark->text(), "Burning bush");
-    typeKey(dialog, Qt::Key_Down);
+    pressKeyIn(*dialog, Qt::Key_Down);
     EXPECT_EQ(dialog->txtEditBookMark->text(), "Praise");
     EXPECT_TRUE(t.messages.shown.empty());
 }
@@ -147,16 +149,16 @@ TEST_F(DialogInputTest, ANameTypedWithNoRowChosenIsNeverDroppedWithoutAWord) {
     addThree();
     frmBookmarks* dialog = openEditDialog();
     ASSERT_TRUE(dialog);
-    clickOn(dialog->txtEditBookMark);
-    typeText(dialog, "Renamed");
+    clickOn(*dialog->txtEditBookMark);
+    typeTextIn(*dialog, "Renamed");
     const struct {
         const char* what;
         std::function<void()> gesture;
     } refusals[] = {
-        {"Enter in the box", [&] { typeKey(dialog, Qt::Key_Return); }},
-        {"a click on Update", [&] { clickOn(dialog->cmdBookmark[0]); }},
-        {"Alt+O", [&] { typeMnemonic(dialog, Qt::Key_O); }},
-        {"a click on Ok", [&] { clickOn(dialog->cmdBookmark[4]); }},
+        {"Enter in the box", [&] { pressKeyIn(*dialog, Qt::Key_Return); }},
+        {"a click on Update", [&] { clickOn(*dialog->cmdBookmark[0]); }},
+        {"Alt+O", [&] { pressMnemonicIn(*dialog, Qt::Key_O); }},
+        {"a click on Ok", [&] { clickOn(*dialog->cmdBookmark[4]); }},
     };
     for (const auto& refusal : refusals) {
         SCOPED_TRACE(refusal.what);
@@ -175,10 +177,10 @@ TEST_F(DialogInputTest, ANameTypedWithNoRowChosenIsNeverDroppedWithoutAWord) {
 
     // Typed over a chosen line's name, Ok takes it as Update would.
     t.messages.shown.clear();
-    clickLine(dialog->lstBookmark, 2);
+    clickRow(*dialog->lstBookmark, 2);
     dialog->txtEditBookMark->setFocus();
-    typeText(dialog, "Psalm 150");
-    expectClosedAfterItsEvent(dialog, [&] { typeMnemonic(dialog, Qt::Key_O); });
+    typeTextIn(*dialog, "Psalm 150");
+    expectClosedAfterItsEvent(dialog, [&] { pressMnemonicIn(*dialog, Qt::Key_O); });
     EXPECT_EQ(bookmarkNames(), (QStringList{"Creation", "The bush", "Psalm 150"}));
     EXPECT_TRUE(t.messages.shown.empty());
 }
@@ -191,41 +193,41 @@ TEST_F(DialogInputTest, TheEditDialogsGesturesThatCloseIt) {
         QStringList kept;
     } cases[] = {
         {"a double click on a line goes there",
-         [](frmBookmarks& d) { doubleClickLine(d.lstBookmark, 2); }, "Psalms 150:2",
+         [](frmBookmarks& d) { doubleClickRow(*d.lstBookmark, 2); }, "Psalms 150:2",
          {"Creation", "The bush", "Praise"}},
         {"a chosen line and Alt+G go there",
          [](frmBookmarks& d) {
-             clickLine(d.lstBookmark, 1);
-             typeMnemonic(&d, Qt::Key_G);
+             clickRow(*d.lstBookmark, 1);
+             pressMnemonicIn(d, Qt::Key_G);
          },
          "Exodus 3:4", {"Creation", "The bush", "Praise"}},
         {"Go to clicked after a deletion commits it",
          [](frmBookmarks& d) {
-             clickLine(d.lstBookmark, 0);
-             clickOn(d.cmdBookmark[2]);
-             clickLine(d.lstBookmark, 0);
-             clickOn(d.cmdBookmark[1]);
+             clickRow(*d.lstBookmark, 0);
+             clickOn(*d.cmdBookmark[2]);
+             clickRow(*d.lstBookmark, 0);
+             clickOn(*d.cmdBookmark[1]);
          },
          "Exodus 3:4", {"The bush", "Praise"}},
         {"Esc drops a deletion",
          [](frmBookmarks& d) {
-             clickLine(d.lstBookmark, 0);
-             clickOn(d.cmdBookmark[2]);
-             typeKey(&d, Qt::Key_Escape);
+             clickRow(*d.lstBookmark, 0);
+             clickOn(*d.cmdBookmark[2]);
+             pressKeyIn(d, Qt::Key_Escape);
          },
          "Genesis 2:7", {"Creation", "The bush", "Praise"}},
         {"Alt+C drops a deletion",
          [](frmBookmarks& d) {
-             clickLine(d.lstBookmark, 0);
-             clickOn(d.cmdBookmark[2]);
-             typeMnemonic(&d, Qt::Key_C);
+             clickRow(*d.lstBookmark, 0);
+             clickOn(*d.cmdBookmark[2]);
+             pressMnemonicIn(d, Qt::Key_C);
          },
          "Genesis 2:7", {"Creation", "The bush", "Praise"}},
         {"Ok clicked commits a deletion",
          [](frmBookmarks& d) {
-             clickLine(d.lstBookmark, 1);
-             clickOn(d.cmdBookmark[2]);
-             clickOn(d.cmdBookmark[4]);
+             clickRow(*d.lstBookmark, 1);
+             clickOn(*d.cmdBookmark[2]);
+             clickOn(*d.cmdBookmark[4]);
          },
          "Genesis 2:7", {"Creation", "Praise"}},
     };
@@ -247,7 +249,7 @@ TEST_F(DialogInputTest, TheEditDialogsGesturesThatCloseIt) {
                       window->cboVerse->currentText(),
                   QString::fromStdString(shownVerse()));
         EXPECT_TRUE(t.messages.shown.empty());
-        activate(window.get());
+        ASSERT_TRUE(activate(*window));
     }
 }
 
@@ -258,27 +260,27 @@ TEST_F(DialogInputTest, TheAddDialogsButtonsAndKeys) {
         std::function<void(frmAddBookMark&)> gesture;
         QStringList added;
     } cases[] = {
-        {"Enter takes the name", "Creation", [](frmAddBookMark& d) { typeKey(&d, Qt::Key_Return); }, {"Creation"}},
-        {"Alt+O takes it", "Light", [](frmAddBookMark& d) { typeMnemonic(&d, Qt::Key_O); }, {"Light"}},
-        {"Ok clicked takes it", "Day", [](frmAddBookMark& d) { clickOn(d.cmdAddBookMark[0]); }, {"Day"}},
-        {"Esc drops it", "Gone", [](frmAddBookMark& d) { typeKey(&d, Qt::Key_Escape); }, {}},
-        {"Alt+C drops it", "Gone", [](frmAddBookMark& d) { typeMnemonic(&d, Qt::Key_C); }, {}},
-        {"Cancel clicked drops it", "Gone", [](frmAddBookMark& d) { clickOn(d.cmdAddBookMark[1]); }, {}},
+        {"Enter takes the name", "Creation", [](frmAddBookMark& d) { pressKeyIn(d, Qt::Key_Return); }, {"Creation"}},
+        {"Alt+O takes it", "Light", [](frmAddBookMark& d) { pressMnemonicIn(d, Qt::Key_O); }, {"Light"}},
+        {"Ok clicked takes it", "Day", [](frmAddBookMark& d) { clickOn(*d.cmdAddBookMark[0]); }, {"Day"}},
+        {"Esc drops it", "Gone", [](frmAddBookMark& d) { pressKeyIn(d, Qt::Key_Escape); }, {}},
+        {"Alt+C drops it", "Gone", [](frmAddBookMark& d) { pressMnemonicIn(d, Qt::Key_C); }, {}},
+        {"Cancel clicked drops it", "Gone", [](frmAddBookMark& d) { clickOn(*d.cmdAddBookMark[1]); }, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         t.program->BookmarkTable = {};
         window->CreateMenu();
         giveFocus(window->txtFind);
-        typeKey(window.get(), Qt::Key_Insert, Qt::ControlModifier);
+        pressKeyIn(*window, Qt::Key_Insert, Qt::ControlModifier);
         frmAddBookMark* dialog = bookmarks().addDialog;
         ASSERT_TRUE(dialog && dialog->isVisible());
-        activate(dialog);
+        ASSERT_TRUE(activate(*dialog));
         EXPECT_EQ(QApplication::focusWidget(), dialog->txtAddBookMark);
-        typeText(dialog, c.typed);
+        typeTextIn(*dialog, c.typed);
         expectClosedAfterItsEvent(dialog, [&] { c.gesture(*dialog); });
         EXPECT_EQ(bookmarkNames(), c.added);
-        activate(window.get());
+        ASSERT_TRUE(activate(*window));
     }
 }
 
@@ -288,25 +290,25 @@ TEST_F(DialogInputTest, TheOptionsDialogFromItsMenuEntriesWithEnterAsOkAndEscAsC
         int tab;
         std::function<void(frmOptions&)> gesture;
     } cases[] = {
-        {Qt::Key_M, 0, [](frmOptions& d) { typeKey(&d, Qt::Key_Escape); }},
-        {Qt::Key_N, 2, [](frmOptions& d) { typeKey(&d, Qt::Key_Return); }},
-        {Qt::Key_Q, 1, [](frmOptions& d) { clickOn(d.cdmOption[0]); }},
-        {Qt::Key_G, 3, [](frmOptions& d) { clickOn(d.cdmOption[1]); }},
+        {Qt::Key_M, 0, [](frmOptions& d) { pressKeyIn(d, Qt::Key_Escape); }},
+        {Qt::Key_N, 2, [](frmOptions& d) { pressKeyIn(d, Qt::Key_Return); }},
+        {Qt::Key_Q, 1, [](frmOptions& d) { clickOn(*d.cdmOption[0]); }},
+        {Qt::Key_G, 3, [](frmOptions& d) { clickOn(*d.cdmOption[1]); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tab);
         chooseFromMenuBar(Qt::Key_O, c.entry);
         frmOptions* dialog = window->optionsForm;
         ASSERT_TRUE(dialog && dialog->isVisible());
-        activate(dialog);
+        ASSERT_TRUE(activate(*dialog));
         EXPECT_EQ(dialog->tabOptions->currentIndex(), c.tab);
         EXPECT_TRUE(t.program->OptionsDialogOpen);
         expectClosedAfterItsEvent(dialog, [&] { c.gesture(*dialog); });
         EXPECT_FALSE(t.program->OptionsDialogOpen);
-        activate(window.get());
+        ASSERT_TRUE(activate(*window));
     }
     // Ctrl+O opens the General tab.
-    typeKey(window.get(), Qt::Key_O, Qt::ControlModifier);
+    pressKeyIn(*window, Qt::Key_O, Qt::ControlModifier);
     ASSERT_TRUE(window->optionsForm && window->optionsForm->isVisible());
     EXPECT_EQ(window->optionsForm->tabOptions->currentIndex(), 3);
 }
@@ -316,28 +318,28 @@ TEST_F(DialogInputTest, TheCompareWindowsKeysButtonsAndMenu) {
         const char* what;
         std::function<void(frmCompare&)> gesture;
     } cases[] = {
-        {"Esc", [](frmCompare& c) { typeKey(&c, Qt::Key_Escape); }},
-        {"Alt+C", [](frmCompare& c) { typeMnemonic(&c, Qt::Key_C); }},
-        {"Close clicked", [](frmCompare& c) { clickOn(c.Command1); }},
-        {"Ctrl+X", [](frmCompare& c) { typeKey(&c, Qt::Key_X, Qt::ControlModifier); }},
+        {"Esc", [](frmCompare& c) { pressKeyIn(c, Qt::Key_Escape); }},
+        {"Alt+C", [](frmCompare& c) { pressMnemonicIn(c, Qt::Key_C); }},
+        {"Close clicked", [](frmCompare& c) { clickOn(*c.Command1); }},
+        {"Ctrl+X", [](frmCompare& c) { pressKeyIn(c, Qt::Key_X, Qt::ControlModifier); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         startAt(1, 2, 7);
-        typeKey(window.get(), Qt::Key_T, Qt::ControlModifier);
+        pressKeyIn(*window, Qt::Key_T, Qt::ControlModifier);
         frmCompare* compare = window->compareForm;
         ASSERT_TRUE(compare && compare->isVisible());
-        activate(compare);
+        ASSERT_TRUE(activate(*compare));
         EXPECT_TRUE(compare->txtCompare->toPlainText().startsWith("Genesis 2:7"));
         // The reading window moves on; Enter and Alt+S bring the compare window after it.
         startAt(1, 5, 3);
-        typeKey(compare, Qt::Key_Return);
+        pressKeyIn(*compare, Qt::Key_Return);
         EXPECT_TRUE(compare->txtCompare->toPlainText().startsWith("Genesis 5:3"));
         startAt(2, 1, 2);
-        typeMnemonic(compare, Qt::Key_S);
+        pressMnemonicIn(*compare, Qt::Key_S);
         EXPECT_TRUE(compare->txtCompare->toPlainText().startsWith("Exodus 1:2"));
         expectClosedAfterItsEvent(compare, [&] { c.gesture(*compare); });
-        activate(window.get());
+        ASSERT_TRUE(activate(*window));
     }
 }
 
@@ -351,25 +353,25 @@ TEST_F(DialogInputTest, TheHelpMenuAndTheAdvancedSearchFromTheKeyboard) {
         std::function<void(QWidget&)> gesture;
     } cases[] = {
         {Qt::Key_H, [&]() -> QWidget* { return window->helpMenu->quickHelp; },
-         [](QWidget& w) { typeMnemonic(&w, Qt::Key_C); }},
+         [](QWidget& w) { pressMnemonicIn(w, Qt::Key_C); }},
         {Qt::Key_H, [&]() -> QWidget* { return window->helpMenu->quickHelp; },
-         [](QWidget& w) { typeKey(&w, Qt::Key_Escape); }},
+         [](QWidget& w) { pressKeyIn(w, Qt::Key_Escape); }},
         {Qt::Key_Q, [&]() -> QWidget* { return window->helpMenu->quickKeys; },
-         [](QWidget& w) { typeKey(&w, Qt::Key_Return); }},
+         [](QWidget& w) { pressKeyIn(w, Qt::Key_Return); }},
         {Qt::Key_Q, [&]() -> QWidget* { return window->helpMenu->quickKeys; },
-         [](QWidget& w) { typeMnemonic(&w, Qt::Key_O); }},
+         [](QWidget& w) { pressMnemonicIn(w, Qt::Key_O); }},
         {Qt::Key_A, [&]() -> QWidget* { return window->helpMenu->about; },
-         [](QWidget& w) { typeKey(&w, Qt::Key_Escape); }},
+         [](QWidget& w) { pressKeyIn(w, Qt::Key_Escape); }},
         {Qt::Key_A, [&]() -> QWidget* { return window->helpMenu->about; },
-         [](QWidget& w) { clickOn(static_cast<frmAbout&>(w).cmdOk); }},
+         [](QWidget& w) { clickOn(*static_cast<frmAbout&>(w).cmdOk); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(QKeySequence(c.entry).toString().toStdString());
-        activate(window.get());
+        ASSERT_TRUE(activate(*window));
         chooseFromMenuBar(Qt::Key_H, c.entry);
         QWidget* opened = c.opened();
         ASSERT_TRUE(opened && opened->isVisible());
-        activate(opened);
+        ASSERT_TRUE(activate(*opened));
         expectClosedAfterItsEvent(opened, [&] { c.gesture(*opened); });
     }
 }
@@ -378,10 +380,10 @@ TEST_F(DialogInputTest, TheQuickKeyListingStaysInFrontAndLeavesTheKeysToThePage)
     chooseFromMenuBar(Qt::Key_H, Qt::Key_Q);
     frmQuick* quick = window->helpMenu->quickKeys;
     ASSERT_TRUE(quick && quick->isVisible());
-    activate(quick);
+    ASSERT_TRUE(activate(*quick));
     startAt(1, 1, 1);
     // The user clicks the reading window: the listing comes back in front, the keys stay there.
-    activate(window.get());
+    ASSERT_TRUE(activate(*window));
     QCoreApplication::processEvents();
     EXPECT_TRUE(quick->isVisible());
     EXPECT_EQ(QApplication::activeWindow(), window.get());
@@ -408,27 +410,27 @@ TEST_F(DialogInputTest, AScreenReaderHearsWhatEachBoxStandsForAndTheSplitterIsNo
     EXPECT_EQ(splitter->role(), QAccessible::Separator);
     EXPECT_EQ(splitter->text(QAccessible::Name), "Splitter between page and note");
 
-    typeKey(window.get(), Qt::Key_T, Qt::ControlModifier);
+    pressKeyIn(*window, Qt::Key_T, Qt::ControlModifier);
     frmCompare* compare = window->compareForm;
     ASSERT_TRUE(compare);
     EXPECT_EQ(spokenLabels(compare->cboBook), QStringList{"Book"});
     EXPECT_EQ(spokenLabels(compare->cboChapter), QStringList{"Chapter"});
     EXPECT_EQ(spokenLabels(compare->cboVerse), QStringList{"Verse"});
-    typeKey(compare, Qt::Key_Escape);
+    pressKeyIn(*compare, Qt::Key_Escape);
     QCoreApplication::processEvents();
 
-    activate(window.get());
+    ASSERT_TRUE(activate(*window));
     chooseFromMenuBar(Qt::Key_H, Qt::Key_H);
     frmHelp* quick = window->helpMenu->quickHelp;
     ASSERT_TRUE(quick);
     const QStringList samples{"Testament", "Book", "Chapter", "Verse"};
     for (size_t i = 0; i < quick->Combo1.size(); ++i)
         EXPECT_TRUE(spokenLabels(quick->Combo1[i]).contains(samples[static_cast<qsizetype>(i)])) << i;
-    typeKey(quick, Qt::Key_Escape);
+    pressKeyIn(*quick, Qt::Key_Escape);
     QCoreApplication::processEvents();
 
-    activate(window.get());
-    typeKey(window.get(), Qt::Key_S, Qt::ControlModifier);
+    ASSERT_TRUE(activate(*window));
+    pressKeyIn(*window, Qt::Key_S, Qt::ControlModifier);
     frmQuery* query = window->queryForm;
     ASSERT_TRUE(query && query->isVisible());
     for (size_t i = 0; i < query->cboAndOr.size(); ++i) {

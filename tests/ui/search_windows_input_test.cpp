@@ -271,23 +271,18 @@ TEST_F(SearchWindowsInputTest, TheQueryDialogAnswersTheMenuItsMnemonicsEnterAndE
     ASSERT_TRUE(dialog && dialog->isVisible());
     ASSERT_TRUE(activate(*dialog));
     ASSERT_EQ(QApplication::focusWidget(), dialog->txtQuery[0]);
-    const auto typed = [&](const char* text) { QTest::keyClicks(QApplication::focusWidget(), text); };
-    const auto mnemonic = [&](Qt::Key key) {
-        pressKeyIn(*dialog, key, Qt::AltModifier);
-        QTest::qWait(250);  // a mnemonic shows its button pressed for a moment before it clicks
-    };
 
-    typed("light");
+    typeTextIn(*dialog, "light");
     pressKeyIn(*dialog, Qt::Key_Tab);  // to the connector of the second text
     pressKeyIn(*dialog, Qt::Key_Tab);
-    typed("God");
-    mnemonic(Qt::Key_F);  // Clear Form
+    typeTextIn(*dialog, "God");
+    pressMnemonicIn(*dialog, Qt::Key_F);  // Clear Form
     EXPECT_TRUE(dialog->txtQuery[0]->text().isEmpty());
     EXPECT_TRUE(dialog->txtQuery[1]->text().isEmpty());
     EXPECT_TRUE(dialog->isVisible());
-    mnemonic(Qt::Key_H);
+    pressMnemonicIn(*dialog, Qt::Key_H);
     EXPECT_TRUE(dialog->lblHelp->isVisible());
-    mnemonic(Qt::Key_C);  // Cancel
+    pressMnemonicIn(*dialog, Qt::Key_C);  // Cancel
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_FALSE(t.program->QueryActive);
 
@@ -301,8 +296,8 @@ TEST_F(SearchWindowsInputTest, TheQueryDialogAnswersTheMenuItsMnemonicsEnterAndE
     pressKeyIn(*window, Qt::Key_S, Qt::ControlModifier);
     ASSERT_TRUE(dialog->isVisible() && activate(*dialog));
     dialog->txtQuery[0]->clear();
-    typed("darkness");
-    mnemonic(Qt::Key_O);
+    typeTextIn(*dialog, "darkness");
+    pressMnemonicIn(*dialog, Qt::Key_O);
     QCoreApplication::processEvents();
     EXPECT_TRUE(t.program->QueryActive);
     EXPECT_FALSE(dialog->isVisible());
@@ -313,7 +308,7 @@ TEST_F(SearchWindowsInputTest, TheQueryDialogAnswersTheMenuItsMnemonicsEnterAndE
     pressKeyIn(*window, Qt::Key_S, Qt::ControlModifier);
     ASSERT_TRUE(dialog->isVisible() && activate(*dialog));
     dialog->txtQuery[0]->clear();
-    typed("firmament");
+    typeTextIn(*dialog, "firmament");
     pressKeyIn(*dialog, Qt::Key_Return);
     QCoreApplication::processEvents();
     EXPECT_TRUE(t.program->QueryActive);
@@ -390,14 +385,10 @@ TEST_F(SearchWindowsInputTest, TheNoteSearchAnswersItsKeysMnemonicsAndClicks) {
     ASSERT_TRUE(dialog && dialog->isVisible() && activate(*dialog));
     ASSERT_EQ(QApplication::focusWidget(), dialog->txtNoteSearch);
     QTest::keyClicks(dialog->txtNoteSearch, "covenant");
-    const auto mnemonic = [&](Qt::Key key) {
-        pressKeyIn(*dialog, key, Qt::AltModifier);
-        QTest::qWait(250);  // a mnemonic shows its button pressed for a moment before it clicks
-    };
     const std::pair<std::function<void()>, const char*> steps[] = {
         {[&] { pressKeyIn(*dialog, Qt::Key_Return); }, "Genesis 1:5"},  // Find First
-        {[&] { mnemonic(Qt::Key_N); }, "Genesis 2:4"},
-        {[&] { mnemonic(Qt::Key_P); }, "Genesis 1:5"},
+        {[&] { pressMnemonicIn(*dialog, Qt::Key_N); }, "Genesis 2:4"},
+        {[&] { pressMnemonicIn(*dialog, Qt::Key_P); }, "Genesis 1:5"},
         {[&] { clickOn(*dialog->cmdNoteSearch[2]); }, "Genesis 2:4"},
         {[&] { clickOn(*dialog->cmdNoteSearch[3]); }, "Genesis 1:5"},
     };
@@ -413,7 +404,7 @@ TEST_F(SearchWindowsInputTest, TheNoteSearchAnswersItsKeysMnemonicsAndClicks) {
 
     const std::pair<const char*, std::function<void()>> closings[] = {
         {"Esc", [&] { pressKeyIn(*dialog, Qt::Key_Escape); }},
-        {"Alt+C", [&] { mnemonic(Qt::Key_C); }},
+        {"Alt+C", [&] { pressMnemonicIn(*dialog, Qt::Key_C); }},
         {"a click on Close", [&] { clickOn(*dialog->cmdNoteSearch[1]); }},
     };
     for (const auto& [what, closing] : closings) {
