@@ -48,8 +48,11 @@ TEST(PairIndex, TheRowsHoldingEveryPairOfTheText) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(candidates(index, c.needle), c.rows) << c.needle;
-        for (size_t row = 0; row + 1 < rows.starts.size(); ++row)
-            if (rows.holds(row, c.needle)) EXPECT_TRUE(index.candidates(c.needle).test(row)) << c.needle << " " << row;
+        for (size_t row = 0; row + 1 < rows.starts.size(); ++row) {
+            if (rows.holds(row, c.needle)) {
+                EXPECT_TRUE(index.candidates(c.needle).test(row)) << c.needle << " " << row;
+            }
+        }
     }
 }
 

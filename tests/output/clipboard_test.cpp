@@ -88,8 +88,12 @@ TEST_F(ClipboardTest, CopyTakesThePageSelectionFirstThenTheNotes) {
         // The pane copied from has its caret at its start.
         const bool pageCopied = c.way != Way::PopUp && !c.pageSelection.isEmpty();
         const bool noteCopied = c.way != Way::PopUp && c.pageSelection.isEmpty() && !c.noteSelection.isEmpty();
-        if (pageCopied) EXPECT_EQ(window->txtMain->textCursor().position(), 0) << c.what;
-        if (noteCopied) EXPECT_EQ(window->txtNote->textCursor().position(), 0) << c.what;
+        if (pageCopied) {
+            EXPECT_EQ(window->txtMain->textCursor().position(), 0) << c.what;
+        }
+        if (noteCopied) {
+            EXPECT_EQ(window->txtNote->textCursor().position(), 0) << c.what;
+        }
     }
 }
 

@@ -28,8 +28,9 @@ void FakeHelpViewer::quit(const QString& helpFile) { calls.push_back({"quit", he
 namespace {
 template <typename T>
 std::optional<T> next(std::deque<std::optional<T>>& queue) {
-    if (queue.empty()) return std::nullopt;
-    std::optional<T> answer = queue.front();
+    std::optional<T> answer;
+    if (queue.empty()) return answer;
+    answer.swap(queue.front());
     queue.pop_front();
     return answer;
 }

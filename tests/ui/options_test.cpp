@@ -220,7 +220,9 @@ TEST_F(OptionsTest, ThePreviewShowsEachButtonsChoiceAndThePreferencesWaitForOk) 
         c.button(*dialog)->click();
         EXPECT_TRUE(t.dialogs.fonts.empty());
         EXPECT_TRUE(t.dialogs.colors.empty());
-        if (c.font) EXPECT_EQ(t.dialogs.fontPresets.size(), fontsBefore + 1);
+        if (c.font) {
+            EXPECT_EQ(t.dialogs.fontPresets.size(), fontsBefore + 1);
+        }
         c.check(*dialog);
         EXPECT_EQ(t.program->prefs, Preferences{});
         dialog->cdmOption[1]->click();
