@@ -1,5 +1,6 @@
-// The reading window's controls in a query: the book scroll bar refuses once for one click,
-// however long its button is held, and a change of translation ends the query.
+// The reading window's controls in a query: the book scroll bar refuses once for one click and a
+// spin arrow at an end tells so once, however long its button is held, and a change of
+// translation ends the query.
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
@@ -8,9 +9,11 @@
 #include <QStyleOptionSlider>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QToolButton>
 
 #include "query_mode.h"
 #include "reading_window.h"
+#include "spin_button.h"
 
 namespace quillora::test {
 namespace {
@@ -81,6 +84,40 @@ TEST_F(QueryControlsTest, OneClickOnTheBookBarIsRefusedOnceHoweverLongItIsHeld) 
         EXPECT_EQ(bar->value(), before + click.step);
         EXPECT_EQ(shownVerse(), "Genesis 1:3");
         EXPECT_TRUE(t.program->QueryActive);
+    }
+}
+
+// A spin arrow held at either end of the verses: its auto-repeat would bring the box back once
+// for every step repeated behind it.
+TEST_F(QueryControlsTest, ASpinArrowHeldAtAnEndIsToldOnce) {
+    const struct {
+        const char* what;
+        QToolButton* SpinButton::*arrow;
+        int clicksBefore;  // down steps to the end first
+        const char* told;
+        const char* shown;
+    } holds[] = {{"up at the first match", &SpinButton::upArrow, 0, "You are at the beginning", "Genesis 1:3"},
+                 {"down at the last match", &SpinButton::downArrow, 2, "There are no more verses", "Genesis 1:5"}};
+    for (const auto& hold : holds) {
+        SCOPED_TRACE(hold.what);
+        QToolButton* arrow = window->SpinQuery->*hold.arrow;
+        for (int i = 0; i < hold.clicksBefore; ++i) QTest::mouseClick(window->SpinQuery->downArrow, Qt::LeftButton);
+        ASSERT_EQ(shownVerse(), hold.shown);
+        t.messages.shown.clear();
+        bool read = false;
+        t.messages.whileShown = [&](const QString&) {
+            if (read) return;
+            read = true;
+            QTest::qWait(700);
+        };
+        QTest::mousePress(arrow, Qt::LeftButton);
+        QTest::qWait(700);
+        QTest::mouseRelease(arrow, Qt::LeftButton);
+        QTest::qWait(100);
+        t.messages.whileShown = nullptr;
+        ASSERT_EQ(t.messages.shown.size(), 1u);
+        EXPECT_EQ(t.messages.shown[0].first, hold.told);
+        EXPECT_EQ(shownVerse(), hold.shown);
     }
 }
 

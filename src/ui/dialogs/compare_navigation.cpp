@@ -149,6 +149,7 @@ void frmCompare::SpinQuery_SpinDown() {
         ignoringErrors([&] { records_.moveLast(); });
         UpdateCompareText();
         restoreDefaultPointer();
+        SpinQuery->stopRepeating();
         program_.messages.show("There are no more verses");
     }
     restoreDefaultPointer();
@@ -164,6 +165,7 @@ void frmCompare::SpinQuery_SpinUp() {
         ignoringErrors([&] { records_.moveFirst(); });
         UpdateCompareText();
         restoreDefaultPointer();
+        SpinQuery->stopRepeating();
         program_.messages.show("You are at the beginning");
     }
     restoreDefaultPointer();

@@ -272,6 +272,7 @@ void Navigation::SpinQuery_SpinDown() {
         ignoringErrors([&] { records.movePrevious(); });
         page_.UpDateBibleText();
         restoreDefaultPointer();
+        c_.spin.stopRepeating();
         program_.messages.show("There are no more verses");
     }
     afterSpin();
@@ -288,6 +289,7 @@ void Navigation::SpinQuery_SpinUp() {
         page_.UpDateBibleText();
         if (formatText_) formatText_();
         restoreDefaultPointer();
+        c_.spin.stopRepeating();
         program_.messages.show("You are at the beginning");
     }
     afterSpin();

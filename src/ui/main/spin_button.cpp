@@ -21,6 +21,12 @@ SpinButton::SpinButton(QWidget* parent) : QWidget(parent) {
     connect(downArrow, &QToolButton::clicked, this, &SpinButton::spinDown);
 }
 
+void SpinButton::stopRepeating() {
+    for (QToolButton* arrow : {upArrow, downArrow}) {
+        if (arrow->isDown()) arrow->setDown(false);
+    }
+}
+
 void SpinButton::resizeEvent(QResizeEvent*) {
     const int half = height() / 2;
     upArrow->setGeometry(0, 0, width(), half);

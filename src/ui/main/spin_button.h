@@ -13,6 +13,10 @@ public:
     QToolButton* upArrow;
     QToolButton* downArrow;
 
+    // Ends the repeating of a held arrow's step, before a message box: the box would come back
+    // once for every step repeated behind it. The step already taken stands.
+    void stopRepeating();
+
 signals:
     void spinUp();
     void spinDown();
