@@ -83,9 +83,14 @@ std::optional<QFont> QtCommonDialog::chooseFont(const QFont& preset, QWidget* pa
     // it may select an oblique face for an upright font, and OK would change the font.
     QFont shown = preset;
     if (const QString style = faceStyleName(preset); !style.isEmpty()) shown.setStyleName(style);
-    bool chosen = false;
-    const QFont font = QFontDialog::getFont(&chosen, shown, parent);
-    if (!chosen) return std::nullopt;
+    QFontDialog dialog(shown, parent);
+    const QFont opened = dialog.currentFont();
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    QFont font = dialog.selectedFont();
+    // A slant or weight the family has no face for is one the dialog cannot show: it stays as it
+    // was unless the user chose another.
+    if (font.italic() == opened.italic()) font.setItalic(preset.italic());
+    if (font.weight() == opened.weight()) font.setWeight(preset.weight());
     return font;
 }
 
