@@ -4,7 +4,7 @@
 // when missing (bench_kjv.h). The note update works on a copy in a temporary folder, never on
 // that file.
 //
-// Targets (see DESIGN.md, "The engine"): open + table + index + seek + 11 rows <= 30 ms;
+// Targets: open + table + index + seek + 11 rows <= 30 ms;
 // seek <= 50 us; move next / previous <= 2 us; a find over the whole text that matches
 // nothing <= 3 ms; the query dynaset of one term <= 3 ms, of seven terms <= 15 ms; a durable
 // note update <= 1 ms (whatever fsync on this disk allows).

@@ -1,6 +1,6 @@
 #pragma once
-// Twips to pixels and back, with the screen's twips per pixel. Positions and sizes keep the
-// design's twips; they become pixels only where a control is placed.
+// Twips to pixels and back, with the screen's twips per pixel. Positions and sizes are kept in
+// twips, as the windows are laid out; they become pixels only where a control is placed.
 #include <cmath>
 
 #include "seams.h"

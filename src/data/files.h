@@ -1,5 +1,5 @@
 #pragma once
-// File names as the program's design treats them: letter case is ignored, and the fixed
+// File names as the program treats them on every system: letter case is ignored, and the fixed
 // places ("c:\quillora\", "d:\quillora\", the current folder) map to folders of this system.
 #include <optional>
 #include <string>
@@ -32,8 +32,8 @@ std::optional<std::string> resolvePath(const std::string& path, const std::strin
 // once). Folders, empty or malformed names and unreadable files give false; nothing is reported.
 bool FileExists(const std::string& path, const std::string& relativeTo);
 
-// The resolved path of the last candidate that exists, or nothing: the design's searches let
-// each later find replace the earlier one.
+// The resolved path of the last candidate that exists, or nothing: in these searches each later
+// find replaces the earlier one.
 std::optional<std::string> lastExisting(const std::vector<std::string>& candidates, const std::string& relativeTo);
 // The resolved path of the first candidate that exists, or nothing.
 std::optional<std::string> firstExisting(const std::vector<std::string>& candidates, const std::string& relativeTo);

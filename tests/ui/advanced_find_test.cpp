@@ -146,7 +146,7 @@ TEST_F(AdvancedFindTest, LoadsAtTheLowerRightHoldingTheVerseBeingRead) {
     ASSERT_TRUE(dialog);
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(dialog->windowTitle(), "Advanced Find");
-    // At least the design's size; wider only where the captions need it.
+    // At least its fixed size; wider only where the captions need it.
     EXPECT_GE(dialog->width(), 5640 / 15);
     EXPECT_GE(dialog->height(), 2805 / 15);
     // 100 twips from the right edge and 390 from the bottom, to a pixel.

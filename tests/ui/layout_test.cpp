@@ -70,7 +70,7 @@ TEST(MainLayoutMath, RectanglesFollowTheWindowSizeAndNoteHeight) {
     }
 }
 
-// The panel's four groups at their design spans: dialog buttons, find, navigation boxes, help.
+// The panel's four groups at their fixed spans: dialog buttons, find, navigation boxes, help.
 TEST(MainLayoutMath, ToolPanelGroupsWrapToNewRowsRatherThanLeaveThePanel) {
     const std::vector<PanelSpan> groups{{0, 2550}, {2565, 5100}, {5130, 8655}, {8760, 9090}};
     struct Case {
@@ -79,7 +79,7 @@ TEST(MainLayoutMath, ToolPanelGroupsWrapToNewRowsRatherThanLeaveThePanel) {
         std::vector<double> shifts;
     };
     const Case cases[] = {
-        {9090, {0, 0, 0, 0}, {0, 0, 0, 0}},                // all at their design places
+        {9090, {0, 0, 0, 0}, {0, 0, 0, 0}},                // all at their fixed places
         {9089, {0, 0, 0, 1}, {0, 0, 0, -8760}},            // help alone goes to the left of row 2
         {8000, {0, 0, 1, 1}, {0, 0, -5130, -5130}},        // boxes and help keep their gap
         {4000, {0, 1, 2, 2}, {0, -2565, -5130, -5130}},
@@ -145,7 +145,7 @@ TEST_F(LayoutWindowTest, TheWindowIsLaidOutFromItsOuterSize) {
     setOuterSize(12000, 6000);
     EXPECT_EQ(window->txtMain->y(), pixelsY(495));
     EXPECT_EQ(window->cmdSplitterBar->y(), pixelsY(3942));
-    // The pane's design extent (3492) runs under the bar; placed, it ends where the bar begins.
+    // The pane's full extent (3492) runs under the bar; placed, it ends where the bar begins.
     EXPECT_EQ(window->txtMain->geometry().bottom() + 1, window->cmdSplitterBar->y());
     EXPECT_EQ(window->cmdSplitterBar->width(), window->txtMain->width());
     EXPECT_EQ(window->scrMain->x(), window->txtMain->geometry().right() + 1);
@@ -155,7 +155,7 @@ TEST_F(LayoutWindowTest, TheWindowIsLaidOutFromItsOuterSize) {
 }
 
 // However narrow the window (down to 400 pixels), every control of the tool panel stays whole
-// within the panel, in the design's order: left to right, then row after row.
+// within the panel, in their order: left to right, then row after row.
 TEST_F(LayoutWindowTest, EveryToolPanelControlStaysReachable) {
     const auto& b = window->cmdMain;
     const std::vector<QWidget*> inOrder{b[0],   b[3],   b[4],   b[5],   b[6],   b[9],   window->txtFind,

@@ -57,7 +57,7 @@ public:
     // exists anywhere: the program must end.
     bool load();
 
-    // Controls, named as the design names them.
+    // Controls, by the names the program's procedures give them (objectName the same).
     QWidget* client;
     QFrame* pnlMain;
     std::array<QToolButton*, 11> cmdMain{};  // 1 and 2 are not used

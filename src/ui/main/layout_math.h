@@ -31,16 +31,15 @@ struct MainLayoutResult {
     TwipRect panel, text, splitter, spin, scroll, noteLabel, note, flyOut;
     double textRightMargin = 0;  // where the page's lines wrap
     // The text pane as placed: it ends where the bar begins, so that the bar, drawn in front of
-    // the pane's design extent, never hides the last line shown.
+    // the pane's full extent, never hides the last line shown.
     TwipRect textShown;
 };
 
 MainLayoutResult computeMainLayout(const MainLayoutInput& in);
 
-// The tool panel's groups of controls, each a span of the design's places (left to right edge).
-// Groups keep their design places while they fit the panel's width; a group that would reach
-// past it starts a new row at the left, so every control stays on the screen in the design's
-// order. All in design twips.
+// The tool panel's groups of controls, each a span of their fixed places (left to right edge).
+// Groups keep those places while they fit the panel's width; a group that would reach past it
+// starts a new row at the left, so every control stays on the screen in its order. All in twips.
 struct PanelSpan {
     double left = 0;
     double right = 0;

@@ -41,7 +41,7 @@ double neededWidth(const Screen& screen, const QComboBox& box, const QStringList
                                 .width());
 }
 
-// How much wider than its design places the tool panel must be for the boxes' texts to fit.
+// How much wider than its fixed places the tool panel must be for the boxes' texts to fit.
 double panelStretch(const Screen& screen, const LayoutControls& c) {
     // Three digits: the 150 psalms and the 176 verses of the longest one.
     const QStringList digits{QStringLiteral("888")};
@@ -58,7 +58,7 @@ double panelStretch(const Screen& screen, const LayoutControls& c) {
     return stretch;
 }
 
-// How much wider than its design (before the panel's stretch) the book box must be for the
+// How much wider than its fixed width (before the panel's stretch) the book box must be for the
 // longest book name to show whole. Only the box and the controls after it make room: widening
 // the whole row for it would take the page a second panel row on a small screen.
 double bookBoxExtra(const Screen& screen, const LayoutControls& c, double stretch) {
@@ -93,7 +93,7 @@ int MainLayout::placeToolPanel(double panelWidth) {
         TwipRect rect;
     };
     const auto& b = c_.buttons;
-    // The design's places, in groups that stay together: the dialog buttons, the find box with
+    // The fixed places, in groups that stay together: the dialog buttons, the find box with
     // its two buttons, the navigation boxes, the help button.
     const std::vector<std::vector<Spot>> groups = {
         {{b[0], {0, 30, 405, 375}},

@@ -63,7 +63,7 @@ private:
     Program& program_;
     LayoutControls c_;
     double panelStretch_ = 1.0;
-    double bookBoxExtra_ = 0.0;  // twips the book box needs beyond its design
+    double bookBoxExtra_ = 0.0;  // twips the book box needs beyond its fixed width
     QSize laidOutFor_;  // the outer size of the last layout
 };
 

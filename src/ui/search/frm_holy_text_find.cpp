@@ -127,7 +127,7 @@ void frmHolyTextFind::load() {
     for (QComboBox* connector : cboAndOr) connector->setCurrentIndex(0);
     txtFind[0]->setFocus();
     const Screen& screen = program_.screen;
-    // Where the system's font makes the five buttons wider than the design's width, the dialog
+    // Where the system's font makes the five buttons wider than its fixed width, the dialog
     // grows to show their captions whole; it keeps to the lower right either way.
     const QSize needed = sizeHint();
     const double width = std::max(DialogWidth, toTwipsX(screen, needed.width()));

@@ -96,7 +96,7 @@ void frmIndex::load() {
 }
 
 void frmIndex::layOut() {
-    // The design places the controls from the screen's edges; the window's own size stands in
+    // The controls are placed from the screen's edges; the window's own size stands in
     // for the screen, so a panel or a task bar never covers the buttons.
     const Screen& screen = program_.screen;
     const double X = screen.twipsPerPixelX();

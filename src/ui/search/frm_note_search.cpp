@@ -61,7 +61,7 @@ frmNoteSearch::frmNoteSearch(Program& program, PageView& page, Navigation& navig
     setTabOrder(cmdNoteSearch[2], cmdNoteSearch[3]);
     setTabOrder(cmdNoteSearch[3], cmdNoteSearch[1]);
 
-    // The design's size, unless the desktop's font needs more room for the captions.
+    // The fixed size, unless the desktop's font needs more room for the captions.
     const Screen& screen = program_.screen;
     const QSize hint = grid->sizeHint();
     setFixedSize(std::max(toPixelsX(screen, DialogWidthTwips), hint.width()),
