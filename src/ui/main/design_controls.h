@@ -1,5 +1,5 @@
 #pragma once
-// What every window of fixed design places needs when it makes its controls.
+// What every window of fixed places needs when it makes its controls.
 #include <QApplication>
 #include <QFont>
 #include <QLabel>
