@@ -128,6 +128,7 @@ void NotePane::showCurrentNote() {
     }
     shownReference_ = referenceOf(records).value_or(std::string());
     failure_.clear();
+    mergeNotice_.clear();
     note_.setReadOnly(false);
     show(note);
     updateLabel();
@@ -191,6 +192,8 @@ void NotePane::updateLabel() {
         const QString rest = tr("The note stays here and is stored once the file can be written.");
         notice = tr("Error in Saving Note: %1. %2").arg(causeOf(failure_), rest);
         detail = tr("Error in Saving Note: %1. %2").arg(failure_, rest);
+    } else {
+        notice = detail = mergeNotice_;
     }
     notice_.setToolTip(detail);
     notice_.setAccessibleName(notice);
@@ -227,6 +230,7 @@ void NotePane::leaveFile() {
     shownNote_.reset();
     unsaved_ = false;
     failure_.clear();
+    mergeNotice_.clear();
 }
 
 void NotePane::WriteNote() {
@@ -268,11 +272,11 @@ void NotePane::WriteNote() {
             settingText_ = false;
             pane->moveCursor(QTextCursor::End);
             displayBlank_ = false;
-            program_.messages.show(
-                "The note of " + QString::fromStdString(shownReference_) +
-                    " was changed elsewhere since it was shown here. What you typed here was added after the "
-                    "note now in the file, so nothing is lost.",
-                MessageIcon::Information);
+            // Told beside the pane, as a failed write is: a box would take the next letters.
+            mergeNotice_ = tr("The note of %1 was changed elsewhere since it was shown here. What you typed here "
+                              "was added after the note now in the file, so nothing is lost.")
+                               .arg(QString::fromStdString(shownReference_));
+            updateLabel();
         }
     } catch (const std::exception& error) {
         failed(error);
