@@ -49,7 +49,7 @@ std::string mergedNoteText(const std::optional<std::string>& fileNote, const std
 }
 
 NotePane::NotePane(Program& program, QPlainTextEdit& note, QLabel& label, QLabel& notice, bool& keyPreview)
-    : program_(program), note_(note), label_(label), notice_(notice), keyPreview_(keyPreview) {
+    : program_(program), note_(note), label_(label), notice_(notice), keyPreview_(keyPreview), shapes_(note) {
     note_.installEventFilter(this);
     // The notice follows the label wherever the layout puts it, and takes the room to its right
     // as far as the pane reaches.
@@ -301,6 +301,7 @@ bool NotePane::eventFilter(QObject* watched, QEvent* event) {
             // however the pane got the focus and wherever the caret stands.
             const QString typed = static_cast<QKeyEvent*>(event)->text();
             keyHeld_ = true;
+            shapes_.keep();
             if (displayBlank_ && !note_.isReadOnly() && !typed.isEmpty() && typed.at(0).isPrint() &&
                 note_.toPlainText().trimmed().isEmpty()) {
                 note_.clear();
@@ -319,10 +320,12 @@ bool NotePane::eventFilter(QObject* watched, QEvent* event) {
             keyPreview_ = false;
             keyHeld_ = false;
             showAgainIfChanged();
+            shapes_.keep();
             break;
         case QEvent::FocusOut:
             keyPreview_ = true;
             keyHeld_ = false;
+            shapes_.drop();
             storePending();
             break;
         default: break;

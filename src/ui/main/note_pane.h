@@ -13,8 +13,9 @@
 #include <optional>
 #include <string>
 
+#include "long_text.h"
+
 class QLabel;
-class QPlainTextEdit;
 
 namespace quillora {
 
@@ -99,6 +100,7 @@ private:
     bool settingText_ = false;
     // The log is copied into the file a moment after the last key, not at every one.
     QTimer checkpointTimer_;
+    EditedParagraphShapes shapes_;
 };
 
 }  // namespace quillora
