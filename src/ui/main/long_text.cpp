@@ -24,9 +24,10 @@ void letShapesGo(QTextLayout& layout) {
 
 }  // namespace
 
-EditedParagraphShapes::EditedParagraphShapes(QPlainTextEdit& pane) : pane_(pane) {
-    QObject::connect(&pane_, &QPlainTextEdit::cursorPositionChanged, &pane_, [this] { keep(); });
-}
+EditedParagraphShapes::EditedParagraphShapes(QPlainTextEdit& pane)
+    : pane_(pane), caretMoves_(QObject::connect(&pane_, &QPlainTextEdit::cursorPositionChanged, &pane_, [this] { keep(); })) {}
+
+EditedParagraphShapes::~EditedParagraphShapes() { QObject::disconnect(caretMoves_); }
 
 void EditedParagraphShapes::keep() {
     const QTextBlock block = pane_.textCursor().block();

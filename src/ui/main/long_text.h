@@ -43,6 +43,9 @@ constexpr int LongestParagraphKeptShaped = 64 * 1024;
 class EditedParagraphShapes {
 public:
     explicit EditedParagraphShapes(QPlainTextEdit& pane);
+    ~EditedParagraphShapes();
+    EditedParagraphShapes(const EditedParagraphShapes&) = delete;
+    EditedParagraphShapes& operator=(const EditedParagraphShapes&) = delete;
     // At every move of the caret, every key and when the pane takes the focus: the caret's
     // paragraph keeps its shapes while the pane has the focus, and no other does.
     void keep();
@@ -52,6 +55,8 @@ public:
 private:
     QPlainTextEdit& pane_;
     QTextBlock kept_;
+    // The pane may outlive this: its caret moves are followed only as long as this lives.
+    QMetaObject::Connection caretMoves_;
 };
 
 // The paragraphs of a page keep their analysis and shaping after their layout, so that their
