@@ -9,15 +9,19 @@
 // a real X display.
 // Outsized texts (a verse of one 1 MB word, a verse of 5 MB of words, a 5 MB note) open, and a
 // key typed into the 5 MB note is stored, each within a few seconds; a key typed into a 10 MB
-// note is stored and painted within a second.
+// note is stored and painted within a second, and the caret left blinking in it costs next to
+// no CPU.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QTimer>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <algorithm>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -45,6 +49,14 @@ using bench::Reader;
 
 
 // A text of about the given size: words of the verses' own length when spaced, else one word.
+// A figure of /proc/self/status in KiB ("VmHWM", "VmRSS").
+long long statusKiB(const std::string& name) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind(name + ":", 0) == 0) return std::stoll(line.substr(name.size() + 1));
+    return -1;
+}
+
 std::string outsizedText(size_t bytes, bool spaced) {
     static const std::string word = "beginning";
     std::string text;
@@ -160,6 +172,8 @@ void keyTypedIntoNote(benchmark::State& state, size_t bytes, bool lines = false)
     note->setFocus();
     note->moveCursor(QTextCursor::End);
     QApplication::processEvents();
+    const long long before = statusKiB("VmRSS");
+    { std::ofstream("/proc/self/clear_refs") << "5"; }  // the peak starts again from here
     for (auto _ : state) {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
         QApplication::sendEvent(note, &press);
@@ -168,6 +182,9 @@ void keyTypedIntoNote(benchmark::State& state, size_t bytes, bool lines = false)
         note->viewport()->repaint();
         QApplication::processEvents();
     }
+    // What the typing holds once it has stopped, and the most it took on the way.
+    state.counters["held_MiB"] = static_cast<double>(statusKiB("VmRSS") - before) / 1024.0;
+    state.counters["peak_growth_MiB"] = static_cast<double>(statusKiB("VmHWM") - before) / 1024.0;
     if (reader.program->MainRecordset.field(FieldNote).toText() !=
         written + std::string(static_cast<size_t>(state.iterations()), 'a'))
         state.SkipWithError("the typed letters were not stored");
@@ -178,6 +195,29 @@ void KeyTypedIntoA10MBNoteOfLines(benchmark::State& state) { keyTypedIntoNote(st
 BENCHMARK(KeyTypedIntoA10MBNoteOfLines)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(KeyTypedIntoA5MBNote)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(KeyTypedIntoA10MBNote)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A second of the window left alone with the caret at the end of a note of one 10 MB paragraph
+// and the pane focused: the caret blinks. The CPU time is what the blinks cost.
+void IdleSecondInA10MBNote(benchmark::State& state) {
+    Reader reader({{"UPDATE tblMain SET note = ?1 WHERE ID = 1", outsizedText(10 << 20, true)}});
+    reader.seek(1, 1, 1);
+    reader.window->UpDateBibleText();
+    QPlainTextEdit* note = reader.window->txtNote;
+    note->setFocus();
+    note->moveCursor(QTextCursor::End);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_End, Qt::NoModifier);
+    QApplication::sendEvent(note, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_End, Qt::NoModifier);
+    QApplication::sendEvent(note, &release);
+    QApplication::processEvents();
+    for (auto _ : state) {
+        QEventLoop idle;
+        QTimer::singleShot(1000, &idle, &QEventLoop::quit);
+        idle.exec();
+    }
+    state.counters["rss_MiB"] = static_cast<double>(statusKiB("VmRSS")) / 1024.0;
+}
+BENCHMARK(IdleSecondInA10MBNote)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The release of a letter's key in the pane stores the note the letter changed: the press that
 // typed it is untimed, and stores nothing.

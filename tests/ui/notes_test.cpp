@@ -35,6 +35,8 @@ protected:
     void spin(bool down) { QTest::mouseClick(down ? window->SpinQuery->downArrow : window->SpinQuery->upArrow, Qt::LeftButton); }
     std::string pane() const { return window->txtNote->toPlainText().toStdString(); }
     QLabel* notice() const { return window->findChild<QLabel*>("lblNoteNotice"); }
+    // A letter typed on the keyboard: it goes to whichever control has the focus.
+    void pressLetter(char letter) { QTest::keyClick(window->windowHandle(), letter); }
 };
 
 TEST_F(NotesTest, ATypedNoteIsStoredAndShownAgainOnReturn) {
@@ -256,24 +258,36 @@ TEST_F(NotesWrittenElsewhere, TheFocusShowsTheNoteAsTheFileHoldsIt) {
     }
 }
 
+// The merge is told beside the pane, not in a box: a box would take the keyboard, and the
+// letters typed after the key that merged would be lost to the note.
 TEST_F(NotesWrittenElsewhere, ATypedNoteIsAddedAfterTheNoteWrittenSinceItWasShown) {
     for (const bool otherProgram : {false, true}) {
         writeElsewhere(file, "UPDATE tblMain SET note = NULL WHERE ID = 1");
         startAt(1, 1, 1);
         t.messages.shown.clear();
+        // A box shown takes the keyboard, as a modal one does.
+        t.messages.whileShown = [&](const QString&) { window->txtFind->setFocus(); };
         giveFocus(window->txtNote);
         ASSERT_EQ(pane(), " ");
+        ASSERT_FALSE(notice()->isVisible());
         writeAlpha(otherProgram);
-        QTest::keyClicks(window->txtNote, "beta");
+        for (const char letter : std::string("beta")) pressLetter(letter);
+        EXPECT_TRUE(t.messages.shown.empty()) << otherProgram;
+        EXPECT_EQ(QApplication::focusWidget(), window->txtNote) << otherProgram;
         EXPECT_EQ(storedNote(1), "alpha\nbeta") << otherProgram;
         EXPECT_EQ(pane(), "alpha\nbeta") << otherProgram;
-        ASSERT_EQ(t.messages.shown.size(), 1u) << otherProgram;
-        EXPECT_TRUE(t.messages.shown[0].first.contains("Genesis 1:1")) << t.messages.shown[0].first.toStdString();
-        EXPECT_EQ(t.messages.shown[0].second, MessageIcon::Information);
-        // From then on the pane holds what the file holds.
-        QTest::keyClicks(window->txtNote, "!");
+        EXPECT_TRUE(notice()->isVisible()) << otherProgram;
+        EXPECT_EQ(notice()->toolTip(),
+                  "The note of Genesis 1:1 was changed elsewhere since it was shown here. What you typed here was "
+                  "added after the note now in the file, so nothing is lost.");
+        // From then on the pane holds what the file holds, and the notice stays until another
+        // verse is shown.
+        pressLetter('!');
         EXPECT_EQ(storedNote(1), "alpha\nbeta!") << otherProgram;
-        EXPECT_EQ(t.messages.shown.size(), 1u) << otherProgram;
+        EXPECT_TRUE(notice()->isVisible()) << otherProgram;
+        spin(true);
+        EXPECT_FALSE(notice()->isVisible()) << otherProgram;
+        t.messages.whileShown = nullptr;
         giveFocus(window->txtFind);
     }
 }

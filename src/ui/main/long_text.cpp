@@ -1,11 +1,55 @@
 #include "long_text.h"
 
+#include <QImage>
+#include <QPainter>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
 
 namespace quillora {
+
+namespace {
+
+// Lets go of what a layout keeps of its paragraph beyond its lines. A layout that keeps nothing
+// lets it go at the end of a paint, so it is painted once more: above its first line, where it
+// draws nothing, onto an image of one pixel.
+void letShapesGo(QTextLayout& layout) {
+    layout.setCacheEnabled(false);
+    if (layout.lineCount() == 0) return;
+    QImage nowhere(1, 1, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&nowhere);
+    layout.draw(&painter, -layout.position(), {}, QRectF(0, -2, 1, 1));
+}
+
+}  // namespace
+
+EditedParagraphShapes::EditedParagraphShapes(QPlainTextEdit& pane)
+    : pane_(pane), caretMoves_(QObject::connect(&pane_, &QPlainTextEdit::cursorPositionChanged, &pane_, [this] { keep(); })) {}
+
+EditedParagraphShapes::~EditedParagraphShapes() { QObject::disconnect(caretMoves_); }
+
+void EditedParagraphShapes::keep() {
+    const QTextBlock block = pane_.textCursor().block();
+    if (!pane_.hasFocus() || block.length() <= LongestParagraphKeptShaped) {
+        drop();
+        return;
+    }
+    if (block == kept_ && block.layout()->cacheEnabled()) return;
+    drop();
+    block.layout()->setCacheEnabled(true);
+    kept_ = block;
+}
+
+void EditedParagraphShapes::drop() {
+    if (!kept_.isValid()) return;
+    kept_ = QTextBlock();
+    // The paragraph kept may have been joined to another or split since: whichever keeps its
+    // shapes past the longest a note keeps lets them go.
+    for (QTextBlock block = pane_.document()->begin(); block.isValid(); block = block.next()) {
+        if (block.length() > LongestParagraphKeptShaped && block.layout()->cacheEnabled()) letShapesGo(*block.layout());
+    }
+}
 
 void keepLineShapes(QTextDocument& document) {
     // As for a note, so many characters at most keep what they cost, on the whole page.

@@ -1,6 +1,7 @@
 #pragma once
 // Showing texts of any length in the page and the note pane without freezing the window.
 #include <QPlainTextEdit>
+#include <QTextBlock>
 #include <QTextEdit>
 #include <QTextOption>
 #include <string_view>
@@ -34,6 +35,29 @@ void wrapFor(Pane& pane, std::string_view text) {
 // character) is worth more than the time.
 constexpr int ShortestParagraphKeptShaped = 1024;
 constexpr int LongestParagraphKeptShaped = 64 * 1024;
+
+// The paragraph of the note pane holding the caret, when longer than a note keeps shaped, keeps
+// its analysis and shaping while the user works in it: a key then lays it out once, where the
+// caret's place, its paint and every blink would each make them again for the whole paragraph.
+// They go once the caret leaves the paragraph or the pane loses the focus.
+class EditedParagraphShapes {
+public:
+    explicit EditedParagraphShapes(QPlainTextEdit& pane);
+    ~EditedParagraphShapes();
+    EditedParagraphShapes(const EditedParagraphShapes&) = delete;
+    EditedParagraphShapes& operator=(const EditedParagraphShapes&) = delete;
+    // At every move of the caret, every key and when the pane takes the focus: the caret's
+    // paragraph keeps its shapes while the pane has the focus, and no other does.
+    void keep();
+    // Whatever paragraph kept its shapes lets them go.
+    void drop();
+
+private:
+    QPlainTextEdit& pane_;
+    QTextBlock kept_;
+    // The pane may outlive this: its caret moves are followed only as long as this lives.
+    QMetaObject::Connection caretMoves_;
+};
 
 // The paragraphs of a page keep their analysis and shaping after their layout, so that their
 // paint needs neither again: as many as fit, one after another, in the longest paragraph a note

@@ -55,7 +55,7 @@ std::string mergedNoteText(const std::optional<std::string>& fileNote, const std
 }
 
 NotePane::NotePane(Program& program, QPlainTextEdit& note, QLabel& label, QLabel& notice, bool& keyPreview)
-    : program_(program), note_(note), label_(label), notice_(notice), keyPreview_(keyPreview) {
+    : program_(program), note_(note), label_(label), notice_(notice), keyPreview_(keyPreview), shapes_(note) {
     note_.installEventFilter(this);
     // The notice follows the label wherever the layout puts it, and takes the room to its right
     // as far as the pane reaches.
@@ -134,6 +134,7 @@ void NotePane::showCurrentNote() {
     }
     shownReference_ = referenceOf(records).value_or(std::string());
     failure_.clear();
+    mergeNotice_.clear();
     note_.setReadOnly(false);
     show(note);
     updateLabel();
@@ -197,6 +198,8 @@ void NotePane::updateLabel() {
         const QString rest = tr("The note stays here and is stored once the file can be written.");
         notice = tr("Error in Saving Note: %1 %2").arg(asSentence(causeOf(failure_)), rest);
         detail = tr("Error in Saving Note: %1 %2").arg(asSentence(failure_), rest);
+    } else {
+        notice = detail = mergeNotice_;
     }
     notice_.setToolTip(detail);
     notice_.setAccessibleName(notice);
@@ -233,6 +236,7 @@ void NotePane::leaveFile() {
     shownNote_.reset();
     unsaved_ = false;
     failure_.clear();
+    mergeNotice_.clear();
 }
 
 void NotePane::WriteNote() {
@@ -274,11 +278,11 @@ void NotePane::WriteNote() {
             settingText_ = false;
             pane->moveCursor(QTextCursor::End);
             displayBlank_ = false;
-            program_.messages.show(
-                "The note of " + QString::fromStdString(shownReference_) +
-                    " was changed elsewhere since it was shown here. What you typed here was added after the "
-                    "note now in the file, so nothing is lost.",
-                MessageIcon::Information);
+            // Told beside the pane, as a failed write is: a box would take the next letters.
+            mergeNotice_ = tr("The note of %1 was changed elsewhere since it was shown here. What you typed here "
+                              "was added after the note now in the file, so nothing is lost.")
+                               .arg(QString::fromStdString(shownReference_));
+            updateLabel();
         }
     } catch (const std::exception& error) {
         failed(error);
@@ -303,6 +307,7 @@ bool NotePane::eventFilter(QObject* watched, QEvent* event) {
             // however the pane got the focus and wherever the caret stands.
             const QString typed = static_cast<QKeyEvent*>(event)->text();
             keyHeld_ = true;
+            shapes_.keep();
             if (displayBlank_ && !note_.isReadOnly() && !typed.isEmpty() && typed.at(0).isPrint() &&
                 note_.toPlainText().trimmed().isEmpty()) {
                 note_.clear();
@@ -321,10 +326,12 @@ bool NotePane::eventFilter(QObject* watched, QEvent* event) {
             keyPreview_ = false;
             keyHeld_ = false;
             showAgainIfChanged();
+            shapes_.keep();
             break;
         case QEvent::FocusOut:
             keyPreview_ = true;
             keyHeld_ = false;
+            shapes_.drop();
             storePending();
             break;
         default: break;

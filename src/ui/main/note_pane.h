@@ -3,18 +3,19 @@
 //
 // The pane remembers the note as the file held it when shown, and a write stores the pane's
 // text only while the file still holds that note: another window or program may have written
-// it since. Then the file's note is kept with the text typed here after it, and the user is
-// told. Text that could not be stored stays in the pane, a notice beside the pane's label says
-// why, and it is tried again at the next key, when the pane loses the focus, before the page is
-// drawn anew and at close; a page move or a close that would drop it asks the user first.
+// it since. Then the file's note is kept with the text typed here after it, and a notice beside
+// the pane's label tells the user. Text that could not be stored stays in the pane, the notice
+// says why, and it is tried again at the next key, when the pane loses the focus, before the
+// page is drawn anew and at close; a page move or a close that would drop it asks the user first.
 #include <QObject>
 #include <QString>
 #include <QTimer>
 #include <optional>
 #include <string>
 
+#include "long_text.h"
+
 class QLabel;
-class QPlainTextEdit;
 
 namespace quillora {
 
@@ -88,6 +89,8 @@ private:
     bool displayBlank_ = false;
     // Why the last write failed, while the pane holds text the file does not.
     QString failure_;
+    // What the last write kept of a note changed elsewhere, told until another verse is shown.
+    QString mergeNotice_;
     // The user chose to stay with what could not be stored; until this event ends, every other
     // move it brings (a box's cascade) stays too.
     bool stayingPut_ = false;
@@ -97,6 +100,7 @@ private:
     bool settingText_ = false;
     // The log is copied into the file a moment after the last key, not at every one.
     QTimer checkpointTimer_;
+    EditedParagraphShapes shapes_;
 };
 
 }  // namespace quillora
