@@ -31,7 +31,6 @@
 #include "frm_note_search.h"
 #include "frm_options.h"
 #include "frm_query.h"
-#include "frm_working.h"
 #include "help_menu.h"
 #include "highlight.h"
 #include "keyboard.h"
@@ -43,6 +42,7 @@
 #include "page_view.h"
 #include "program.h"
 #include "program_icon.h"
+#include "progress_when_slow.h"
 #include "query_mode.h"
 #include "screen_units.h"
 #include "settings.h"
@@ -368,14 +368,13 @@ bool frmMain::load() {
     program_.StartingUp = true;
     InitTables(program_);
     program_.SuppressScrollChange = true;
-    const WorkingWindow working = showWorking(program_.screen);
-    QCoreApplication::processEvents();
-    ShowProgress(*working, "Assigning Settings", 30);
+    ProgressWhenSlow working(program_.screen, progressAfter);
+    working.step("Assigning Settings", 30);
     ignoringErrors([&] { ApplyWindowPlacement(); });
-    ShowProgress(*working, "Loading Databases", 65);
+    working.step("Loading Databases", 65);
     if (!LoadDatabases(program_, [this] { pageView->UpdateMenu(); })) return false;
-    ShowProgress(*working, "Assigning Values", 70);
-    ShowProgress(*working, "Creating Screen", 80);
+    working.step("Assigning Values", 70);
+    working.step("Creating Screen", 80);
     // The first page and the boxes' cascade each draw the page; the window is not shown yet.
     pageView->holdDrawing();
     ignoringErrors([&] { UpDateBibleText(); });
