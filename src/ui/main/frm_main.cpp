@@ -54,7 +54,6 @@ namespace quillora {
 
 frmMain::frmMain(Program& program) : program_(program) {
     setObjectName("frmMain");
-    setWindowIcon(programIcon());
     createControls();
     createMenus();
     FormatText = [this] { quillora::FormatText(program_.prefs, *this); };
@@ -105,6 +104,8 @@ frmMain::frmMain(Program& program) : program_(program) {
     connect(mnuTool[0], &QAction::triggered, this, &frmMain::showIndex);
     connect(cmdMain[9], &QToolButton::clicked, this, [this] { showOptions(); });
     program_.currentPlacement = [this] { return placementToStore(); };
+    // Last, so that the pictures read ahead are ready.
+    setWindowIcon(programIcon());
 }
 
 frmMain::~frmMain() {
