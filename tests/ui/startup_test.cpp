@@ -246,14 +246,15 @@ TEST(Shutdown, SavesSettingsTellsTheHelpViewerAndRemovesALeftoverFile) {
     }
 }
 
-// The progress window has one owner: it is gone, not merely closed, once the load ends, on
-// either way out of it.
+// The progress window has one owner: shown, it is gone, not merely closed, once the load ends,
+// on either way out of it.
 TEST(MainWindowLifetime, TheProgressWindowIsGoneWhenTheLoadEnds) {
     for (const bool translation : {true, false}) {
         TestProgram t;
         if (translation) t.addTranslation(t.userFolder, "KJV.MDB");
         StartProgram(*t.program);
         frmMain window(*t.program);
+        window.progressAfter = std::chrono::milliseconds(0);
         EXPECT_EQ(window.load(), translation);
         for (QWidget* top : QApplication::topLevelWidgets())
             EXPECT_EQ(qobject_cast<frmWorking*>(top), nullptr) << "with a translation: " << translation;

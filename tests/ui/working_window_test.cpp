@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QProgressBar>
+#include <chrono>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "frm_main.h"
 #include "frm_query.h"
 #include "frm_working.h"
+#include "progress_when_slow.h"
 #include "query_mode.h"
 #include "reading_window.h"
 #include "startup.h"
@@ -40,22 +42,50 @@ protected:
     }
 };
 
-TEST(WorkingWindow, EachStepOfTheLoadIsPaintedWithItsTextAndPercentage) {
-    TestProgram t;
-    t.addTranslation(t.userFolder, "KJV.MDB");
-    StartProgram(*t.program);
-    frmMain window(*t.program);
+// A load slower than the window's threshold paints every step; a quick one shows no window.
+TEST(WorkingWindow, EachStepOfASlowLoadIsPaintedWithItsTextAndPercentage) {
+    using Steps = std::vector<std::pair<std::string, int>>;
+    // Never a bar ahead of its text.
+    const Steps everyStep = {{"One Moment Please...", 0},
+                             {"Assigning Settings", 30},
+                             {"Loading Databases", 65},
+                             {"Assigning Values", 70},
+                             {"Creating Screen", 80}};
+    const std::vector<std::pair<std::chrono::milliseconds, Steps>> cases = {
+        {std::chrono::milliseconds(0), everyStep}, {std::chrono::hours(1), {}}};
+    for (const auto& [showAfter, expected] : cases) {
+        TestProgram t;
+        t.addTranslation(t.userFolder, "KJV.MDB");
+        StartProgram(*t.program);
+        frmMain window(*t.program);
+        window.progressAfter = showAfter;
+        PaintedSteps painted;
+        qApp->installEventFilter(&painted);
+        ASSERT_TRUE(window.load());
+        qApp->removeEventFilter(&painted);
+        EXPECT_EQ(painted.steps, expected) << "shown after " << showAfter.count() << " ms";
+    }
+}
+
+// The window comes at the first step after the threshold, with that step's text, and stays.
+TEST(WorkingWindow, ShownFromTheStepThatPassesTheThreshold) {
+    FakeScreen screen;
+    auto now = ProgressWhenSlow::Clock::time_point();
+    ProgressWhenSlow progress(screen, std::chrono::milliseconds(150), [&now] { return now; });
     PaintedSteps painted;
     qApp->installEventFilter(&painted);
-    ASSERT_TRUE(window.load());
+    progress.step("Assigning Settings", 30);
+    now += std::chrono::milliseconds(149);
+    progress.step("Loading Databases", 65);
+    EXPECT_EQ(progress.window(), nullptr);
+    now += std::chrono::milliseconds(1);
+    progress.step("Assigning Values", 70);
+    ASSERT_NE(progress.window(), nullptr);
+    EXPECT_TRUE(progress.window()->isVisible());
+    progress.step("Creating Screen", 80);
     qApp->removeEventFilter(&painted);
-    // Never a bar ahead of its text.
-    const std::vector<std::pair<std::string, int>> expected = {{"One Moment Please...", 0},
-                                                           {"Assigning Settings", 30},
-                                                           {"Loading Databases", 65},
-                                                           {"Assigning Values", 70},
-                                                           {"Creating Screen", 80}};
-    EXPECT_EQ(painted.steps, expected);
+    EXPECT_EQ(painted.steps, (std::vector<std::pair<std::string, int>>{
+                                 {"One Moment Please...", 0}, {"Assigning Values", 70}, {"Creating Screen", 80}}));
 }
 
 class QueryProgressTest : public ReadingWindowTest {

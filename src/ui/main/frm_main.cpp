@@ -31,7 +31,6 @@
 #include "frm_note_search.h"
 #include "frm_options.h"
 #include "frm_query.h"
-#include "frm_working.h"
 #include "help_menu.h"
 #include "highlight.h"
 #include "keyboard.h"
@@ -43,6 +42,7 @@
 #include "page_view.h"
 #include "program.h"
 #include "program_icon.h"
+#include "progress_when_slow.h"
 #include "query_mode.h"
 #include "screen_units.h"
 #include "settings.h"
@@ -54,7 +54,6 @@ namespace quillora {
 
 frmMain::frmMain(Program& program) : program_(program) {
     setObjectName("frmMain");
-    setWindowIcon(programIcon());
     createControls();
     createMenus();
     FormatText = [this] { quillora::FormatText(program_.prefs, *this); };
@@ -105,6 +104,8 @@ frmMain::frmMain(Program& program) : program_(program) {
     connect(mnuTool[0], &QAction::triggered, this, &frmMain::showIndex);
     connect(cmdMain[9], &QToolButton::clicked, this, [this] { showOptions(); });
     program_.currentPlacement = [this] { return placementToStore(); };
+    // Last, so that the pictures read ahead are ready.
+    setWindowIcon(programIcon());
 }
 
 frmMain::~frmMain() {
@@ -368,14 +369,13 @@ bool frmMain::load() {
     program_.StartingUp = true;
     InitTables(program_);
     program_.SuppressScrollChange = true;
-    const WorkingWindow working = showWorking(program_.screen);
-    QCoreApplication::processEvents();
-    ShowProgress(*working, "Assigning Settings", 30);
+    ProgressWhenSlow working(program_.screen, progressAfter);
+    working.step("Assigning Settings", 30);
     ignoringErrors([&] { ApplyWindowPlacement(); });
-    ShowProgress(*working, "Loading Databases", 65);
+    working.step("Loading Databases", 65);
     if (!LoadDatabases(program_, [this] { pageView->UpdateMenu(); })) return false;
-    ShowProgress(*working, "Assigning Values", 70);
-    ShowProgress(*working, "Creating Screen", 80);
+    working.step("Assigning Values", 70);
+    working.step("Creating Screen", 80);
     // The first page and the boxes' cascade each draw the page; the window is not shown yet.
     pageView->holdDrawing();
     ignoringErrors([&] { UpDateBibleText(); });

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QRect>
 #include <array>
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -56,6 +57,9 @@ public:
     // The window's load sequence, behind the progress window. False when no translation file
     // exists anywhere: the program must end.
     bool load();
+    // The progress window of the load is shown once the load has taken this long: a quick start
+    // is over before the window could be seen.
+    std::chrono::milliseconds progressAfter{150};
 
     // Controls, by the names the program's procedures give them (objectName the same).
     QWidget* client;

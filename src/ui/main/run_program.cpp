@@ -18,10 +18,10 @@
 namespace quillora {
 
 int runProgram(QApplication& app, const std::function<void(frmMain&)>& afterShow) {
+    const ProgramIconAhead iconAhead;
     // The stored styles name the classic desktop font; let it stand for this desktop's own.
     QFont::insertSubstitution("MS Sans Serif", QApplication::font().family());
-    // Every window, the help viewer's too, and the desktop entry that started the program.
-    QApplication::setWindowIcon(programIcon());
+    // The desktop entry that started the program.
     QGuiApplication::setDesktopFileName("io.github.quillora.Quillora");
 
     QtMessages messages;
@@ -33,6 +33,9 @@ int runProgram(QApplication& app, const std::function<void(frmMain&)>& afterShow
 
     StartProgram(program);
     frmMain window(program);
+    // Every window, the help viewer's too, and the messages of the load; the pictures were read
+    // while the window was made.
+    QApplication::setWindowIcon(programIcon());
     if (!window.load()) return 1;
     // The first find would read the whole text; it is read while the user looks at the page.
     new AfterFirstPaint(*window.txtMain->viewport(), [&program] { ReadVerseTextAhead(program); });
