@@ -270,7 +270,7 @@ void VerseFile::readRun(const VerseText& t, size_t row) {
     runFirst_ = row;
     try {
         if (!readRun_.get()) readRun_ = db_.prepare(t.bodiesFromKey());
-        readRun_.reset();
+        const sql::StatementRun run(readRun_);
         readRun_.bind(1, t.key(static_cast<int>(row)));
         readRun_.bind(2, RunOfVerses);
         size_t next = row;
@@ -283,27 +283,18 @@ void VerseFile::readRun(const VerseText& t, size_t row) {
                 ++next;
             }
         }
-        readRun_.reset();
     } catch (const DbError& e) {
         run_.clear();
-        if (readRun_.get()) readRun_.reset();
         rethrowForFile(e, path_);
     }
 }
 
 std::optional<std::string> VerseFile::note(long long id) {
     if (!readNote_.get()) readNote_ = db_.prepare("SELECT note FROM tblMain WHERE ID=?");
-    readNote_.reset();
+    const sql::StatementRun run(readNote_);
     readNote_.bind(1, id);
-    std::optional<std::string> note;
-    try {
-        if (readNote_.step() && !readNote_.isNull(0)) note = std::string(readNote_.text(0));
-    } catch (...) {
-        readNote_.reset();
-        throw;
-    }
-    readNote_.reset();
-    return note;
+    if (readNote_.step() && !readNote_.isNull(0)) return std::string(readNote_.text(0));
+    return std::nullopt;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -490,19 +481,15 @@ void VerseFile::useLogForWrites() {
 
 std::optional<std::string> VerseFile::noteInTransaction(long long id) {
     if (!readNote_.get()) readNote_ = db_.prepare("SELECT note FROM tblMain WHERE ID=?");
-    readNote_.reset();
-    readNote_.bind(1, id);
     std::optional<std::string> note;
     bool found = false, twice = false;
-    try {
+    {
+        const sql::StatementRun run(readNote_);
+        readNote_.bind(1, id);
         found = readNote_.step();
         if (found && !readNote_.isNull(0)) note = std::string(readNote_.text(0));
         twice = found && readNote_.step();
-    } catch (...) {
-        readNote_.reset();
-        throw;
     }
-    readNote_.reset();
     if (!found) recordGone(id);
     if (twice) {
         refusal_ = repeatedIdText(path_, id);
@@ -513,16 +500,12 @@ std::optional<std::string> VerseFile::noteInTransaction(long long id) {
 
 void VerseFile::storeNote(long long id, const std::optional<std::string>& note) {
     if (!write_.get()) write_ = db_.prepare("UPDATE tblMain SET note=? WHERE ID=?");
-    write_.reset();
-    write_.bind(1, note);
-    write_.bind(2, id);
-    try {
+    {
+        const sql::StatementRun run(write_);
+        write_.bind(1, note);
+        write_.bind(2, id);
         write_.step();
-    } catch (...) {
-        write_.reset();
-        throw;
     }
-    write_.reset();
     // Exactly the one record, or nothing: the caller's transaction rolls back otherwise.
     const int changed = sqlite3_changes(db_.get());
     if (changed == 0) recordGone(id);
