@@ -29,6 +29,19 @@ bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' ||
 bool isLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
+constexpr int FieldCount = 6;
+constexpr const char* FieldNames[FieldCount] = {"ID", "book", "chapter", "verse", "body", "note"};
+std::string nameOf(Field f) { return FieldNames[static_cast<int>(f)]; }
+
+Compare compareOf(std::string_view op) {
+    if (op == "=") return Compare::Equal;
+    if (op == "<") return Compare::Less;
+    if (op == ">") return Compare::Greater;
+    if (op == "<=") return Compare::LessEqual;
+    if (op == ">=") return Compare::GreaterEqual;
+    return Compare::NotEqual;
+}
+
 class Parser {
 public:
     Parser(std::string_view source, const char* what) : source_(source), what_(what) { tokenize(); }
@@ -130,58 +143,60 @@ private:
         if (++comparisons_ > MaxComparisons)
             error("the condition has too many parts (at most " + std::to_string(MaxComparisons) + " comparisons)",
                   peek().pos);
+        const Field field = takeField();
+        if (field == Field::body || field == Field::note) return likeComparison(field);
+        return numberComparison(field);
+    }
+
+    Field takeField() {
         const Token fieldToken = take();
         if (fieldToken.kind != T::Word) error("expected a field name, found " + shown(fieldToken), fieldToken.pos);
-        static constexpr const char* names[] = {"ID", "book", "chapter", "verse", "body", "note"};
-        int field = -1;
-        for (int i = 0; i < 6; ++i)
-            if (equalsIgnoringAsciiCase(fieldToken.text, names[i])) field = i;
-        if (field < 0) {
-            for (const char* kw : {"and", "or", "like"})
-                if (equalsIgnoringAsciiCase(fieldToken.text, kw))
-                    error("expected a field name, found " + shown(fieldToken), fieldToken.pos);
-            error("unknown field " + shown(fieldToken) + " (the fields are ID, book, chapter, verse, body and note)",
-                  fieldToken.pos);
+        for (int i = 0; i < FieldCount; ++i)
+            if (equalsIgnoringAsciiCase(fieldToken.text, FieldNames[i])) return static_cast<Field>(i);
+        for (const char* kw : {"and", "or", "like"})
+            if (equalsIgnoringAsciiCase(fieldToken.text, kw))
+                error("expected a field name, found " + shown(fieldToken), fieldToken.pos);
+        error("unknown field " + shown(fieldToken) + " (the fields are ID, book, chapter, verse, body and note)",
+              fieldToken.pos);
+    }
+
+    // textField [ NOT ] LIKE text
+    std::unique_ptr<Node> likeComparison(Field field) {
+        const std::string fieldName = nameOf(field);
+        const bool negated = isWord(peek(), "not");
+        if (negated) take();
+        const Token& like = peek();
+        if (!isWord(like, "like")) {
+            if (like.kind == T::Op)
+                error("the text field '" + fieldName +
+                          "' can only be matched with LIKE or NOT LIKE and a quoted pattern, found " + shown(like),
+                      like.pos);
+            error("expected LIKE after '" + fieldName + "', found " + shown(like), like.pos);
+        }
+        take();
+        const Token pattern = take();
+        if (pattern.kind != T::Text) {
+            if (pattern.kind == T::Number || pattern.kind == T::Sign)
+                error("the text field '" + fieldName +
+                          "' cannot be compared with a number; expected a quoted pattern, found " + shown(pattern),
+                      pattern.pos);
+            error("expected a quoted pattern after LIKE, found " + shown(pattern), pattern.pos);
         }
         auto n = std::make_unique<Node>();
-        n->field = static_cast<Field>(field);
-        const std::string fieldName = names[field];
-        const bool textField = field >= 4;
-        const Token& next = peek();
-        if (textField) {
-            bool negated = false;
-            if (isWord(next, "not")) {
-                take();
-                negated = true;
-            }
-            const Token& like = peek();
-            if (!isWord(like, "like")) {
-                if (like.kind == T::Op)
-                    error("the text field '" + fieldName +
-                              "' can only be matched with LIKE or NOT LIKE and a quoted pattern, found " + shown(like),
-                          like.pos);
-                error("expected LIKE after '" + fieldName + "', found " + shown(like), like.pos);
-            }
-            take();
-            const Token pattern = take();
-            if (pattern.kind != T::Text) {
-                if (pattern.kind == T::Number || pattern.kind == T::Sign)
-                    error("the text field '" + fieldName +
-                              "' cannot be compared with a number; expected a quoted pattern, found " + shown(pattern),
-                          pattern.pos);
-                error("expected a quoted pattern after LIKE, found " + shown(pattern), pattern.pos);
-            }
-            n->kind = Node::Kind::Like;
-            n->patternText = pattern.text;
-            n->pattern = std::make_shared<LikePattern>(pattern.text);
-            if (negated) {
-                auto notNode = std::make_unique<Node>();
-                notNode->kind = Node::Kind::Not;
-                notNode->left = std::move(n);
-                return notNode;
-            }
-            return n;
-        }
+        n->field = field;
+        n->kind = Node::Kind::Like;
+        n->patternText = pattern.text;
+        n->pattern = std::make_shared<LikePattern>(pattern.text);
+        if (!negated) return n;
+        auto notNode = std::make_unique<Node>();
+        notNode->kind = Node::Kind::Not;
+        notNode->left = std::move(n);
+        return notNode;
+    }
+
+    // numberField ( '=' | '<' | '>' | '<=' | '>=' | '<>' ) [ '-' | '+' ] number
+    std::unique_ptr<Node> numberComparison(Field field) {
+        const std::string fieldName = nameOf(field);
         const Token op = take();
         if (op.kind != T::Op) {
             if (isWord(op, "like") || isWord(op, "not"))
@@ -190,18 +205,15 @@ private:
                       op.pos);
             error("expected =, <, >, <=, >= or <> after '" + fieldName + "', found " + shown(op), op.pos);
         }
-        if (op.text == "=")
-            n->op = Compare::Equal;
-        else if (op.text == "<")
-            n->op = Compare::Less;
-        else if (op.text == ">")
-            n->op = Compare::Greater;
-        else if (op.text == "<=")
-            n->op = Compare::LessEqual;
-        else if (op.text == ">=")
-            n->op = Compare::GreaterEqual;
-        else
-            n->op = Compare::NotEqual;
+        auto n = std::make_unique<Node>();
+        n->field = field;
+        n->op = compareOf(op.text);
+        n->number = takeNumber(fieldName, op);
+        n->kind = Node::Kind::Comparison;
+        return n;
+    }
+
+    double takeNumber(const std::string& fieldName, const Token& op) {
         bool negative = false;
         Token value = take();
         if (value.kind == T::Sign) {
@@ -219,81 +231,105 @@ private:
         const auto [ptr, ec] = std::from_chars(value.text.data(), value.text.data() + value.text.size(), number);
         if (ec != std::errc() || ptr != value.text.data() + value.text.size() || !std::isfinite(number))
             error("the number " + shown(value) + " is out of range", value.pos);
-        n->kind = Node::Kind::Comparison;
-        n->number = negative ? -number : number;
-        return n;
+        return negative ? -number : number;
     }
 
     void tokenize() {
-        size_t i = 0;
         const size_t n = source_.size();
-        while (true) {
-            while (i < n && isBlank(source_[i])) ++i;
-            if (i >= n) break;
+        size_t i = skipBlanks(0);
+        while (i < n) {
             const char c = source_[i];
-            const size_t start = i;
-            if (isLetter(c)) {
-                while (i < n && (isLetter(source_[i]) || isDigit(source_[i]))) ++i;
-                push(T::Word, std::string(source_.substr(start, i - start)), start, i);
-            } else if (isDigit(c) || (c == '.' && i + 1 < n && isDigit(source_[i + 1]))) {
-                while (i < n && isDigit(source_[i])) ++i;
-                if (i < n && source_[i] == '.') {
-                    ++i;
-                    while (i < n && isDigit(source_[i])) ++i;
-                }
-                if (i < n && (isLetter(source_[i]) || source_[i] == '.'))
-                    error("malformed number '" + std::string(source_.substr(start, i + 1 - start)) + "'", start);
-                push(T::Number, std::string(source_.substr(start, i - start)), start, i);
-            } else if (c == '\'' || c == '"') {
-                std::string text;
-                ++i;
-                bool closed = false;
-                while (i < n) {
-                    if (source_[i] == c) {
-                        if (i + 1 < n && source_[i + 1] == c) {
-                            text.push_back(c);
-                            i += 2;
-                            continue;
-                        }
-                        ++i;
-                        closed = true;
-                        break;
-                    }
-                    text.push_back(source_[i++]);
-                }
-                if (!closed) error(std::string("the text beginning with ") + c + " is not closed", start);
-                push(T::Text, std::move(text), start, i);
-            } else if (c == '=') {
-                push(T::Op, "=", start, ++i);
-            } else if (c == '<') {
-                ++i;
-                if (i < n && (source_[i] == '=' || source_[i] == '>')) ++i;
-                push(T::Op, std::string(source_.substr(start, i - start)), start, i);
-            } else if (c == '>') {
-                ++i;
-                if (i < n && source_[i] == '=') ++i;
-                push(T::Op, std::string(source_.substr(start, i - start)), start, i);
-            } else if (c == '(') {
-                push(T::LParen, "(", start, ++i);
-            } else if (c == ')') {
-                push(T::RParen, ")", start, ++i);
-            } else if (c == '*') {
-                push(T::Star, "*", start, ++i);
-            } else if (c == '-' || c == '+') {
-                push(T::Sign, std::string(1, c), start, ++i);
-            } else if (c == ';') {
-                size_t k = i + 1;
-                while (k < n && isBlank(source_[k])) ++k;
-                if (k < n) error("';' may only end the text", start);
+            if (c == ';') {
+                if (skipBlanks(i + 1) < n) error("';' may only end the text", i);
                 break;
-            } else {
-                size_t len = 1;
-                const auto b = static_cast<unsigned char>(c);
-                if (b >= 0xC0) len = b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
-                error("unexpected character '" + std::string(source_.substr(start, len)) + "'", start);
             }
+            if (isLetter(c))
+                i = word(i);
+            else if (isDigit(c) || (c == '.' && i + 1 < n && isDigit(source_[i + 1])))
+                i = number(i);
+            else if (c == '\'' || c == '"')
+                i = quotedText(i);
+            else
+                i = symbol(i);
+            i = skipBlanks(i);
         }
         tokens_.push_back({T::End, "", n, 0});
+    }
+
+    // The readers of tokenize(): each reads from a position and gives where what it read ends.
+
+    size_t skipBlanks(size_t i) const {
+        while (i < source_.size() && isBlank(source_[i])) ++i;
+        return i;
+    }
+
+    size_t word(size_t start) {
+        size_t i = start;
+        while (i < source_.size() && (isLetter(source_[i]) || isDigit(source_[i]))) ++i;
+        push(T::Word, std::string(source_.substr(start, i - start)), start, i);
+        return i;
+    }
+
+    size_t digits(size_t i) const {
+        while (i < source_.size() && isDigit(source_[i])) ++i;
+        return i;
+    }
+
+    size_t number(size_t start) {
+        const size_t n = source_.size();
+        size_t i = digits(start);
+        if (i < n && source_[i] == '.') i = digits(i + 1);
+        if (i < n && (isLetter(source_[i]) || source_[i] == '.'))
+            error("malformed number '" + std::string(source_.substr(start, i + 1 - start)) + "'", start);
+        push(T::Number, std::string(source_.substr(start, i - start)), start, i);
+        return i;
+    }
+
+    // A quote written twice inside the text stands for itself.
+    size_t quotedText(size_t start) {
+        const size_t n = source_.size();
+        const char quote = source_[start];
+        std::string text;
+        for (size_t i = start + 1; i < n;) {
+            if (source_[i] != quote) {
+                text.push_back(source_[i++]);
+            } else if (i + 1 < n && source_[i + 1] == quote) {
+                text.push_back(quote);
+                i += 2;
+            } else {
+                push(T::Text, std::move(text), start, i + 1);
+                return i + 1;
+            }
+        }
+        error(std::string("the text beginning with ") + quote + " is not closed", start);
+    }
+
+    size_t symbol(size_t start) {
+        const size_t n = source_.size();
+        const char c = source_[start];
+        size_t i = start + 1;
+        switch (c) {
+            case '=': push(T::Op, "=", start, i); return i;
+            case '<':
+                if (i < n && (source_[i] == '=' || source_[i] == '>')) ++i;
+                push(T::Op, std::string(source_.substr(start, i - start)), start, i);
+                return i;
+            case '>':
+                if (i < n && source_[i] == '=') ++i;
+                push(T::Op, std::string(source_.substr(start, i - start)), start, i);
+                return i;
+            case '(': push(T::LParen, "(", start, i); return i;
+            case ')': push(T::RParen, ")", start, i); return i;
+            case '*': push(T::Star, "*", start, i); return i;
+            case '-':
+            case '+': push(T::Sign, std::string(1, c), start, i); return i;
+            default: break;
+        }
+        // The whole character, however many bytes it takes in UTF-8.
+        size_t len = 1;
+        const auto b = static_cast<unsigned char>(c);
+        if (b >= 0xC0) len = b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
+        error("unexpected character '" + std::string(source_.substr(start, len)) + "'", start);
     }
 
     void push(T kind, std::string text, size_t start, size_t end) {

@@ -1,5 +1,7 @@
 #include "engine.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -178,87 +180,71 @@ void Recordset::setIndex(const std::string& indexName) {
     placeFirst();
 }
 
+namespace {
+
+enum class SeekComparison { Equal, Less, LessEqual, Greater, GreaterEqual };
+
+SeekComparison seekComparison(const std::string& comparison) {
+    std::string c;
+    for (char ch : comparison)
+        if (ch != ' ') c.push_back(ch);
+    if (c == "=") return SeekComparison::Equal;
+    if (c == "<") return SeekComparison::Less;
+    if (c == "<=") return SeekComparison::LessEqual;
+    if (c == ">") return SeekComparison::Greater;
+    if (c == ">=") return SeekComparison::GreaterEqual;
+    throw DbError(dberr::NotSupported, "Seek supports the comparisons =, <, <=, > and >=, not '" + comparison + "'.");
+}
+
+using VerseKey = std::array<double, 3>;  // book, chapter, verse
+
+// Orders rows of the text against a sought key by (book, chapter, verse), for the binary searches
+// over the rows in verse order.
+struct VerseKeyOrder {
+    const VerseText& text;
+    VerseKey keyOf(int row) const {
+        return {static_cast<double>(text.book(row)), static_cast<double>(text.chapter(row)),
+                static_cast<double>(text.verse(row))};
+    }
+    bool operator()(int row, const VerseKey& key) const { return keyOf(row) < key; }
+    bool operator()(const VerseKey& key, int row) const { return key < keyOf(row); }
+};
+
+// The position of the record a seek lands on among rows in verse order, or -1 for none. A key
+// with a NaN in it meets no record.
+long long seekPosition(const VerseText& text, const std::vector<int>& rows, SeekComparison comparison,
+                       const VerseKey& key) {
+    if (std::any_of(key.begin(), key.end(), [](double k) { return std::isnan(k); })) return -1;
+    const VerseKeyOrder order{text};
+    // first: the first record not less than the key; after: the first greater than it.
+    const auto first = static_cast<long long>(std::lower_bound(rows.begin(), rows.end(), key, order) - rows.begin());
+    const auto after = static_cast<long long>(std::upper_bound(rows.begin(), rows.end(), key, order) - rows.begin());
+    const auto size = static_cast<long long>(rows.size());
+    switch (comparison) {
+        case SeekComparison::Equal: return first < after ? first : -1;
+        case SeekComparison::GreaterEqual: return first < size ? first : -1;
+        case SeekComparison::Greater: return after < size ? after : -1;
+        case SeekComparison::LessEqual: return after - 1;
+        case SeekComparison::Less: return first - 1;
+    }
+    return -1;
+}
+
+}  // namespace
+
 void Recordset::seek(const std::string& comparison, double book, double chapter, double verse) {
     requireOpen();
     if (kind_ != Kind::Table || !indexed_)
         throw DbError(dberr::NotSupported,
                       "Operation is not supported for this type of object: seek needs a table with its index set.");
-    enum { Eq, Lt, Le, Gt, Ge } op;
-    std::string c;
-    for (char ch : comparison)
-        if (ch != ' ') c.push_back(ch);
-    if (c == "=")
-        op = Eq;
-    else if (c == "<")
-        op = Lt;
-    else if (c == "<=")
-        op = Le;
-    else if (c == ">")
-        op = Gt;
-    else if (c == ">=")
-        op = Ge;
-    else
-        throw DbError(dberr::NotSupported,
-                      "Seek supports the comparisons =, <, <=, > and >=, not '" + comparison + "'.");
+    const SeekComparison c = seekComparison(comparison);
     cancelEdit();
-    const std::vector<int>& rows = *rows_;
-    const double key[3] = {book, chapter, verse};
-    // -1, 0, 1 as the record's key is less, equal or greater than the sought key.
-    const VerseText& text = file_->text();
-    auto order = [&text, &key](int row) {
-        const double k[3] = {static_cast<double>(text.book(row)), static_cast<double>(text.chapter(row)),
-                             static_cast<double>(text.verse(row))};
-        for (int i = 0; i < 3; ++i) {
-            if (k[i] < key[i]) return -1;
-            if (k[i] > key[i]) return 1;
-        }
-        return 0;
-    };
-    long long found = -1;
-    if (!std::isnan(book) && !std::isnan(chapter) && !std::isnan(verse)) {
-        // first: the first record not less than the key; after: the first greater than it.
-        size_t lo = 0, hi = rows.size();
-        while (lo < hi) {
-            const size_t mid = lo + (hi - lo) / 2;
-            if (order(rows[mid]) < 0)
-                lo = mid + 1;
-            else
-                hi = mid;
-        }
-        const size_t first = lo;
-        hi = rows.size();
-        while (lo < hi) {
-            const size_t mid = lo + (hi - lo) / 2;
-            if (order(rows[mid]) <= 0)
-                lo = mid + 1;
-            else
-                hi = mid;
-        }
-        const size_t after = lo;
-        switch (op) {
-            case Eq:
-                if (first < after) found = static_cast<long long>(first);
-                break;
-            case Ge:
-                if (first < rows.size()) found = static_cast<long long>(first);
-                break;
-            case Gt:
-                if (after < rows.size()) found = static_cast<long long>(after);
-                break;
-            case Le:
-                if (after > 0) found = static_cast<long long>(after) - 1;
-                break;
-            case Lt:
-                if (first > 0) found = static_cast<long long>(first) - 1;
-                break;
-        }
-    }
-    if (found < 0) {
-        noMatch_ = true;
+    const long long found = seekPosition(file_->text(), *rows_, c, {book, chapter, verse});
+    noMatch_ = found < 0;
+    if (noMatch_) {
         state_ = State::NoCurrent;
         return;
     }
-    noMatch_ = false;
     state_ = State::OnRecord;
     position_ = found;
 }

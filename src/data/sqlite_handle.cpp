@@ -55,7 +55,8 @@ bool Statement::step() {
     fail(db_, rc, std::string("Could not run '") + (sqlite3_sql(st_.get()) ? sqlite3_sql(st_.get()) : "") + "'");
 }
 
-void Statement::reset() {
+void Statement::reset() noexcept {
+    if (!st_) return;
     sqlite3_reset(st_.get());
     sqlite3_clear_bindings(st_.get());
 }

@@ -62,7 +62,8 @@ public:
 
     // true: a row is ready; false: done. Throws on an error.
     bool step();
-    void reset();
+    // Ends a run of the statement and clears its values; nothing on a statement not prepared.
+    void reset() noexcept;
 
     void bind(int index, long long value);
     void bind(int index, double value);
@@ -76,6 +77,20 @@ public:
 private:
     sqlite3* db_ = nullptr;
     std::unique_ptr<sqlite3_stmt, StatementFinalizer> st_;
+};
+
+// One run of a statement kept prepared between runs: it starts reset, without values, and is
+// reset again however the run ends, so that between runs the statement holds no read of the
+// file (which would keep a checkpoint or another writer waiting) and no values.
+class StatementRun {
+public:
+    explicit StatementRun(Statement& st) noexcept : st_(st) { st_.reset(); }
+    ~StatementRun() { st_.reset(); }
+    StatementRun(const StatementRun&) = delete;
+    StatementRun& operator=(const StatementRun&) = delete;
+
+private:
+    Statement& st_;
 };
 
 // BEGIN IMMEDIATE on construction; rolls back in the destructor unless commit() ran.

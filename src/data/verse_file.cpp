@@ -46,6 +46,17 @@ std::string journalMode(const sql::Connection& db, const std::string& set = {}) 
     return st.step() ? asciiLower(st.text(0)) : std::string();
 }
 
+// The path with its links and dots resolved, so that two names of one file are one; the path as
+// given where that fails.
+std::string canonicalPath(const std::string& path) {
+    std::string canonical = path;
+    if (char* real = ::realpath(path.c_str(), nullptr)) {
+        canonical = real;
+        std::free(real);
+    }
+    return canonical;
+}
+
 bool logBesideFile(const std::string& path) {
     std::error_code ec;
     return std::filesystem::exists(path + "-wal", ec) || std::filesystem::exists(path + "-shm", ec);
@@ -65,11 +76,7 @@ namespace {
 // what open() finds beside the file (a journal, or a file in log mode without its log).
 sql::Connection connectionToReadAhead(const std::string& path, struct stat& st) {
     if (path.empty() || ::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return {};
-    std::string canonical = path;
-    if (char* real = ::realpath(path.c_str(), nullptr)) {
-        canonical = real;
-        std::free(real);
-    }
+    const std::string canonical = canonicalPath(path);
     std::error_code ec;
     const auto beside = [&](const char* suffix) { return std::filesystem::exists(canonical + suffix, ec); };
     char header[20] = {};
@@ -115,8 +122,10 @@ void VerseFile::readTextAhead() {
     });
 }
 
-std::shared_ptr<VerseFile> VerseFile::open(const std::string& path, VerseTextCache* cache) {
-    if (cache) cache->settle();
+namespace {
+
+// The file at path, as open() takes it: a regular file we may read. FileNotFound, NotADatabase.
+struct stat requireReadableFile(const std::string& path) {
     if (path.empty()) throw DbError(dberr::FileNotFound, "Could not find the database file: the file name is empty.");
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) {
@@ -134,61 +143,85 @@ std::shared_ptr<VerseFile> VerseFile::open(const std::string& path, VerseTextCac
         throw DbError(dberr::FileNotFound,
                       "Could not open the database file '" + path + "' (" + std::strerror(err) + ").");
     }
-    std::string canonical = path;
-    if (char* real = ::realpath(path.c_str(), nullptr)) {
-        canonical = real;
-        std::free(real);
-    }
+    return st;
+}
+
+// Mode bits are checked here: root may write to any file, but a file nobody may write to is
+// meant to be read only.
+bool markedReadOnly(const std::string& path, const struct stat& st) {
+    return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(path.c_str(), W_OK) != 0;
+}
+
+}  // namespace
+
+std::shared_ptr<VerseFile> VerseFile::open(const std::string& path, VerseTextCache* cache) {
+    if (cache) cache->settle();
+    const struct stat st = requireReadableFile(path);
     std::shared_ptr<VerseFile> file(new VerseFile());
-    file->path_ = canonical;
+    file->path_ = canonicalPath(path);
     file->cache_ = cache;
     file->identity_.dev = st.st_dev;
     file->identity_.ino = st.st_ino;
-    // Mode bits are checked here: root may write to any file, but a file nobody may write to
-    // is meant to be read only.
-    file->readOnly_ = (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(path.c_str(), W_OK) != 0;
+    file->readOnly_ = markedReadOnly(path, st);
     // Looked at before our own connection makes them: a log beside a file in log mode means a
     // connection of ours has it open, or one was killed; its own mode is then the rollback one.
-    const bool logBeside = logBesideFile(canonical);
+    const bool logBeside = logBesideFile(file->path_);
+    file->refuseNotesIfHeaderDamaged(logBeside);
+    file->connect(path);
+    try {
+        file->readSchemaAndSettle(logBeside);
+    } catch (const DbError& e) {
+        file->failToOpen(path, e);
+    }
+    return file;
+}
+
+void VerseFile::refuseNotesIfHeaderDamaged(bool logBeside) {
     // Looked at before SQLite reads the file, which trusts its header: a file damaged there is
     // opened for reading only, so that nothing of ours can write into it.
-    const std::string damage = damageInHeader(canonical, logBeside);
-    if (!damage.empty()) file->refusal_ = "The file '" + canonical + "' is damaged: " + damage + ".";
+    const std::string damage = damageInHeader(path_, logBeside);
+    if (!damage.empty()) refusal_ = "The file '" + path_ + "' is damaged: " + damage + ".";
+}
+
+void VerseFile::connect(const std::string& path) {
     try {
         // One VerseFile is used by one thread at a time, so the connection needs no mutex.
-        const bool forReading = file->readOnly_ || !file->refusal_.empty();
-        file->db_ = sql::Connection::open(
-            canonical, (forReading ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX);
+        const bool forReading = readOnly_ || !refusal_.empty();
+        db_ = sql::Connection::open(path_,
+                                    (forReading ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX);
     } catch (const DbError& e) {
         throw DbError(dberr::FileNotFound, "Could not open the database file '" + path + "': " + e.what(),
                       e.sqliteCode());
     }
-    const sql::Connection& db = file->db_;
-    try {
-        sqlite3_busy_timeout(db.get(), OpenWaitMs);
-        // Reading the schema is what tells a database from any other file.
-        db.queryInteger("SELECT count(*) FROM sqlite_master");
-        file->noteJournalMode(logBeside);
-        if (!file->readOnly_) db.exec("PRAGMA synchronous=FULL");
-        db.exec(NoMapping);
-        if (file->wal_) {
-            db.exec("PRAGMA wal_autocheckpoint=0");
-            db.queryInteger("SELECT count(*) FROM sqlite_master");  // the log and its index are open
-            file->watch_ = WrittenOverWatch::of(db.get());
-        }
-        sqlite3_busy_timeout(db.get(), WriteWaitMs);
-        criteria::registerLikeFunction(db.get());
-    } catch (const DbError& e) {
-        // A connection of ours that had the file before another program wrote over it leaves the
-        // log of the old content beside it, which makes the new content read as damaged.
-        if (const auto watch = WrittenOverWatch::existing(db.get()); watch && watch->writtenOver(db.get()))
-            throw DbError(dberr::FileNotFound, writtenOverText(path, "so it could not be read."));
-        if (e.number() == dberr::NotADatabase || e.number() == dberr::Engine)
-            throw DbError(dberr::NotADatabase, "The file '" + path + "' is not a database (" + e.what() + ").",
-                          e.sqliteCode());
-        throw DbError(e.number(), "Could not open the database file '" + path + "': " + e.what(), e.sqliteCode());
-    }
-    return file;
+}
+
+void VerseFile::readSchemaAndSettle(bool logBeside) {
+    sqlite3_busy_timeout(db_.get(), OpenWaitMs);
+    // Reading the schema is what tells a database from any other file.
+    db_.queryInteger("SELECT count(*) FROM sqlite_master");
+    noteJournalMode(logBeside);
+    if (!readOnly_) db_.exec("PRAGMA synchronous=FULL");
+    db_.exec(NoMapping);
+    if (wal_) watchTheLog();
+    sqlite3_busy_timeout(db_.get(), WriteWaitMs);
+    criteria::registerLikeFunction(db_.get());
+}
+
+void VerseFile::watchTheLog() {
+    db_.exec("PRAGMA wal_autocheckpoint=0");
+    db_.queryInteger("SELECT count(*) FROM sqlite_master");  // the log and its index are open
+    if (!watch_) watch_ = WrittenOverWatch::of(db_.get());
+}
+
+void VerseFile::failToOpen(const std::string& path, const DbError& e) const {
+    // A connection of ours that had the file before another program wrote over it leaves the
+    // log of the old content beside it, which makes the new content read as damaged.
+    if (const auto watch = WrittenOverWatch::existing(db_.get()); watch && watch->writtenOver(db_.get()))
+        throw DbError(dberr::FileNotFound, writtenOverText(path, "so it could not be read."));
+    if (e.number() == dberr::NotADatabase || e.number() == dberr::Engine)
+        throw DbError(dberr::NotADatabase, "The file '" + path + "' is not a database (" + e.what() + ").",
+                      e.sqliteCode());
+    throw DbError(e.number(), "Could not open the database file '" + path + "': " + e.what(), e.sqliteCode());
 }
 
 void VerseFile::noteJournalMode(bool logBeside) {
@@ -270,7 +303,7 @@ void VerseFile::readRun(const VerseText& t, size_t row) {
     runFirst_ = row;
     try {
         if (!readRun_.get()) readRun_ = db_.prepare(t.bodiesFromKey());
-        readRun_.reset();
+        const sql::StatementRun run(readRun_);
         readRun_.bind(1, t.key(static_cast<int>(row)));
         readRun_.bind(2, RunOfVerses);
         size_t next = row;
@@ -283,27 +316,18 @@ void VerseFile::readRun(const VerseText& t, size_t row) {
                 ++next;
             }
         }
-        readRun_.reset();
     } catch (const DbError& e) {
         run_.clear();
-        if (readRun_.get()) readRun_.reset();
         rethrowForFile(e, path_);
     }
 }
 
 std::optional<std::string> VerseFile::note(long long id) {
     if (!readNote_.get()) readNote_ = db_.prepare("SELECT note FROM tblMain WHERE ID=?");
-    readNote_.reset();
+    const sql::StatementRun run(readNote_);
     readNote_.bind(1, id);
-    std::optional<std::string> note;
-    try {
-        if (readNote_.step() && !readNote_.isNull(0)) note = std::string(readNote_.text(0));
-    } catch (...) {
-        readNote_.reset();
-        throw;
-    }
-    readNote_.reset();
-    return note;
+    if (readNote_.step() && !readNote_.isNull(0)) return std::string(readNote_.text(0));
+    return std::nullopt;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -480,29 +504,21 @@ void VerseFile::useLogForWrites() {
             if (e.number() == dberr::Locked) throw;
         }
     }
-    if (wal_) {
-        db_.exec("PRAGMA wal_autocheckpoint=0");
-        db_.queryInteger("SELECT count(*) FROM sqlite_master");  // the log and its index are open
-        if (!watch_) watch_ = WrittenOverWatch::of(db_.get());
-    }
+    if (wal_) watchTheLog();
     logTried_ = true;
 }
 
 std::optional<std::string> VerseFile::noteInTransaction(long long id) {
     if (!readNote_.get()) readNote_ = db_.prepare("SELECT note FROM tblMain WHERE ID=?");
-    readNote_.reset();
-    readNote_.bind(1, id);
     std::optional<std::string> note;
     bool found = false, twice = false;
-    try {
+    {
+        const sql::StatementRun run(readNote_);
+        readNote_.bind(1, id);
         found = readNote_.step();
         if (found && !readNote_.isNull(0)) note = std::string(readNote_.text(0));
         twice = found && readNote_.step();
-    } catch (...) {
-        readNote_.reset();
-        throw;
     }
-    readNote_.reset();
     if (!found) recordGone(id);
     if (twice) {
         refusal_ = repeatedIdText(path_, id);
@@ -513,16 +529,12 @@ std::optional<std::string> VerseFile::noteInTransaction(long long id) {
 
 void VerseFile::storeNote(long long id, const std::optional<std::string>& note) {
     if (!write_.get()) write_ = db_.prepare("UPDATE tblMain SET note=? WHERE ID=?");
-    write_.reset();
-    write_.bind(1, note);
-    write_.bind(2, id);
-    try {
+    {
+        const sql::StatementRun run(write_);
+        write_.bind(1, note);
+        write_.bind(2, id);
         write_.step();
-    } catch (...) {
-        write_.reset();
-        throw;
     }
-    write_.reset();
     // Exactly the one record, or nothing: the caller's transaction rolls back otherwise.
     const int changed = sqlite3_changes(db_.get());
     if (changed == 0) recordGone(id);

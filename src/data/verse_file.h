@@ -97,6 +97,13 @@ public:
 
 private:
     VerseFile() = default;
+    // The steps of open(): what the header tells, the connection, the schema and the settings.
+    void refuseNotesIfHeaderDamaged(bool logBeside);
+    void connect(const std::string& path);
+    void readSchemaAndSettle(bool logBeside);
+    [[noreturn]] void failToOpen(const std::string& path, const DbError& e) const;
+    // In log mode: no automatic checkpoint, the log opened, and the watch for a file written over.
+    void watchTheLog();
     void noteJournalMode(bool logBeside);
     void leaveJournalModeAsFound();
     void prepareToWrite();
