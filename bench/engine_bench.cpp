@@ -82,7 +82,7 @@ void BM_Seek(benchmark::State& state) {
     for (auto _ : state) {
         const auto& k = keys[i++ % keys.size()];
         rs.seek("=", k[0], k[1], k[2]);
-        hits += rs.noMatch() ? 0 : 1;
+        hits += rs.noMatch() ? 0u : 1u;
     }
     benchmark::DoNotOptimize(hits);
     if (hits == 0) state.SkipWithError("no seek found its verse");

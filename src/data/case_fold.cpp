@@ -12,16 +12,18 @@ namespace {
 inline char asciiFold(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
 
 void appendCodePoint(std::string& out, UChar32 c) {
-    char buf[4];
+    uint8_t buf[4];
     int32_t n = 0;
-    U8_APPEND_UNSAFE(buf, n, c);
-    out.append(buf, static_cast<size_t>(n));
+    const auto code = static_cast<uint32_t>(c);
+    U8_APPEND_UNSAFE(buf, n, code);
+    out.append(reinterpret_cast<const char*>(buf), static_cast<size_t>(n));
 }
 
 }  // namespace
 
 void appendFolded(std::string& out, std::string_view utf8) {
     const char* s = utf8.data();
+    const auto* bytes = reinterpret_cast<const uint8_t*>(s);  // as ICU reads UTF-8
     const auto length = static_cast<int32_t>(utf8.size());
     const size_t start = out.size();
     out.resize(start + utf8.size());  // ASCII keeps its length; grown again below if needed
@@ -63,7 +65,7 @@ void appendFolded(std::string& out, std::string_view utf8) {
         UChar32 c;
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wconversion"
-        U8_NEXT(s, i, length, c);  // an ill-formed sequence gives c < 0
+        U8_NEXT(bytes, i, length, c);  // an ill-formed sequence gives c < 0
 #pragma GCC diagnostic pop
         appendCodePoint(out, c < 0 ? 0xFFFD : u_foldCase(c, U_FOLD_CASE_DEFAULT));
     }

@@ -195,9 +195,9 @@ TEST(SwordLibrary, ReadsEntriesWithTheMarkupOptionsOff) {
     ASSERT_EQ(entries.size(), KjvVerseCount);
     size_t notes = 0, headings = 0, lemmas = 0, intros = 0;
     for (const auto& e : entries) {
-        notes += contains(e.markup, "<note") ? 1 : 0;
-        headings += contains(e.markup, "<title") ? 1 : 0;
-        lemmas += contains(e.markup, "lemma=") ? 1 : 0;
+        notes += contains(e.markup, "<note") ? 1u : 0u;
+        headings += contains(e.markup, "<title") ? 1u : 0u;
+        lemmas += contains(e.markup, "lemma=") ? 1u : 0u;
         intros += e.chapter < 1 || e.verse < 1 ? 1 : 0;
     }
     EXPECT_EQ(std::tie(notes, headings, lemmas, intros), std::make_tuple(0u, 0u, 0u, 0u));

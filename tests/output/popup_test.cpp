@@ -103,7 +103,7 @@ TEST_F(PopupTest, EachEntryIsEnabledWithItsButtonAndPressesIt) {
 
     for (const int button : {3, 4, 5}) window->cmdMain[static_cast<size_t>(button)]->setEnabled(false);
     rightClickOnPage();
-    for (const size_t entry : {3, 5, 6}) EXPECT_FALSE(window->mnuText[entry]->isEnabled()) << entry;
+    for (const size_t entry : {3u, 5u, 6u}) EXPECT_FALSE(window->mnuText[entry]->isEnabled()) << entry;
     popup()->hide();
 }
 

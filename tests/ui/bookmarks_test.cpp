@@ -346,15 +346,15 @@ TEST_F(BookmarksTest, TheEditDialogRefusesGoToAndDeleteWithoutAChoiceAndDisables
     open();
     frmBookmarks* empty = openEditDialog();
     EXPECT_EQ(empty->windowTitle(), "Edit/Remove Bookmarks");
-    for (size_t i : {0, 1, 2}) EXPECT_FALSE(empty->cmdBookmark[i]->isEnabled()) << i;
-    for (size_t i : {3, 4}) EXPECT_TRUE(empty->cmdBookmark[i]->isEnabled()) << i;
+    for (const size_t i : {0u, 1u, 2u}) EXPECT_FALSE(empty->cmdBookmark[i]->isEnabled()) << i;
+    for (const size_t i : {3u, 4u}) EXPECT_TRUE(empty->cmdBookmark[i]->isEnabled()) << i;
     empty->cmdBookmark[3]->click();
     QCoreApplication::processEvents();
 
     add(1, 1, 1, "Creation");
     startAt(1, 2, 3);
     frmBookmarks* dialog = openEditDialog();
-    for (size_t button : {1, 2}) {
+    for (const size_t button : {1u, 2u}) {
         t.messages.shown.clear();
         t.messages.titled.clear();
         dialog->cmdBookmark[button]->click();

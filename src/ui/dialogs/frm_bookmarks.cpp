@@ -70,7 +70,7 @@ frmBookmarks::frmBookmarks(frmMain& main, BookmarkMenu& bookmarks)
     left->addWidget(fraEdit);
     // Down the right side: Go to, Delete, Ok, Cancel.
     auto* right = new QVBoxLayout;
-    for (size_t i : {1, 2, 4, 3}) right->addWidget(cmdBookmark[i]);
+    for (const size_t i : {1u, 2u, 4u, 3u}) right->addWidget(cmdBookmark[i]);
     right->addStretch(1);
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(left, 1);
@@ -99,7 +99,7 @@ void frmBookmarks::AddCurrentBookMarksToMainForm() {
     for (const int slot : rowSlots_) lstBookmark->addItem(workingCopy[static_cast<size_t>(slot)].text);
     lstBookmark->setCurrentRow(-1);
     if (lstBookmark->count() == 0)
-        for (size_t i : {0, 1, 2}) cmdBookmark[i]->setEnabled(false);
+        for (const size_t i : {0u, 1u, 2u}) cmdBookmark[i]->setEnabled(false);
 }
 
 int frmBookmarks::chosenSlot() const {

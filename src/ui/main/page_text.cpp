@@ -10,8 +10,8 @@ namespace quillora {
 namespace {
 size_t characterCount(const std::string& utf8) {
     size_t count = 0;
-    for (const unsigned char c : utf8)
-        if ((c & 0xC0) != 0x80) ++count;
+    for (const char c : utf8)
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++count;
     return count;
 }
 }  // namespace
