@@ -59,14 +59,6 @@ protected:
     std::string pane() const { return window->txtNote->toPlainText().toStdString(); }
 };
 
-// Compared by size first, so that a failure does not print the paragraph.
-#define EXPECT_SAME_TEXT(shown, expected, what)                                 \
-    do {                                                                        \
-        const std::string shownText = (shown);                                  \
-        EXPECT_EQ(shownText.size(), (expected).size()) << (what);               \
-        EXPECT_TRUE(shownText == (expected)) << (what) << ": the text differs"; \
-    } while (false)
-
 TEST_F(NoteLongParagraphTest, EditsMadeWithTheKeyboardAreStoredAsShown) {
     struct Case {
         const char* what;

@@ -45,14 +45,6 @@ protected:
     double pageWrapWidth() const { return window->txtMain->lineWrapColumnOrWidth(); }
 };
 
-// Compared by size first, so that a failure does not print megabytes.
-#define EXPECT_SAME_TEXT(shown, expected, what)                                               \
-    do {                                                                                      \
-        const std::string shownText = (shown);                                                \
-        EXPECT_EQ(shownText.size(), (expected).size()) << (what);                             \
-        EXPECT_TRUE(shownText == (expected)) << (what) << ": the text differs";               \
-    } while (false)
-
 TEST_F(OutsizedTextTest, AVerseShowsWholeAndWrapsInsideThePage) {
     struct Case {
         const char* what;

@@ -45,6 +45,17 @@ protected:
         return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar).center();
     }
 
+    // The messages shown from now on are modal: the first one's event loop runs while the user
+    // reads it, past a held button's repeat delay.
+    void readTheFirstBoxAWhile() {
+        t.messages.shown.clear();
+        t.messages.whileShown = [read = false](const QString&) mutable {
+            if (read) return;
+            read = true;
+            QTest::qWait(700);
+        };
+    }
+
     std::vector<QString> refusals() const {
         std::vector<QString> found;
         for (const auto& [text, icon] : t.messages.shown)
@@ -64,14 +75,7 @@ TEST_F(QueryControlsTest, OneClickOnTheBookBarIsRefusedOnceHoweverLongItIsHeld) 
         QScrollBar* bar = window->scrMain;
         const int before = bar->value();
         const QPoint at = middleOf(click.part);
-        t.messages.shown.clear();
-        // The box is modal: its event loop runs while the user reads it.
-        bool read = false;
-        t.messages.whileShown = [&](const QString&) {
-            if (read) return;
-            read = true;
-            QTest::qWait(700);
-        };
+        readTheFirstBoxAWhile();
         // Held past the bar's repeat delay, and released.
         QTest::mousePress(bar, Qt::LeftButton, Qt::NoModifier, at);
         QTest::qWait(700);
@@ -103,13 +107,7 @@ TEST_F(QueryControlsTest, ASpinArrowHeldAtAnEndIsToldOnce) {
         QToolButton* arrow = window->SpinQuery->*hold.arrow;
         for (int i = 0; i < hold.clicksBefore; ++i) QTest::mouseClick(window->SpinQuery->downArrow, Qt::LeftButton);
         ASSERT_EQ(shownVerse(), hold.shown);
-        t.messages.shown.clear();
-        bool read = false;
-        t.messages.whileShown = [&](const QString&) {
-            if (read) return;
-            read = true;
-            QTest::qWait(700);
-        };
+        readTheFirstBoxAWhile();
         QTest::mousePress(arrow, Qt::LeftButton);
         QTest::qWait(700);
         QTest::mouseRelease(arrow, Qt::LeftButton);

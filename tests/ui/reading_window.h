@@ -19,6 +19,14 @@
 #include "frm_main.h"
 #include "startup.h"
 
+// Long texts compared by size first, so that a failure does not print megabytes.
+#define EXPECT_SAME_TEXT(shown, expected, what)                                 \
+    do {                                                                        \
+        const std::string shownText = (shown);                                  \
+        EXPECT_EQ(shownText.size(), (expected).size()) << (what);               \
+        EXPECT_TRUE(shownText == (expected)) << (what) << ": the text differs"; \
+    } while (false)
+
 namespace quillora::test {
 
 class ReadingWindowTest : public ::testing::Test {
