@@ -37,7 +37,7 @@ double median(std::vector<double> values) {
 
 // What minimal_reader does between its window's making and its first page, for as many verses as
 // the program's first page: open the file, read them, show them in a text box and paint it.
-void minimalWindowOpens(const std::string& file, long long verseCount, QTextEdit& page) {
+[[gnu::noinline]] void minimalWindowOpens(const std::string& file, long long verseCount, QTextEdit& page) {
     std::string chapter;
     const auto db = sql::Connection::open(file, SQLITE_OPEN_READONLY);
     sql::Statement verses =
@@ -50,6 +50,14 @@ void minimalWindowOpens(const std::string& file, long long verseCount, QTextEdit
     }
     page.setPlainText(QString::fromStdString(chapter));
     page.viewport()->repaint();
+    QApplication::processEvents();
+}
+
+// The switch as the user gives it, to its new first page painted; apart, so that a profile can
+// name what it costs.
+[[gnu::noinline]] void switchAndPaint(frmMain& window, int entry) {
+    window.mnuBible[static_cast<size_t>(entry)]->trigger();
+    window.txtMain->viewport()->repaint();
     QApplication::processEvents();
 }
 
@@ -75,9 +83,7 @@ void SwitchTranslationAgainstAMinimalWindow(benchmark::State& state) {
         const int entry = ++count % 2 ? 2 : 1;
         const long long flushesBefore = bench::flushesSoFar();
         const auto start = Clock::now();
-        window.mnuBible[static_cast<size_t>(entry)]->trigger();
-        window.txtMain->viewport()->repaint();
-        QApplication::processEvents();
+        switchAndPaint(window, entry);
         const double switched = millisSince(start);
         flushes += bench::flushesSoFar() - flushesBefore;
 

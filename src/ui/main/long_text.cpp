@@ -60,6 +60,24 @@ void keepLineShapes(QTextDocument& document) {
     }
 }
 
+void replacePageText(QTextEdit& pane, std::string_view text, const QTextCharFormat& format) {
+    QTextDocument* document = pane.document();
+    const bool undo = document->isUndoRedoEnabled();
+    document->setUndoRedoEnabled(false);
+    QTextCursor edit(document);
+    edit.beginEditBlock();
+    // The new text goes in behind the old one and the old one goes, so the page is never empty.
+    const int oldEnd = document->characterCount() - 1;
+    edit.setPosition(oldEnd);
+    edit.insertText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), format);
+    edit.setPosition(0);
+    edit.setPosition(oldEnd, QTextCursor::KeepAnchor);
+    edit.removeSelectedText();
+    edit.endEditBlock();
+    document->setUndoRedoEnabled(undo);
+    document->setModified(false);
+}
+
 void replaceNoteText(QPlainTextEdit& pane, std::string_view text) {
     wrapFor(pane, text);
     QTextDocument* document = pane.document();

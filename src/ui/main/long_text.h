@@ -2,6 +2,7 @@
 // Showing texts of any length in the page and the note pane without freezing the window.
 #include <QPlainTextEdit>
 #include <QTextBlock>
+#include <QTextCharFormat>
 #include <QTextEdit>
 #include <QTextOption>
 #include <string_view>
@@ -63,6 +64,13 @@ private:
 // paint needs neither again: as many as fit, one after another, in the longest paragraph a note
 // keeps shaped.
 void keepLineShapes(QTextDocument& document);
+
+// Replaces the page's whole text by text in format, with no undo history, inside the caller's
+// edit block, so that the page is laid out once, when that ends, at the width it has. The pane's
+// own setPlainText empties the page first and lays that out at once: a page taller than the pane
+// loses its scroll bar, and is laid out again without it and once more when it comes back. The
+// caret stays where the edit leaves it; the caller places it once the page is laid out.
+void replacePageText(QTextEdit& pane, std::string_view text, const QTextCharFormat& format);
 
 // Replaces the note pane's whole text, laid out once, with no undo history, the caret at the
 // start and the view at the top. The pane's own setPlainText lays a long note out twice, and a

@@ -73,19 +73,18 @@ void PageView::UpDateBibleText(const std::function<void()>& colour) {
     // shapes of its lines for the paint; else each is laid out, and shaped again to be painted.
     QTextCursor edit(pane->document());
     edit.beginEditBlock();
-    if (pageFormat) {
-        // New text takes the format at the caret, which may stand behind a highlighted word.
-        QTextCursor caret = pane->textCursor();
-        caret.clearSelection();
-        pane->setTextCursor(caret);
-        pane->setCurrentCharFormat(*pageFormat);
-    }
-    pane->setPlainText(QString::fromStdString(page.text));
+    // The new text takes the main style's format, not the one at the caret, which may stand
+    // behind a highlighted word.
+    replacePageText(*pane, page.text, pageFormat.value_or(pane->currentCharFormat()));
     keepLineShapes(*pane->document());
     if (page.reachedFirstRecord) emit reachedFirstRecord();
     if (afterDraw) afterDraw();
     if (colour) colour();
     edit.endEditBlock();
+    // The view and the caret go to the start once the page is laid out, where placing the caret
+    // costs nothing.
+    pane->verticalScrollBar()->setValue(pane->verticalScrollBar()->minimum());
+    pane->setTextCursor(QTextCursor(pane->document()));
     // What could not be stored yet goes into its own verse before the pane shows this one's.
     notePane_.showCurrentNote();
 }
