@@ -1,9 +1,12 @@
 #include "bench_reader.h"
 
 #include <QApplication>
+#include <QPushButton>
+#include <QTextEdit>
 #include <filesystem>
 
 #include "bench_kjv.h"
+#include "frm_query.h"
 #include "sqlite_handle.h"
 #include "startup.h"
 
@@ -34,6 +37,12 @@ Reader::~Reader() {
     window.reset();
     program.reset();
     fs::remove_all(folder);
+}
+
+void pressQueryOk(frmMain& window) {
+    window.queryForm->cmdQuery[0]->click();
+    QCoreApplication::sendPostedEvents(window.queryForm, QEvent::MetaCall);
+    window.txtMain->viewport()->repaint();
 }
 
 }  // namespace quillora::bench

@@ -66,4 +66,8 @@ struct Reader {
     std::unique_ptr<frmMain> window;
 };
 
+// Presses OK in the open query dialog and returns once the query it starts, queued until the
+// click has returned, has drawn its page.
+void pressQueryOk(frmMain& window);
+
 }  // namespace quillora::bench

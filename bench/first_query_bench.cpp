@@ -44,8 +44,7 @@ void firstQuery(benchmark::State& state, bool readAhead) {
         window.queryForm->txtQuery[0]->setText("lamb");
         QApplication::processEvents();
         state.ResumeTiming();
-        window.queryForm->cmdQuery[0]->click();
-        window.txtMain->viewport()->repaint();
+        bench::pressQueryOk(window);
         state.PauseTiming();
         matches = reader->program->MainRecordset.recordCount();
         reader.reset();

@@ -43,8 +43,7 @@ void okInTheQueryDialog(benchmark::State& state, const std::vector<QString>& tex
             window.queryForm->txtQuery[i]->setText(i < texts.size() ? texts[i] : QString());
         QApplication::processEvents();
         state.ResumeTiming();
-        window.queryForm->cmdQuery[0]->click();
-        window.txtMain->viewport()->repaint();
+        bench::pressQueryOk(window);
         state.PauseTiming();
         matches = reader.program->MainRecordset.recordCount();
         state.ResumeTiming();
