@@ -28,7 +28,7 @@ void buildIndex(benchmark::State& state, bool inQuery) {
     Program& program = *reader.program;
     if (inQuery) {
         program.QuerySql = "SELECT * FROM tblMain WHERE body like '*lord*'";
-        ExecuteSQL(*reader.window);
+        ExecuteSQL(*reader.program, *reader.window);
     }
     program.prefs.NumIndexItems = state.range(0);
     long long lines = 0;

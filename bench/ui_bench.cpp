@@ -254,7 +254,7 @@ void FormatTextOnAFullPage(benchmark::State& state) {
     reader.program->VersesPerPage = 10;
     reader.seek(17, 8, 1);  // Esther 8, the longest verses
     reader.window->UpDateBibleText();
-    for (auto _ : state) FormatText(reader.program->prefs, *reader.window);
+    for (auto _ : state) reader.window->FormatText();
 }
 BENCHMARK(FormatTextOnAFullPage)->Unit(benchmark::kMicrosecond);
 

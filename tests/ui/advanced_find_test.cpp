@@ -321,7 +321,7 @@ TEST_F(AdvancedFindTest, AdvancedHandsOverToTheQueryDialogWithTheTableBack) {
 
 TEST_F(AdvancedFindTest, OpenedInAQuerySearchesTheWholeTextAndLeavesTheQueryFlags) {
     t.program->QuerySql = "SELECT * FROM tblMain WHERE body like '*light*'";
-    ASSERT_TRUE(ExecuteSQL(*window));
+    ASSERT_TRUE(ExecuteSQL(*t.program, *window));
     frmHolyTextFind* dialog = openFind();
     fill(dialog, texts("fire"));
     dialog->press(frmHolyTextFind::FindFirst);
@@ -341,7 +341,7 @@ TEST_F(AdvancedFindTest, AQueryRunWhileTheDialogIsOpenLeavesItsFindsOnTheWholeTe
     startAt(1, 1, 1);
     frmHolyTextFind* dialog = openFind();
     t.program->QuerySql = "SELECT * FROM tblMain WHERE body like '*light*'";
-    ASSERT_TRUE(ExecuteSQL(*window));
+    ASSERT_TRUE(ExecuteSQL(*t.program, *window));
     fill(dialog, texts("fire"));
     dialog->press(frmHolyTextFind::FindFirst);
     EXPECT_EQ(shownVerse(), "Exodus 3:2");

@@ -462,7 +462,7 @@ TEST_F(BookmarksTest, GoingToABookmarkInQueryModeEndsTheQuery) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         t.program->QuerySql = "SELECT * FROM tblMain WHERE body like '*Psalms*'";
-        ASSERT_TRUE(ExecuteSQL(*window));
+        ASSERT_TRUE(ExecuteSQL(*t.program, *window));
         ASSERT_EQ(shownVerse(), "Psalms 1:1");
         c.go(*this);
         QCoreApplication::processEvents();

@@ -209,7 +209,7 @@ TEST_F(QueryDialogTest, AFailingQueryReturnsToTheWholeTextAtTheVerseBeingRead) {
     open();
     startAt(1, 5, 3);
     t.program->QuerySql = "SELECT * FROM tblMain WHERE nothing like 'x'";
-    EXPECT_FALSE(ExecuteSQL(*window));
+    EXPECT_FALSE(ExecuteSQL(*t.program, *window));
     ASSERT_EQ(t.messageTexts().size(), 1u);
     EXPECT_TRUE(t.messageTexts()[0].startsWith("Error in Setting up Query: \n\n")) << t.messageTexts()[0].toStdString();
     EXPECT_FALSE(t.program->QueryActive || t.program->QueryLock || t.program->SuppressNavEvents);

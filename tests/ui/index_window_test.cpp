@@ -39,7 +39,7 @@ public:
 
     void query(const QString& text) {
         t.program->QuerySql = "SELECT * FROM tblMain WHERE body like '*" + text + "*'";
-        ASSERT_TRUE(ExecuteSQL(*window));
+        ASSERT_TRUE(ExecuteSQL(*t.program, *window));
     }
 
     std::string currentReference() const {
@@ -121,7 +121,7 @@ TEST_F(IndexWindowTest, LinesFromTheVerseBeingReadOrTheMatchesUpToTheCorrectedSi
         clickOn(*index->CmdIndex[0]);
         settle();
         ASSERT_TRUE(window->isVisible());
-        if (c.query) UnQuery(*window);
+        if (c.query) UnQuery(*t.program, *window);
     }
 }
 
@@ -163,7 +163,7 @@ TEST_F(IndexWindowTest, GoToFindsTheEntryByItsIdInAQueryResultAndSeeksItInTheWho
         EXPECT_EQ(window->lblCurrentNote->text().toStdString(), std::string("Your note for: ") + c.shown);
         EXPECT_TRUE(t.messages.shown.empty());
         t.program->QueryActive = c.query != nullptr;
-        if (c.query) UnQuery(*window);
+        if (c.query) UnQuery(*t.program, *window);
     }
 }
 

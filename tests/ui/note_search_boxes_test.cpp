@@ -50,7 +50,7 @@ TEST_F(NoteSearchBoxesTest, TheBoxesFollowTheVerseASearchFound) {
 TEST_F(NoteSearchBoxesTest, ClosingWithoutASearchKeepsTheQuery) {
     // The verses whose number ends in 1: Genesis 1:21, 1:31, 2:1, 2:11, ...
     t.program->QuerySql = "SELECT * FROM tblMain WHERE body like '*1 text*'";
-    ASSERT_TRUE(ExecuteSQL(*window));
+    ASSERT_TRUE(ExecuteSQL(*t.program, *window));
     ASSERT_EQ(shownVerse(), "Genesis 1:21");
     frmNoteSearch& dialog = openDialog();
     QTest::keyClick(dialog.txtNoteSearch, Qt::Key_Escape);

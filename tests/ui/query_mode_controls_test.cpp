@@ -25,7 +25,7 @@ protected:
         open();
         t.program->QuerySql = "SELECT * FROM tblMain WHERE body like '*light*'";
         t.program->HighlightTerms[0] = "light";
-        ASSERT_TRUE(ExecuteSQL(*window));
+        ASSERT_TRUE(ExecuteSQL(*t.program, *window));
         ASSERT_EQ(shownVerse(), "Genesis 1:3");
     }
 

@@ -116,7 +116,7 @@ TEST_F(SearchWindowsInputTest, TheIndexWindowGoesToALineOrLeavesByTheUsersGestur
         SCOPED_TRACE(c.what);
         if (c.query) {
             t.program->QuerySql = QString("SELECT * FROM tblMain WHERE body like '*%1*'").arg(c.query);
-            ASSERT_TRUE(ExecuteSQL(*window));
+            ASSERT_TRUE(ExecuteSQL(*t.program, *window));
         } else {
             startAt(1, 2, 1);
         }
@@ -130,7 +130,7 @@ TEST_F(SearchWindowsInputTest, TheIndexWindowGoesToALineOrLeavesByTheUsersGestur
         EXPECT_EQ(shownVerse(), c.shown);
         EXPECT_EQ(boxes(), c.shown);
         EXPECT_TRUE(t.messageTexts().empty());
-        if (c.query) UnQuery(*window);
+        if (c.query) UnQuery(*t.program, *window);
     }
 }
 
@@ -255,7 +255,7 @@ TEST_F(SearchWindowsInputTest, TheSearchesStartOnceTheClickOrKeyThatAskedHasRetu
         EXPECT_TRUE(c.done());
         EXPECT_TRUE(t.messageTexts().empty());
         if (window->queryForm && window->queryForm->isVisible()) pressKeyIn(*window->queryForm, Qt::Key_Escape);
-        if (t.program->QueryActive) UnQuery(*window);
+        if (t.program->QueryActive) UnQuery(*t.program, *window);
         QCoreApplication::processEvents();
     }
 }
@@ -302,7 +302,7 @@ TEST_F(SearchWindowsInputTest, TheQueryDialogAnswersTheMenuItsMnemonicsEnterAndE
     EXPECT_TRUE(t.program->QueryActive);
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(shownVerse(), "Genesis 1:2");
-    UnQuery(*window);
+    UnQuery(*t.program, *window);
 
     ASSERT_TRUE(activate(*window));
     pressKeyIn(*window, Qt::Key_S, Qt::ControlModifier);

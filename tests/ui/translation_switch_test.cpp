@@ -61,7 +61,7 @@ protected:
 
     void queryLight() {
         t.program->QuerySql = "SELECT * FROM tblMain WHERE body like '*light*'";
-        ASSERT_TRUE(ExecuteSQL(*window));
+        ASSERT_TRUE(ExecuteSQL(*t.program, *window));
         ASSERT_TRUE(t.program->QueryLock);
         ASSERT_FALSE(boxesEnabled());
     }
@@ -114,7 +114,7 @@ TEST_F(TranslationSwitchTest, EachEntryWithAndWithoutItsFile) {
                 for (const auto& entry : std::filesystem::directory_iterator(folder))
                     if (entry.path() != file) std::filesystem::remove(entry.path());
             if (program.CurrentTranslation != 1 || program.QueryActive) {
-                if (program.QueryActive) UnQuery(*window);
+                if (program.QueryActive) UnQuery(*t.program, *window);
                 window->mnuBible[1]->trigger();
             }
             ASSERT_EQ(program.CurrentTranslation, 1);

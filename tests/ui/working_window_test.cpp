@@ -116,7 +116,7 @@ TEST_F(QueryProgressTest, ShownWhileTheQueryReadsTheTextFromTheFileAndNotOverThe
     EXPECT_EQ(stepsOfAQuery("the"), reading);
     // The text is held from the first query on: the next ones end before a window could be seen.
     EXPECT_EQ(stepsOfAQuery("God"), (std::vector<std::pair<std::string, int>>{}));
-    UnQuery(*window);
+    UnQuery(*t.program, *window);
     EXPECT_EQ(stepsOfAQuery("the"), (std::vector<std::pair<std::string, int>>{}));
 }
 

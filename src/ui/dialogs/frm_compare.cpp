@@ -15,7 +15,7 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 
-#include "bible_menu.h"
+#include "bible_entries.h"
 #include "caption.h"
 #include "design_controls.h"
 #include "compare_layout.h"

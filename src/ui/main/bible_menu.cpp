@@ -32,21 +32,6 @@ private:
 
 }  // namespace
 
-std::array<QAction*, 9> addBibleEntries(QMenu& menu, bool keysForGreekAndStrongs) {
-    const std::array<const char*, 9> captions{"&NIV",  "&King James (Classic)", "&RSV",
-                                              "&Darby", "&ASV", "NAS&V", "King &James (Modern)", "&Greek",
-                                              "S&trong's Concordance"};
-    std::array<QAction*, 9> entries{};
-    for (size_t entry = 0; entry < captions.size(); ++entry) {
-        QAction* action = menu.addAction(captions[entry]);
-        action->setObjectName(QString("mnuBible(%1)").arg(entry));
-        if (entry < 7 || keysForGreekAndStrongs) action->setShortcut(QKeySequence(QString("Ctrl+F%1").arg(entry + 1)));
-        action->setCheckable(static_cast<int>(entry) < InstalledTranslations);
-        entries[entry] = action;
-    }
-    return entries;
-}
-
 BibleMenu::BibleMenu(Program& program, const BibleMenuControls& controls, PageView& page, Navigation& navigation,
                      NotePane& notePane)
     : program_(program), c_(controls), page_(page), navigation_(navigation), notePane_(notePane) {

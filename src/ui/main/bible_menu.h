@@ -16,10 +16,6 @@ class PageView;
 class Navigation;
 class NotePane;
 
-// Adds the nine translation entries to a "Change Bible" menu, the installable ones checkable. The
-// reading window leaves Greek and Strong's without a key; the compare window gives them Ctrl+F8, F9.
-std::array<QAction*, 9> addBibleEntries(QMenu& menu, bool keysForGreekAndStrongs);
-
 struct BibleMenuControls {
     QWidget& window;
     const std::array<QAction*, 9>& entries;

@@ -13,10 +13,12 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextEdit>
+#include <QSignalBlocker>
 #include <QToolButton>
 #include <cstdio>
 #include <tuple>
 
+#include "bible_entries.h"
 #include "bible_menu.h"
 #include "bookmark_menu.h"
 #include "caption.h"
@@ -56,7 +58,7 @@ frmMain::frmMain(Program& program) : program_(program) {
     setObjectName("frmMain");
     createControls();
     createMenus();
-    FormatText = [this] { quillora::FormatText(program_.prefs, *this); };
+    applyStyles = [this] { FormatText(); };
     notePane = std::make_unique<NotePane>(program_, *txtNote, *lblCurrentNote, *lblNoteNotice, KeyPreview);
     pageView = std::make_unique<PageView>(
         program_, PageControls{*this, *txtMain, *txtNote, *cboBook, *cboVerse, *scrMain, mnuBible},
@@ -65,7 +67,7 @@ frmMain::frmMain(Program& program) : program_(program) {
                                               NavigationControls{*this, *cmbTestament, *cboBook, *cboChapter,
                                                                  *cboVerse, *scrMain, *cmdFlyOut, *SpinQuery,
                                                                  *txtMain, *txtNote, *txtFind},
-                                              *pageView, KeyPreview, FormatText);
+                                              *pageView, KeyPreview, applyStyles);
     layout = std::make_unique<MainLayout>(
         program_, LayoutControls{*this, *pnlMain, cmdMain, *txtFind, *cmbTestament, *cboBook, *cboChapter, *cboVerse,
                                  *txtMain, *cmdSplitterBar, *lblCurrentNote, *txtNote, *SpinQuery, *scrMain,
@@ -93,7 +95,7 @@ frmMain::frmMain(Program& program) : program_(program) {
     pageView->afterDraw = [this] { ColorText(program_, *txtMain); };
     connect(cmdMain[5], &QToolButton::clicked, this, &frmMain::showQueryForm);
     connect(cmdMain[4], &QToolButton::clicked, this, &frmMain::showAdvancedFind);
-    connect(cmdMain[6], &QToolButton::clicked, this, [this] { UnQuery(*this); });
+    connect(cmdMain[6], &QToolButton::clicked, this, [this] { UnQuery(program_, *this); });
     output = std::make_unique<OutputCommands>(program_, OutputControls{*this, *txtMain, mnuFile, *cmdMain[0]});
     clipboard = std::make_unique<ClipboardCommands>(
         program_, ClipboardControls{*mnuEditMenu, mnuEdit, *txtMain, *txtNote, *txtFind});
@@ -335,7 +337,56 @@ void frmMain::showOptions(int tab) {
 }
 
 void frmMain::UpDateBibleText() { pageView->UpDateBibleText(); }
+void frmMain::UpDateBibleText(const std::function<void(QTextEdit& page)>& colour) {
+    pageView->UpDateBibleText([this, &colour] { colour(*txtMain); });
+}
 void frmMain::SyncNavigationBoxes() { navigation->SyncNavigationBoxes(); }
+void frmMain::FormatText() { quillora::FormatText(program_.prefs, *txtMain, *txtNote, pageView->pageFormat); }
+void frmMain::MainFormResize() { layout->MainFormResize(); }
+
+void frmMain::showPlaceInBoxes(const VersePlace& place) {
+    if (place.book < 1 || place.book > BookCount) return;
+    selectSilently(cboBook, static_cast<int>(place.book - 1));
+    {
+        const QSignalBlocker blocker(cboChapter);
+        cboChapter->clear();
+    }
+    navigation->fillChapters(place.book);
+    selectSilently(cboChapter, static_cast<int>(place.chapter - 1));
+    if (place.verse > cboVerse->count()) {
+        const QSignalBlocker blocker(cboVerse);
+        cboVerse->clear();
+        for (long long n = 1; n <= place.verse + 5; ++n) cboVerse->addItem(QString::number(n));
+    }
+    selectSilently(cboVerse, static_cast<int>(place.verse - 1));
+}
+
+VersePlace frmMain::placeInBoxes() const {
+    return {cboBook->currentIndex() + 1, cboChapter->currentText().toLongLong(), cboVerse->currentText().toLongLong()};
+}
+
+std::string frmMain::ReferenceText() { return pageView->ReferenceText(); }
+
+void frmMain::resetBookScrollBar() {
+    program_.SuppressScrollChange = true;
+    scrMain->setValue(1);
+    program_.SuppressScrollChange = false;
+}
+
+void frmMain::enableNavigationBoxes(bool enabled) {
+    for (QComboBox* box : {cmbTestament, cboBook, cboChapter, cboVerse}) box->setEnabled(enabled);
+}
+
+int frmMain::testament() const { return cmbTestament->currentIndex(); }
+void frmMain::setTestamentSilently(int entry) { selectSilently(cmbTestament, entry); }
+QString frmMain::findText() const { return txtFind->text(); }
+void frmMain::HighlightFindButton() { quillora::HighlightFindButton(*txtFind, *txtMain); }
+
+void frmMain::bringBack() {
+    show();
+    activateWindow();
+    txtFind->setFocus();
+}
 
 void frmMain::ApplyWindowPlacement() {
     const Screen& screen = program_.screen;

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "book_scroll_bar.h"
+#include "reading_window.h"
 #include "window_placement.h"
 
 class QAction;
@@ -48,7 +49,7 @@ class BookmarkMenu;
 class frmIndex;
 class frmOptions;
 
-class frmMain : public QMainWindow {
+class frmMain : public QMainWindow, public ReadingWindow {
     Q_OBJECT
 public:
     explicit frmMain(Program& program);
@@ -103,8 +104,8 @@ public:
     // While on, the window sees every key before the control with the focus.
     bool KeyPreview = true;
 
-    // Applies the text styles to the page and the note pane.
-    std::function<void()> FormatText;
+    // Applies the text styles to the page and the note pane, for the concerns that keep it.
+    std::function<void()> applyStyles;
 
     // The window's concerns, owned here, in the order they are made. C++ destroys them in the
     // reverse order, before the window's base class deletes the controls: so no event of a
@@ -127,7 +128,7 @@ public:
 
     // The query dialog, made at its first opening and kept hidden between uses.
     frmQuery* queryForm = nullptr;
-    void showQueryForm();
+    void showQueryForm() override;
     // The advanced find, made at each opening; gone once closed.
     QPointer<frmHolyTextFind> advancedFind;
     void showAdvancedFind();
@@ -147,9 +148,23 @@ public:
     QPointer<frmOptions> optionsForm;
     void showOptions(int tab = -1);
 
-    // The routines several concerns call.
-    void UpDateBibleText();
-    void SyncNavigationBoxes();
+    // What the other windows may ask of this one.
+    void UpDateBibleText() override;
+    void UpDateBibleText(const std::function<void(QTextEdit& page)>& colour) override;
+    void SyncNavigationBoxes() override;
+    void FormatText() override;
+    void MainFormResize() override;
+    void showPlaceInBoxes(const VersePlace& place) override;
+    VersePlace placeInBoxes() const override;
+    std::string ReferenceText() override;
+    void resetBookScrollBar() override;
+    void enableNavigationBoxes(bool enabled) override;
+    int testament() const override;
+    void setTestamentSilently(int entry) override;
+    QString findText() const override;
+    void HighlightFindButton() override;
+    void bringBack() override;
+    QWidget& widget() override { return *this; }
 
     Program& program() { return program_; }
 

@@ -243,7 +243,7 @@ void frmQuery::DisplaySQLResults() {
             ShowProgress(*working, "Setting up Query", 20);
             ShowProgress(*working, "Doing the Search", 30);
         }
-        ExecuteSQL(main_);
+        ExecuteSQL(program_, main_);
         if (working) ShowProgress(*working, "Finished", 90);
         hide();
     } catch (const std::exception& error) {

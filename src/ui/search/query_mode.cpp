@@ -1,51 +1,34 @@
 #include "query_mode.h"
 
-#include <QComboBox>
-#include <QScrollBar>
-
-#include "frm_main.h"
 #include "mode_switch.h"
-#include "navigation.h"
 #include "pointer.h"
 #include "program.h"
+#include "reading_window.h"
+#include "verse_place.h"
 
 namespace quillora {
 
 namespace {
 
-struct VersePlace {
-    long long book = 0, chapter = 0, verse = 0;
-};
-
-VersePlace placeOf(const Recordset& records) {
-    VersePlace place;
-    ignoringErrors([&] {
-        place = {records.field(FieldBook).toInteger(), records.field(FieldChapter).toInteger(),
-                 records.field(FieldVerse).toInteger()};
-    });
-    return place;
-}
-
-void enableNavigationBoxes(frmMain& window, bool enabled) {
-    for (QComboBox* box : {window.cmbTestament, window.cboBook, window.cboChapter, window.cboVerse})
-        box->setEnabled(enabled);
-}
-
 // The table with its index, standing on the place when it is known.
-void reopenWholeTextAt(Program& program, const VersePlace& place) {
+void reopenWholeTextAt(Program& program, const std::optional<VersePlace>& place) {
     ignoringErrors([&] {
         if (!SwitchToTableMode(program)) return;
-        if (place.book > 0)
-            program.MainRecordset.seek("=", static_cast<double>(place.book), static_cast<double>(place.chapter),
-                                       static_cast<double>(place.verse));
+        if (place && place->book > 0) seekPlace(program.MainRecordset, *place);
         if (program.MainRecordset.noMatch()) program.MainRecordset.moveFirst();
     });
 }
 
-void leaveForWholeText(frmMain& window, const VersePlace& place) {
-    Program& program = window.program();
+// Where the reading stands, if it stands anywhere.
+std::optional<VersePlace> readingPlace(const Recordset& records) {
+    std::optional<VersePlace> place;
+    ignoringErrors([&] { place = placeOf(records); });
+    return place;
+}
+
+void leaveForWholeText(Program& program, ReadingWindow& window, const std::optional<VersePlace>& place) {
     reopenWholeTextAt(program, place);
-    enableNavigationBoxes(window, true);
+    window.enableNavigationBoxes(true);
     program.SuppressNavEvents = false;
     program.QueryLock = false;
     program.QueryActive = false;
@@ -53,15 +36,14 @@ void leaveForWholeText(frmMain& window, const VersePlace& place) {
 
 }  // namespace
 
-bool ExecuteSQL(frmMain& window) {
-    Program& program = window.program();
+bool ExecuteSQL(Program& program, ReadingWindow& window) {
     showBusyPointer();
-    const VersePlace reading = placeOf(program.MainRecordset);
+    const std::optional<VersePlace> reading = readingPlace(program.MainRecordset);
     try {
         program.QueryLock = true;
         program.SuppressNavEvents = true;
         program.QueryActive = true;
-        enableNavigationBoxes(window, false);
+        window.enableNavigationBoxes(false);
         // The open file answers the query; a reopen would add its cost and change nothing.
         if (!program.MainDatabase.isOpen() && !SwitchToTableMode(program))
             throw std::runtime_error("The translation file could not be opened.");
@@ -71,13 +53,11 @@ bool ExecuteSQL(frmMain& window) {
         if (program.MainRecordset.bof() && program.MainRecordset.eof()) {
             restoreDefaultPointer();
             program.messages.show("There were no verses with the attributes you chose.");
-            leaveForWholeText(window, reading);
+            leaveForWholeText(program, window, reading);
             window.UpDateBibleText();
             return false;
         }
-        program.SuppressScrollChange = true;
-        window.scrMain->setValue(1);
-        program.SuppressScrollChange = false;
+        window.resetBookScrollBar();
         window.UpDateBibleText();
         restoreDefaultPointer();
         return true;
@@ -85,7 +65,7 @@ bool ExecuteSQL(frmMain& window) {
         program.SuppressScrollChange = false;
         restoreDefaultPointer();
         program.messages.show("Error in Setting up Query: \n\n" + QString::fromStdString(error.what()));
-        leaveForWholeText(window, reading);
+        leaveForWholeText(program, window, reading);
         window.UpDateBibleText();
         return false;
     }
@@ -95,19 +75,18 @@ void backToTableMode(Program& program) {
     if (program.QueryActive) return;
     const Recordset& records = program.MainRecordset;
     if (records.isOpen() && records.kind() == Recordset::Kind::Table) return;
-    reopenWholeTextAt(program, placeOf(records));
+    reopenWholeTextAt(program, readingPlace(records));
 }
 
-void UnQuery(frmMain& window) {
-    Program& program = window.program();
+void UnQuery(Program& program, ReadingWindow& window) {
     showBusyPointer();
     program.QueryLock = false;
-    const VersePlace reading = placeOf(program.MainRecordset);
+    const std::optional<VersePlace> reading = readingPlace(program.MainRecordset);
     reopenWholeTextAt(program, reading);
     program.QueryActive = false;
     window.UpDateBibleText();
     restoreDefaultPointer();
-    enableNavigationBoxes(window, true);
+    window.enableNavigationBoxes(true);
     program.SuppressNavEvents = false;
     window.SyncNavigationBoxes();
 }

@@ -3,12 +3,16 @@
 #include <QColor>
 #include <QFont>
 #include <QString>
+#include <QTextCharFormat>
+#include <optional>
+
+class QPlainTextEdit;
+class QTextEdit;
 
 namespace quillora {
 
 struct Preferences;
 struct TextStyle;
-class frmMain;
 
 // A stored colour value: red in the lowest byte, then green, then blue.
 QColor colorFromValue(long long value);
@@ -17,7 +21,9 @@ long long valueFromColor(const QColor& color);
 // The style's font with its size, bold, italic, underline and strikethrough.
 QFont styleFont(const TextStyle& style);
 
-// Applies the main style to the page and the note style to the note pane.
-void FormatText(const Preferences& prefs, frmMain& window);
+// Applies the main style to the page and the note style to the note pane; pageFormat keeps the
+// main style's format, in which the next pages are drawn.
+void FormatText(const Preferences& prefs, QTextEdit& page, QPlainTextEdit& note,
+                std::optional<QTextCharFormat>& pageFormat);
 
 }  // namespace quillora

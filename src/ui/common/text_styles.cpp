@@ -4,8 +4,6 @@
 #include <QTextCursor>
 #include <QTextEdit>
 
-#include "frm_main.h"
-#include "page_view.h"
 #include "preferences.h"
 
 namespace quillora {
@@ -38,8 +36,9 @@ void setBackground(QWidget* widget, const QColor& color) {
 }
 }  // namespace
 
-void FormatText(const Preferences& prefs, frmMain& window) {
-    QTextEdit* page = window.txtMain;
+void FormatText(const Preferences& prefs, QTextEdit& pageEdit, QPlainTextEdit& noteEdit,
+                std::optional<QTextCharFormat>& pageFormat) {
+    QTextEdit* page = &pageEdit;
     page->setUpdatesEnabled(false);
     const QFont mainFont = styleFont(prefs.MainStyle);
     page->setFont(mainFont);
@@ -57,10 +56,10 @@ void FormatText(const Preferences& prefs, frmMain& window) {
     page->setTextCursor(cursor);
     // New text set by the next redraw keeps this format.
     page->setCurrentCharFormat(format);
-    window.pageView->pageFormat = format;
+    pageFormat = format;
     page->setUpdatesEnabled(true);
 
-    QPlainTextEdit* note = window.txtNote;
+    QPlainTextEdit* note = &noteEdit;
     note->setUpdatesEnabled(false);
     QFont noteFont = styleFont(prefs.NoteStyle);
     // Kerning and ligatures of simple scripts cost most of the layout of a long note, which is

@@ -71,7 +71,7 @@ void BookmarkMenu::CreateMenu() {
 
 void BookmarkMenu::seekBookmark(const Bookmark& bookmark) {
     Program& program = window_.program();
-    if (program.QueryActive) UnQuery(window_);
+    if (program.QueryActive) UnQuery(program, window_);
     else backToTableMode(program);
     ignoringErrors([&] { seekBookmarkVerse(program.MainRecordset, bookmark); });
 }
