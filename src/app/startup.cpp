@@ -20,8 +20,7 @@ void InitTables(Program& program) {
 
 QString LocateHelpFile(const Places& places) {
     const std::string name = "quillora.HLP";
-    const auto found = lastExisting(helpFileCandidates(places, name), places.currentFolder);
-    return QString::fromStdString(found.value_or(name));
+    return QString::fromStdString(findHelpFile(places, name).value_or(name));
 }
 
 std::optional<LocatedTranslation> locateTranslation(const Program& program) {
