@@ -15,7 +15,6 @@
 #include <QTextEdit>
 #include <QSignalBlocker>
 #include <QToolButton>
-#include <cstdio>
 #include <tuple>
 
 #include "bible_entries.h"
@@ -48,6 +47,7 @@
 #include "query_mode.h"
 #include "screen_units.h"
 #include "settings.h"
+#include "shutdown.h"
 #include "spin_button.h"
 #include "startup.h"
 #include "text_styles.h"
@@ -451,19 +451,7 @@ void frmMain::closeEvent(QCloseEvent* event) {
         return;
     }
     closed_ = true;
-    ignoringErrors([&] { notePane->storePending(); });
-    ignoringErrors([&] { program_.help.quit(program_.AppHelpFile); });
-    ignoringErrors([&] {
-        const std::string leftover = program_.Path + "holytext.MDB";
-        if (const auto real = resolvePath(leftover, program_.places.currentFolder);
-            real && FileExists(*real, program_.places.currentFolder))
-            std::remove(real->c_str());
-    });
-    // Only this save tells of a failure, once a run: the one at start-up writes back what was read.
-    ignoringErrors([&] {
-        if (const auto failure = SaveSettings(program_))
-            program_.messages.show("Error in Saving Settings: \n\n" + *failure, MessageIcon::Exclamation);
-    });
+    ShutDownProgram(program_, [&] { notePane->storePending(); });
     event->accept();
     // The other windows close without their own closing steps.
     QCoreApplication::quit();
