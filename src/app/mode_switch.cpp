@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "main_records.h"
 #include "program.h"
 #include "translation_files.h"
 #include "where_files_are.h"
@@ -32,23 +33,17 @@ bool reopen(Program& program, bool asTable) {
         program.messages.show(missingTranslationMessage(program, entry.FileName), MessageIcon::Information);
         return false;
     }
-    // Opened in full before anything is closed: a failure leaves the record set as it was, and
-    // the old connection, closing last, leaves the file's journal mode to the new one.
-    Workspace workspace("Bible", "Admin", "");
-    Database database = workspace.openDatabase(pathToOpen(*found, program.places), &program.verseTexts);
-    Recordset records;
+    // Opened in full before anything is closed.
+    MainRecords opened;
+    opened.workspace = Workspace("Bible", "Admin", "");
+    opened.database = opened.workspace.openDatabase(pathToOpen(*found, program.places), &program.verseTexts);
     if (asTable) {
-        records = database.openTable();
-        records.setIndex("VerseIndex");
+        opened.records = opened.database.openTable();
+        opened.records.setIndex("VerseIndex");
     } else {
-        records = database.openDynaset();
+        opened.records = opened.database.openDynaset();
     }
-    program.MainRecordset.close();
-    program.MainDatabase.close();
-    program.MainWorkspace.close();
-    program.MainWorkspace = std::move(workspace);
-    program.MainDatabase = std::move(database);
-    program.MainRecordset = std::move(records);
+    replaceMainRecords(program, std::move(opened));
     return true;
 }
 

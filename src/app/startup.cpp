@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "main_records.h"
 #include "program.h"
 #include "settings.h"
 #include "translation_files.h"
@@ -20,8 +21,7 @@ void InitTables(Program& program) {
 
 QString LocateHelpFile(const Places& places) {
     const std::string name = "quillora.HLP";
-    const auto found = lastExisting(helpFileCandidates(places, name), places.currentFolder);
-    return QString::fromStdString(found.value_or(name));
+    return QString::fromStdString(findHelpFile(places, name).value_or(name));
 }
 
 std::optional<LocatedTranslation> locateTranslation(const Program& program) {
@@ -96,13 +96,15 @@ bool LoadDatabases(Program& program, const std::function<void()>& UpdateMenu) {
     if (UpdateMenu) UpdateMenu();
 
     // A step whose object did not open is skipped: it could only repeat the same failure.
-    const bool workspaceOpen = assignStep(program, [&] { program.MainWorkspace = Workspace("Bible", "Admin", ""); });
+    MainRecords fresh;
+    const bool workspaceOpen = assignStep(program, [&] { fresh.workspace = Workspace("Bible", "Admin", ""); });
     const bool databaseOpen =
-        workspaceOpen && assignStep(program, [&] { program.MainDatabase = program.MainWorkspace.openDatabase(opened, &program.verseTexts); });
-    const bool tableOpen =
-        databaseOpen && assignStep(program, [&] { program.MainRecordset = program.MainDatabase.openTable(); });
-    const bool indexed = tableOpen && assignStep(program, [&] { program.MainRecordset.setIndex("VerseIndex"); });
-    if (indexed) assignStep(program, [&] { program.MainRecordset.moveFirst(); });
+        workspaceOpen && assignStep(program, [&] { fresh.database = fresh.workspace.openDatabase(opened, &program.verseTexts); });
+    const bool tableOpen = databaseOpen && assignStep(program, [&] { fresh.records = fresh.database.openTable(); });
+    const bool indexed = tableOpen && assignStep(program, [&] { fresh.records.setIndex("VerseIndex"); });
+    if (indexed) assignStep(program, [&] { fresh.records.moveFirst(); });
+    // What opened is kept: the program goes on with it.
+    replaceMainRecords(program, std::move(fresh));
     if (tableOpen) tellIfNotesAreRefused(program, program.MainDatabase);
     program.TranslationTable[static_cast<size_t>(program.CurrentTranslation)].FileName = *located;
     return true;

@@ -57,12 +57,7 @@ SwitchResult ChangeTranslation(Program& program, int entry, const std::function<
         return SwitchResult::OpenFailed;
     }
     if (beforeReplacing) beforeReplacing();
-    program.MainRecordset.close();
-    program.MainDatabase.close();
-    program.MainWorkspace.close();
-    program.MainWorkspace = std::move(opened.workspace);
-    program.MainDatabase = std::move(opened.database);
-    program.MainRecordset = std::move(opened.records);
+    replaceMainRecords(program, std::move(opened));
     program.CurrentTranslation = entry;
     program.QueryActive = false;
     program.QueryLock = false;

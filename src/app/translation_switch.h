@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine.h"
+#include "main_records.h"
 
 namespace quillora {
 
@@ -27,11 +28,7 @@ void tellIfNotesAreRefused(Program& program, const Database& database);
 
 // A translation file opened in full: workspace "Bible" for "Admin", the database, and tblMain as a
 // table with VerseIndex on its first record.
-struct OpenedTranslation {
-    Workspace workspace;
-    Database database;
-    Recordset records;
-};
+using OpenedTranslation = MainRecords;
 // Throws the engine's error when the file will not open; nothing is half-open then.
 OpenedTranslation openTranslation(Program& program, const std::string& found);
 

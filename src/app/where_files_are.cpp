@@ -42,11 +42,12 @@ QString translationFolders(const Places& places) {
 std::vector<std::string> helpFileCandidates(const Places& places, const std::string& name) {
     std::vector<std::string> candidates;
     if (!places.programFolder.empty()) candidates.push_back(joinPath(places.programFolder, name));
-    for (const std::string& candidate :
-         {name, joinPath(places.currentFolder, name), joinPath(places.userFolder, name),
-          joinPath(places.systemFolder, name), joinPath(places.userFolder, name), joinPath(places.systemFolder, name)})
-        candidates.push_back(candidate);
+    for (std::string& candidate : fixedPlaceCandidates(name, places)) candidates.push_back(std::move(candidate));
     return candidates;
+}
+
+std::optional<std::string> findHelpFile(const Places& places, const std::string& name) {
+    return findFile(helpFileCandidates(places, name), FindRule::LastExisting, places.currentFolder);
 }
 
 QString makeTranslationAdvice(const Program& program, const std::string& fileName) {

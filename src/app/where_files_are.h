@@ -2,6 +2,7 @@
 // What the messages about missing files tell: the folders really searched, as this system names
 // them, and the commands that make a translation file.
 #include <QString>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,8 @@ QString translationFolders(const Places& places);
 // exists winning: the program's own folder (where a build tree keeps it), the bare name, the
 // current folder, then the user's and the system's data folders, each of these two twice.
 std::vector<std::string> helpFileCandidates(const Places& places, const std::string& name);
+// The help file of this name where that search finds it, or nothing.
+std::optional<std::string> findHelpFile(const Places& places, const std::string& name);
 
 // How to make the translation file of this name with quillora-import, as commands to type; it
 // is made in the user's data folder. A file other than KJV.MDB comes from a SWORD module.

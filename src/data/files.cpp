@@ -173,19 +173,21 @@ bool FileExists(const std::string& path, const std::string& relativeTo) try {
     return false;
 }
 
-std::optional<std::string> lastExisting(const std::vector<std::string>& candidates, const std::string& relativeTo) {
+std::optional<std::string> findFile(const std::vector<std::string>& candidates, FindRule rule,
+                                    const std::string& relativeTo) {
     std::optional<std::string> choice;
     for (const auto& candidate : candidates) {
-        if (FileExists(candidate, relativeTo)) choice = resolvePath(candidate, relativeTo);
+        if (!FileExists(candidate, relativeTo)) continue;
+        choice = resolvePath(candidate, relativeTo);
+        if (rule == FindRule::FirstExisting) break;
     }
     return choice;
 }
 
-std::optional<std::string> firstExisting(const std::vector<std::string>& candidates, const std::string& relativeTo) {
-    for (const auto& candidate : candidates) {
-        if (FileExists(candidate, relativeTo)) return resolvePath(candidate, relativeTo);
-    }
-    return std::nullopt;
+std::vector<std::string> fixedPlaceCandidates(const std::string& name, const Places& places) {
+    const std::string user = joinPath(places.userFolder, name);
+    const std::string system = joinPath(places.systemFolder, name);
+    return {name, joinPath(places.currentFolder, name), user, system, user, system};
 }
 
 }  // namespace quillora

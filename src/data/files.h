@@ -32,10 +32,19 @@ std::optional<std::string> resolvePath(const std::string& path, const std::strin
 // once). Folders, empty or malformed names and unreadable files give false; nothing is reported.
 bool FileExists(const std::string& path, const std::string& relativeTo);
 
-// The resolved path of the last candidate that exists, or nothing: in these searches each later
-// find replaces the earlier one.
-std::optional<std::string> lastExisting(const std::vector<std::string>& candidates, const std::string& relativeTo);
-// The resolved path of the first candidate that exists, or nothing.
-std::optional<std::string> firstExisting(const std::vector<std::string>& candidates, const std::string& relativeTo);
+// Which of the candidates that exist a search keeps.
+enum class FindRule {
+    FirstExisting,  // the first that exists wins
+    LastExisting,   // each later find replaces the earlier one
+};
+// The one search of the places a file may lie in: the candidate the rule keeps among those that
+// exist (FileExists), as resolvePath names it, or nothing.
+std::optional<std::string> findFile(const std::vector<std::string>& candidates, FindRule rule,
+                                    const std::string& relativeTo);
+
+// The fixed places for a file of this name, in the order the searches try them: the name as it
+// stands, the current folder, then the user's and the system's data folders, each of these two
+// twice.
+std::vector<std::string> fixedPlaceCandidates(const std::string& name, const Places& places);
 
 }  // namespace quillora

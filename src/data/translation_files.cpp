@@ -8,17 +8,15 @@ namespace quillora {
 std::optional<std::string> locateAtStartup(const TranslationEntry& entry, const std::string& Path, const Places& places) {
     const std::string& name = entry.FileName;
     // Path is appended to as it stands: stored settings hold a folder with its separator.
-    return firstExisting({name, Path + name, joinPath(places.currentFolder, name), joinPath(places.userFolder, name),
-                          joinPath(places.systemFolder, name)},
-                         places.currentFolder);
+    return findFile({name, Path + name, joinPath(places.currentFolder, name), joinPath(places.userFolder, name),
+                     joinPath(places.systemFolder, name)},
+                    FindRule::FirstExisting, places.currentFolder);
 }
 
 namespace {
 
 std::optional<std::string> searchFixedPlaces(const std::string& name, const Places& places) {
-    const std::string user = joinPath(places.userFolder, name);
-    const std::string system = joinPath(places.systemFolder, name);
-    return lastExisting({name, joinPath(places.currentFolder, name), user, system, user, system}, places.currentFolder);
+    return findFile(fixedPlaceCandidates(name, places), FindRule::LastExisting, places.currentFolder);
 }
 
 }  // namespace

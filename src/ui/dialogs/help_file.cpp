@@ -11,8 +11,7 @@ QString helpFileMissingMessage(const Places& places) {
 }
 
 std::optional<QString> FindHelpFile(const Places& places) {
-    const std::string name = "quillora.hlp";
-    const auto found = lastExisting(helpFileCandidates(places, name), places.currentFolder);
+    const auto found = findHelpFile(places, "quillora.hlp");
     if (!found) return std::nullopt;
     return QString::fromStdString(*found);
 }

@@ -8,8 +8,8 @@
 #include "navigation.h"
 #include "note_pane.h"
 #include "page_view.h"
-#include "pointer.h"
 #include "program.h"
+#include "scoped_state.h"
 #include "translation_switch.h"
 
 namespace quillora {
@@ -44,30 +44,23 @@ BibleMenu::BibleMenu(Program& program, const BibleMenuControls& controls, PageVi
 void BibleMenu::mnuBible_Click(int entry) {
     // A note that cannot be stored is not dropped unasked; on No the file stays.
     if (!notePane_.mayLeave()) return;
-    showBusyPointer();
+    const BusyPointer busy;
     // The notes of the file in use are stored in it before another file takes its place.
     const SwitchResult result = ChangeTranslation(program_, entry, [this] { notePane_.leaveFile(); });
     // A checkable entry checks itself when chosen; the marks follow CurrentTranslation only.
     page_.UpdateMenu();
-    if (result != SwitchResult::Switched) {
-        restoreDefaultPointer();
-        return;
-    }
+    if (result != SwitchResult::Switched) return;
     for (QComboBox* box : c_.boxes) box->setEnabled(true);
-    {
-        // The first page and the boxes' cascade after it each draw the same page: it is drawn
-        // once, when the boxes are set.
-        const HeldDrawing once(page_);
-        page_.UpDateBibleText();
-        setCaption(c_.window, page_.captionBase());
-        program_.StartingUp = true;
-        ignoringErrors([&] {
-            navigation_.selectTestament(0);
-            if (c_.boxes[1]->count() > 0) navigation_.selectBook(0);
-        });
-        program_.StartingUp = false;
-    }
-    restoreDefaultPointer();
+    // The first page and the boxes' cascade after it each draw the same page: it is drawn
+    // once, when the boxes are set.
+    const HeldDrawing once(page_);
+    page_.UpDateBibleText();
+    setCaption(c_.window, page_.captionBase());
+    const FlagHeld startingUp(program_.StartingUp);
+    ignoringErrors([&] {
+        navigation_.selectTestament(0);
+        if (c_.boxes[1]->count() > 0) navigation_.selectBook(0);
+    });
 }
 
 }  // namespace quillora

@@ -15,7 +15,7 @@
 #include <QTextEdit>
 #include <QSignalBlocker>
 #include <QToolButton>
-#include <cstdio>
+#include <optional>
 #include <tuple>
 
 #include "bible_entries.h"
@@ -46,8 +46,10 @@
 #include "program_icon.h"
 #include "progress_when_slow.h"
 #include "query_mode.h"
+#include "scoped_state.h"
 #include "screen_units.h"
 #include "settings.h"
+#include "shutdown.h"
 #include "spin_button.h"
 #include "startup.h"
 #include "text_styles.h"
@@ -417,9 +419,10 @@ WindowPlacement frmMain::placementToStore() const {
 }
 
 bool frmMain::load() {
-    program_.StartingUp = true;
+    // Until the first page is drawn; a load that fails gives both flags back.
+    std::optional<FlagHeld> startingUp(std::in_place, program_.StartingUp);
     InitTables(program_);
-    program_.SuppressScrollChange = true;
+    const FlagHeld quietScroll(program_.SuppressScrollChange);
     ProgressWhenSlow working(program_.screen, progressAfter);
     working.step("Assigning Settings", 30);
     ignoringErrors([&] { ApplyWindowPlacement(); });
@@ -430,13 +433,12 @@ bool frmMain::load() {
     // The first page and the boxes' cascade each draw the page; the window is not shown yet.
     pageView->holdDrawing();
     ignoringErrors([&] { UpDateBibleText(); });
-    program_.StartingUp = false;
+    startingUp.reset();
     ignoringErrors([&] { pageView->Screensetup(*layout, *navigation); });
     ignoringErrors([&] { CreateMenu(); });
     // Styled before it is drawn, the page is laid out once, in its own font.
     ignoringErrors([&] { FormatText(); });
     ignoringErrors([&] { pageView->drawHeld(); });
-    program_.SuppressScrollChange = false;
     return true;
 }
 
@@ -451,19 +453,7 @@ void frmMain::closeEvent(QCloseEvent* event) {
         return;
     }
     closed_ = true;
-    ignoringErrors([&] { notePane->storePending(); });
-    ignoringErrors([&] { program_.help.quit(program_.AppHelpFile); });
-    ignoringErrors([&] {
-        const std::string leftover = program_.Path + "holytext.MDB";
-        if (const auto real = resolvePath(leftover, program_.places.currentFolder);
-            real && FileExists(*real, program_.places.currentFolder))
-            std::remove(real->c_str());
-    });
-    // Only this save tells of a failure, once a run: the one at start-up writes back what was read.
-    ignoringErrors([&] {
-        if (const auto failure = SaveSettings(program_))
-            program_.messages.show("Error in Saving Settings: \n\n" + *failure, MessageIcon::Exclamation);
-    });
+    ShutDownProgram(program_, [&] { notePane->storePending(); });
     event->accept();
     // The other windows close without their own closing steps.
     QCoreApplication::quit();

@@ -10,6 +10,7 @@
 #include "page_text.h"
 #include "program.h"
 #include "reference.h"
+#include "scoped_state.h"
 
 namespace quillora {
 
@@ -78,9 +79,8 @@ void NotePane::show(const std::optional<std::string>& note) {
     unsaved_ = false;
     const std::string display = noteDisplayText(note);
     displayBlank_ = blankOnly(note);
-    settingText_ = true;
+    const FlagHeld setting(settingText_);
     replaceNoteText(note_, display);
-    settingText_ = false;
 }
 
 void NotePane::dropDisplayBlank() {
@@ -93,11 +93,10 @@ void NotePane::dropDisplayBlank() {
     else if (caret == text.size() - 1 && text.endsWith(' ')) blank = static_cast<int>(text.size()) - 1;
     if (text.size() < 2 || blank < 0) return;
     displayBlank_ = false;
-    settingText_ = true;
+    const FlagHeld setting(settingText_);
     QTextCursor cursor(note_.document());
     cursor.setPosition(blank);
     cursor.deleteChar();
-    settingText_ = false;
 }
 
 void NotePane::showCurrentNote() {
@@ -247,9 +246,10 @@ void NotePane::WriteNote() {
     if (text == " " && displayBlank_ && blankOnly(shownNote_) && !unsaved_) return;
     const std::string stored = storedNoteText(text);
     if (stored == " " && text != " ") {
-        settingText_ = true;
-        pane->setPlainText(" ");
-        settingText_ = false;
+        {
+            const FlagHeld setting(settingText_);
+            pane->setPlainText(" ");
+        }
         pane->moveCursor(QTextCursor::End);
         displayBlank_ = text.isEmpty();
     }
@@ -273,9 +273,10 @@ void NotePane::WriteNote() {
         if (wasFailing) updateLabel();
         checkpointTimer_.start();
         if (merged) {
-            settingText_ = true;
-            replaceNoteText(*pane, toStore);
-            settingText_ = false;
+            {
+                const FlagHeld setting(settingText_);
+                replaceNoteText(*pane, toStore);
+            }
             pane->moveCursor(QTextCursor::End);
             displayBlank_ = false;
             // Told beside the pane, as a failed write is: a box would take the next letters.

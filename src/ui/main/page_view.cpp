@@ -6,7 +6,9 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <utility>
 
 #include "caption.h"
 #include "long_text.h"
@@ -15,9 +17,27 @@
 #include "note_pane.h"
 #include "page_text.h"
 #include "program.h"
+#include "scoped_state.h"
 #include "reference.h"
 
 namespace quillora {
+
+namespace {
+
+// One edit block of the page for a scope. It ends however the drawing ends: a block left open
+// would keep the page from ever being laid out again.
+class EditBlock {
+public:
+    explicit EditBlock(QTextDocument& document) : cursor_(&document) { cursor_.beginEditBlock(); }
+    ~EditBlock() { cursor_.endEditBlock(); }
+    EditBlock(const EditBlock&) = delete;
+    EditBlock& operator=(const EditBlock&) = delete;
+
+private:
+    QTextCursor cursor_;
+};
+
+}  // namespace
 
 PageView::PageView(Program& program, const PageControls& controls, NotePane& notePane)
     : program_(program), c_(controls), notePane_(notePane) {}
@@ -26,7 +46,7 @@ std::string PageView::ReferenceText() {
     if (auto reference = referenceOf(program_.MainRecordset)) return *reference;
     // A repair that cannot reach a first record (nothing open) gives up rather than recurse.
     if (repairing_) return {};
-    repairing_ = true;
+    const FlagHeld repairing(repairing_);
     std::string reference;
     try {
         program_.MainRecordset.moveFirst();
@@ -34,7 +54,6 @@ std::string PageView::ReferenceText() {
         if (!reference.empty()) UpDateBibleText();
     } catch (const std::exception&) {
     }
-    repairing_ = false;
     return reference;
 }
 
@@ -49,8 +68,7 @@ void PageView::holdDrawing() {
 
 void PageView::drawHeld() {
     held_ = false;
-    if (drawNoted_) UpDateBibleText();
-    drawNoted_ = false;
+    if (std::exchange(drawNoted_, false)) UpDateBibleText();
 }
 
 void PageView::UpDateBibleText() { UpDateBibleText({}); }
@@ -71,16 +89,16 @@ void PageView::UpDateBibleText(const std::function<void()>& colour) {
     wrapFor(*pane, page.text);
     // The text and its colouring are laid out once, when the block ends, and the page keeps the
     // shapes of its lines for the paint; else each is laid out, and shaped again to be painted.
-    QTextCursor edit(pane->document());
-    edit.beginEditBlock();
-    // The new text takes the main style's format, not the one at the caret, which may stand
-    // behind a highlighted word.
-    replacePageText(*pane, page.text, pageFormat.value_or(pane->currentCharFormat()));
-    keepLineShapes(*pane->document());
-    if (page.reachedFirstRecord) emit reachedFirstRecord();
-    if (afterDraw) afterDraw();
-    if (colour) colour();
-    edit.endEditBlock();
+    {
+        const EditBlock once(*pane->document());
+        // The new text takes the main style's format, not the one at the caret, which may stand
+        // behind a highlighted word.
+        replacePageText(*pane, page.text, pageFormat.value_or(pane->currentCharFormat()));
+        keepLineShapes(*pane->document());
+        if (page.reachedFirstRecord) emit reachedFirstRecord();
+        if (afterDraw) afterDraw();
+        if (colour) colour();
+    }
     // The view and the caret go to the start once the page is laid out, where placing the caret
     // costs nothing.
     pane->verticalScrollBar()->setValue(pane->verticalScrollBar()->minimum());
@@ -98,10 +116,9 @@ void PageView::Screensetup(MainLayout& layout, Navigation& navigation) {
     c_.verseBox.clear();
     for (int verse = 1; verse <= 175; ++verse) c_.verseBox.addItem(QString::number(verse));
     navigation.selectVerse(0);
-    program_.SuppressScrollChange = true;
+    const FlagHeld quietScroll(program_.SuppressScrollChange);
     c_.bookScroll.setRange(1, BookCount);
     navigation.setScrollValue(1);
-    program_.SuppressScrollChange = false;
 }
 
 void PageView::UpdateMenu() {
