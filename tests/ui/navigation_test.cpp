@@ -347,21 +347,23 @@ protected:
     }
 };
 
-TEST_F(LongPsalmTest, AVerseAbove175KeepsTheVerseBoxSelection) {
+// The verse box grows past the verse, so that it names the verse shown.
+TEST_F(LongPsalmTest, AVerseAbove175GrowsTheVerseBoxToNameIt) {
     startAt(19, 119, 175);
     ASSERT_EQ(window->cboVerse->currentText(), "175");
+    ASSERT_EQ(window->cboVerse->count(), 175);
     giveFocus(window->txtFind);
     pressKey(Qt::Key_Down);
     EXPECT_EQ(shownVerse(), "Psalms 119:176");
     EXPECT_EQ(window->cboChapter->currentText(), "119");
-    EXPECT_EQ(window->cboVerse->currentText(), "175");
-    EXPECT_EQ(window->cboVerse->count(), 175);
+    EXPECT_EQ(window->cboVerse->currentText(), "176");
+    EXPECT_EQ(window->cboVerse->count(), 181);
     QTest::mouseClick(window->SpinQuery->downArrow, Qt::LeftButton);
     EXPECT_EQ(shownVerse(), "Proverbs 1:1");
     EXPECT_EQ(window->cboVerse->currentText(), "1");
     QTest::mouseClick(window->SpinQuery->upArrow, Qt::LeftButton);
     EXPECT_EQ(shownVerse(), "Psalms 119:176");
-    EXPECT_EQ(window->cboVerse->currentText(), "1");
+    EXPECT_EQ(window->cboVerse->currentText(), "176");
     EXPECT_TRUE(t.messages.shown.empty());
 }
 

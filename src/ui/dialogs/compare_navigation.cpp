@@ -7,51 +7,23 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 
+#include "box_cascade.h"
 #include "caption.h"
 #include "frm_compare.h"
-#include "frm_main.h"
-#include "navigation.h"
+#include "navigation_boxes.h"
 #include "page_text.h"
-#include "pointer.h"
 #include "program.h"
+#include "reading_window.h"
+#include "scoped_state.h"
 #include "spin_button.h"
 #include "translation_switch.h"
-#include "verse_seek.h"
 
 namespace quillora {
 
-namespace {
-
-constexpr int VerseEntries = 175;
-
-// A box's number, as the box shows it.
-double numberIn(const QComboBox* box) { return box->currentText().toDouble(); }
-
-}  // namespace
-
 void frmCompare::Screensetup() {
-    {
-        const QSignalBlocker blocker(cboBook);
-        cboBook->clear();
-        for (const CanonBook& book : CanonTable) cboBook->addItem(QString::fromUtf8(book.BookName));
-        cboBook->setCurrentIndex(main_.cboBook->currentIndex());
-    }
-    {
-        const QSignalBlocker blocker(cboChapter);
-        cboChapter->clear();
-        fillChapters(cboBook->currentIndex() + 1);
-        cboChapter->setCurrentIndex(main_.cboChapter->currentIndex());
-    }
-    const QSignalBlocker blocker(cboVerse);
-    cboVerse->clear();
-    for (int verse = 1; verse <= VerseEntries; ++verse) cboVerse->addItem(QString::number(verse));
-    cboVerse->setCurrentIndex(main_.cboVerse->currentIndex());
-}
-
-void frmCompare::fillChapters(long long book) {
-    const QSignalBlocker blocker(cboChapter);
-    cboChapter->clear();
-    for (int chapter = 1; chapter <= chapterCount(book); ++chapter) cboChapter->addItem(QString::number(chapter));
+    cascade_->fillBookList();
+    cascade_->fillVerseList();
+    cascade_->showPlace(main_.placeInBoxes());
 }
 
 void frmCompare::UpdateCompareText() {
@@ -62,77 +34,47 @@ void frmCompare::UpdateCompareText() {
         scrMain->setValue(scrMain->minimum());
     }
     shown_.reset();
-    ignoringErrors([&] {
-        shown_ = Place{records_.field(FieldBook).toInteger(), records_.field(FieldChapter).toInteger(),
-                       records_.field(FieldVerse).toInteger()};
-    });
+    ignoringErrors([&] { shown_ = placeOf(records_); });
 }
 
-void frmCompare::seek(double book, double chapter, double verse) {
-    ignoringErrors([&] { seekVerseOrNearest(records_, book, chapter, verse); });
-}
-
-void frmCompare::selectBox(QComboBox* box, int index) {
-    {
-        const QSignalBlocker blocker(box);
-        box->setCurrentIndex(index);
-    }
-    if (box == cboBook) cboBook_Click();
-    else if (box == cboChapter) cboChapter_Click();
-    else if (box == cboVerse) cboVerse_Click();
-}
-
-// A book chosen puts the chapter and verse boxes at 1, a chapter the verse box, before the page
-// is looked for: they read so even when there is no page to show.
 void frmCompare::cboBook_Click() {
     if (SuppressBoxEvents) return;
-    const long long book = cboBook->currentIndex() + 1;
-    fillChapters(book);
-    selectSilently(cboChapter, 0);
-    selectSilently(cboVerse, 0);
-    showVerseOrNearest(static_cast<double>(book), 1, 1);
+    cascade_->seekChoice(NavigationBox::Book);
+    UpdateCompareText();
+    boxesToShownVerse();
 }
 
 void frmCompare::cboChapter_Click() {
     if (SuppressBoxEvents) return;
-    selectSilently(cboVerse, 0);
-    showVerseOrNearest(cboBook->currentIndex() + 1, numberIn(cboChapter), 1);
+    cascade_->seekChoice(NavigationBox::Chapter);
+    UpdateCompareText();
+    boxesToShownVerse();
 }
 
 void frmCompare::cboVerse_Click() {
     if (SuppressBoxEvents) return;
-    showVerseOrNearest(cboBook->currentIndex() + 1, numberIn(cboChapter), numberIn(cboVerse));
+    cascade_->seekChoice(NavigationBox::Verse);
+    UpdateCompareText();
+    boxesToShownVerse();
 }
 
-void frmCompare::showVerseOrNearest(double book, double chapter, double verse) {
-    seek(book, chapter, verse);
+void frmCompare::showVerseOrNearest(const VersePlace& place) {
+    cascade_->seek(place);
     UpdateCompareText();
     boxesToShownVerse();
 }
 
 void frmCompare::boxesToShownVerse() {
-    if (!shown_) return;
-    const long long book = shown_->book;
-    if (book < 1 || book > BookCount) return;
-    {
-        const QSignalBlocker blocker(cboBook);
-        cboBook->setCurrentIndex(static_cast<int>(book - 1));
-    }
-    if (cboChapter->count() != chapterCount(book)) fillChapters(book);
-    const QSignalBlocker chapters(cboChapter);
-    if (shown_->chapter >= 1 && shown_->chapter <= cboChapter->count())
-        cboChapter->setCurrentIndex(static_cast<int>(shown_->chapter - 1));
-    const QSignalBlocker verses(cboVerse);
-    if (shown_->verse >= 1 && shown_->verse <= cboVerse->count())
-        cboVerse->setCurrentIndex(static_cast<int>(shown_->verse - 1));
+    if (shown_) cascade_->showPlace(*shown_);
 }
 
 void frmCompare::scrMain_Change() {
     cmdFlyOut->setVisible(false);
-    showBusyPointer();
+    const BusyPointer busy;
     const int index = scrMain->value() - 1;
-    if (index != cboBook->currentIndex()) selectBox(cboBook, index);
-    restoreDefaultPointer();
+    if (index == cboBook->currentIndex()) return;
+    selectSilently(cboBook, index);
+    cboBook_Click();
 }
 
 void frmCompare::scrMain_Scroll(int value) {
@@ -141,45 +83,46 @@ void frmCompare::scrMain_Scroll(int value) {
 }
 
 void frmCompare::SpinQuery_SpinDown() {
-    showBusyPointer();
+    BusyPointer busy;
     bool pastEnd = false;
     ignoringErrors([&] { records_.moveNext(); });
     ignoringErrors([&] { pastEnd = records_.eof(); });
     if (pastEnd) {
         ignoringErrors([&] { records_.moveLast(); });
         UpdateCompareText();
-        restoreDefaultPointer();
+        busy.release();
         SpinQuery->stopRepeating();
         program_.messages.show("There are no more verses");
     }
-    restoreDefaultPointer();
+    busy.release();
     UpdateCompareText();
 }
 
 void frmCompare::SpinQuery_SpinUp() {
-    showBusyPointer();
+    BusyPointer busy;
     bool beforeStart = false;
     ignoringErrors([&] { records_.movePrevious(); });
     ignoringErrors([&] { beforeStart = records_.bof(); });
     if (beforeStart) {
         ignoringErrors([&] { records_.moveFirst(); });
         UpdateCompareText();
-        restoreDefaultPointer();
+        busy.release();
         SpinQuery->stopRepeating();
         program_.messages.show("You are at the beginning");
     }
-    restoreDefaultPointer();
+    busy.release();
     UpdateCompareText();
 }
 
 void frmCompare::cmdCompare_Click() {
-    SuppressBoxEvents = true;
-    ignoringErrors([&] { Screensetup(); });
-    SuppressBoxEvents = false;
+    {
+        const FlagHeld quietBoxes(SuppressBoxEvents);
+        ignoringErrors([&] { Screensetup(); });
+    }
     OpenCompareDataBase(CompareTranslation);
     // The two translations need not hold the same verses: one this file lacks shows the nearest
     // before it, as in the verse box.
-    showVerseOrNearest(main_.cboBook->currentIndex() + 1, numberIn(main_.cboChapter), numberIn(main_.cboVerse));
+    showVerseOrNearest(main_.placeInBoxes());
 }
 
 void frmCompare::mnuBible_Click(int Index) {
@@ -189,11 +132,10 @@ void frmCompare::mnuBible_Click(int Index) {
         program_.messages.show(pluginMessage(program_), MessageIcon::Information);
         return;
     }
-    SuppressBoxEvents = true;
+    const FlagHeld quietBoxes(SuppressBoxEvents);
     PreviousCompareTranslation = CompareTranslation;
     OpenCompareDataBase(Index);
-    showVerseOrNearest(cboBook->currentIndex() + 1, numberIn(cboChapter), numberIn(cboVerse));
-    SuppressBoxEvents = false;
+    showVerseOrNearest(cascade_->place());
 }
 
 void frmCompare::OpenCompareDataBase(int WhichOne) {

@@ -16,22 +16,25 @@
 #include <QStyleOptionComboBox>
 
 #include "bible_entries.h"
+#include "box_cascade.h"
 #include "caption.h"
 #include "design_controls.h"
 #include "compare_layout.h"
-#include "frm_main.h"
 #include "program.h"
+#include "reading_window.h"
+#include "scoped_state.h"
 #include "screen_units.h"
 #include "spin_button.h"
 #include "translation_switch.h"
 
 namespace quillora {
 
-frmCompare::frmCompare(frmMain& main)
-    : QMainWindow(&main, Qt::Window), main_(main), program_(main.program()) {
+frmCompare::frmCompare(Program& program, ReadingWindow& window)
+    : QMainWindow(&window.widget(), Qt::Window), program_(program), main_(window) {
     setObjectName("frmCompare");
     setAttribute(Qt::WA_DeleteOnClose);
     createControls();
+    cascade_ = std::make_unique<BoxCascade>(records_, *cboBook, *cboChapter, *cboVerse);
     createMenus();
     connect(cboBook, &QComboBox::activated, this, [this] { cboBook_Click(); });
     connect(cboChapter, &QComboBox::activated, this, [this] { cboChapter_Click(); });
@@ -154,10 +157,11 @@ void frmCompare::createMenus() {
 }
 
 void frmCompare::load() {
-    SuppressBoxEvents = true;
+    const FlagHeld quietBoxes(SuppressBoxEvents);
     const Screen& screen = program_.screen;
-    SavedMainPlacement = {toTwipsX(screen, main_.x()), toTwipsY(screen, main_.y()), toTwipsX(screen, main_.width()),
-                          toTwipsY(screen, main_.height())};
+    const QWidget& main = main_.widget();
+    SavedMainPlacement = {toTwipsX(screen, main.x()), toTwipsY(screen, main.y()), toTwipsX(screen, main.width()),
+                          toTwipsY(screen, main.height())};
     ignoringErrors([&] {
         records_ = program_.MainDatabase.openTable();
         records_.setIndex("VerseIndex");
@@ -173,18 +177,14 @@ void frmCompare::load() {
     ignoringErrors([&] { Tile(Tiling::Horizontally); });
     setCompareCaption();
     checkEntry(CompareTranslation);
-    ignoringErrors([&] {
-        const Recordset& main = program_.MainRecordset;
-        seek(static_cast<double>(main.field(FieldBook).toInteger()),
-             static_cast<double>(main.field(FieldChapter).toInteger()),
-             static_cast<double>(main.field(FieldVerse).toInteger()));
-    });
+    std::optional<VersePlace> reading;
+    ignoringErrors([&] { reading = placeOf(program_.MainRecordset); });
+    if (reading) cascade_->seek(*reading);
     UpdateCompareText();
-    SuppressBoxEvents = false;
 }
 
 bool frmCompare::eitherWindowStretched() const {
-    for (const QWidget* window : {static_cast<const QWidget*>(&main_), static_cast<const QWidget*>(this)})
+    for (const QWidget* window : {static_cast<const QWidget*>(&main_.widget()), static_cast<const QWidget*>(this)})
         if (window->isMinimized() || window->isMaximized() || window->isFullScreen()) return true;
     return false;
 }
@@ -194,7 +194,8 @@ void frmCompare::placeOuter(QWidget& window, const TwipRect& outer) {
     // The frame the window manager adds; the compare window, not yet framed at its opening,
     // gets the one of the reading window.
     QSize frame = window.frameGeometry().size() - window.size();
-    if (frame.isEmpty() && &window != &main_) frame = main_.frameGeometry().size() - main_.size();
+    const QWidget& main = main_.widget();
+    if (frame.isEmpty() && &window != &main) frame = main.frameGeometry().size() - main.size();
     window.move(toPixelsX(screen, outer.left), toPixelsY(screen, outer.top));
     window.resize(std::max(1, toPixelsX(screen, outer.width) - std::max(0, frame.width())),
                   std::max(1, toPixelsY(screen, outer.height) - std::max(0, frame.height())));
@@ -205,17 +206,19 @@ void frmCompare::Tile(Tiling tiling) {
     const Screen& screen = program_.screen;
     const double width = screen.widthTwips();
     const double height = screen.heightTwips();
-    placeOuter(main_, tiledMainWindow(tiling, width, height));
-    const QRect mainOuter = main_.frameGeometry();
+    QWidget& main = main_.widget();
+    placeOuter(main, tiledMainWindow(tiling, width, height));
+    const QRect mainOuter = main.frameGeometry();
     placeOuter(*this, tiledCompareWindow(tiling, width, height, toTwipsX(screen, mainOuter.width()),
                                          toTwipsY(screen, mainOuter.height())));
 }
 
 void frmCompare::closeEvent(QCloseEvent* event) {
-    if (!main_.isMinimized() && !main_.isMaximized() && !main_.isFullScreen()) {
+    QWidget& main = main_.widget();
+    if (!main.isMinimized() && !main.isMaximized() && !main.isFullScreen()) {
         const Screen& screen = program_.screen;
-        main_.move(toPixelsX(screen, SavedMainPlacement.left), toPixelsY(screen, SavedMainPlacement.top));
-        main_.resize(toPixelsX(screen, SavedMainPlacement.width), toPixelsY(screen, SavedMainPlacement.height));
+        main.move(toPixelsX(screen, SavedMainPlacement.left), toPixelsY(screen, SavedMainPlacement.top));
+        main.resize(toPixelsX(screen, SavedMainPlacement.width), toPixelsY(screen, SavedMainPlacement.height));
     }
     release();
     event->accept();

@@ -4,10 +4,12 @@
 // opens and on "Synchronize"; it never moves the reading window's place in the text.
 #include <QMainWindow>
 #include <array>
+#include <memory>
 #include <optional>
 
 #include "engine.h"
 #include "layout_math.h"
+#include "verse_place.h"
 
 class QAction;
 class QComboBox;
@@ -20,15 +22,16 @@ class QStatusBar;
 
 namespace quillora {
 
+class BoxCascade;
 class Program;
+class ReadingWindow;
 class SpinButton;
-class frmMain;
 enum class Tiling;
 
 class frmCompare : public QMainWindow {
     Q_OBJECT
 public:
-    explicit frmCompare(frmMain& main);
+    frmCompare(Program& program, ReadingWindow& window);
     ~frmCompare() override;
 
     // Opening: the boxes and the page on the reading window's verse and translation, read
@@ -93,28 +96,22 @@ private:
     void layOut();
     void checkEntry(int entry);
     void setCompareCaption();
-    void selectBox(QComboBox* box, int index);
-    void fillChapters(long long book);
-    // Seeks the verse, or the nearest one this translation holds (a verse, chapter or book it
-    // lacks).
-    void seek(double book, double chapter, double verse);
-    // The same, then the page from there and the boxes set to the verse shown.
-    void showVerseOrNearest(double book, double chapter, double verse);
+    // The verse, or the nearest one this translation holds (a verse, chapter or book it lacks),
+    // then the page from there and the boxes set to the verse shown.
+    void showVerseOrNearest(const VersePlace& place);
     void boxesToShownVerse();
     bool eitherWindowStretched() const;
     void placeOuter(QWidget& window, const TwipRect& outer);
     void release();
 
-    frmMain& main_;
     Program& program_;
+    ReadingWindow& main_;
     Workspace ownWorkspace_;
     Database ownDatabase_;
     Recordset records_;
+    std::unique_ptr<BoxCascade> cascade_;
     // The verse the page begins with, when it shows one: the boxes name it.
-    struct Place {
-        long long book, chapter, verse;
-    };
-    std::optional<Place> shown_;
+    std::optional<VersePlace> shown_;
 };
 
 }  // namespace quillora

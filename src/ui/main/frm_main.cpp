@@ -307,7 +307,7 @@ void frmMain::showAdvancedFind() {
 
 void frmMain::showCompareForm() {
     if (compareForm) compareForm->close();
-    compareForm = new frmCompare(*this);
+    compareForm = new frmCompare(program_, *this);
     compareForm->load();
     compareForm->show();
     compareForm->raise();
@@ -346,26 +346,9 @@ void frmMain::SyncNavigationBoxes() { navigation->SyncNavigationBoxes(); }
 void frmMain::FormatText() { quillora::FormatText(program_.prefs, *txtMain, *txtNote, pageView->pageFormat); }
 void frmMain::MainFormResize() { layout->MainFormResize(); }
 
-void frmMain::showPlaceInBoxes(const VersePlace& place) {
-    if (place.book < 1 || place.book > BookCount) return;
-    selectSilently(cboBook, static_cast<int>(place.book - 1));
-    {
-        const QSignalBlocker blocker(cboChapter);
-        cboChapter->clear();
-    }
-    navigation->fillChapters(place.book);
-    selectSilently(cboChapter, static_cast<int>(place.chapter - 1));
-    if (place.verse > cboVerse->count()) {
-        const QSignalBlocker blocker(cboVerse);
-        cboVerse->clear();
-        for (long long n = 1; n <= place.verse + 5; ++n) cboVerse->addItem(QString::number(n));
-    }
-    selectSilently(cboVerse, static_cast<int>(place.verse - 1));
-}
+void frmMain::showPlaceInBoxes(const VersePlace& place) { navigation->showPlaceInBoxes(place); }
 
-VersePlace frmMain::placeInBoxes() const {
-    return {cboBook->currentIndex() + 1, cboChapter->currentText().toLongLong(), cboVerse->currentText().toLongLong()};
-}
+VersePlace frmMain::placeInBoxes() const { return navigation->placeInBoxes(); }
 
 std::string frmMain::ReferenceText() { return pageView->ReferenceText(); }
 

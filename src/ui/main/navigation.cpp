@@ -18,16 +18,10 @@
 #include "page_view.h"
 #include "pointer.h"
 #include "program.h"
-#include "screen_units.h"
+#include "scoped_state.h"
 #include "spin_button.h"
-#include "verse_seek.h"
 
 namespace quillora {
-
-void selectSilently(QComboBox* box, int index) {
-    const QSignalBlocker blocker(box);
-    box->setCurrentIndex(index);
-}
 
 namespace {
 const QString QueryLockMessage = "Feature unavailable while in a Query. Simply press the UnQuery button.";
@@ -36,7 +30,12 @@ const QString QueryLockMessage = "Feature unavailable while in a Query. Simply p
 
 Navigation::Navigation(Program& program, const NavigationControls& controls, PageView& page, bool& keyPreview,
                        const std::function<void()>& formatText)
-    : program_(program), c_(controls), page_(page), keyPreview_(keyPreview), formatText_(formatText) {
+    : program_(program),
+      c_(controls),
+      cascade_(program.MainRecordset, controls.bookBox, controls.chapterBox, controls.verseBox),
+      page_(page),
+      keyPreview_(keyPreview),
+      formatText_(formatText) {
     connect(&c_.bookBox, &QComboBox::activated, this, [this] { cboBook_Click(); });
     connect(&c_.chapterBox, &QComboBox::activated, this, [this] { cboChapter_Click(); });
     connect(&c_.verseBox, &QComboBox::activated, this, [this] { cboVerse_Click(); });
@@ -58,10 +57,8 @@ Navigation::Navigation(Program& program, const NavigationControls& controls, Pag
     connect(&page_, &PageView::reachedFirstRecord, this, [this] {
         // A query result shorter than a page reaches its first record at every redraw; the bar's
         // reset is no use of the bar, which query mode refuses.
-        const bool suppress = program_.SuppressScrollChange;
-        if (program_.QueryActive) program_.SuppressScrollChange = true;
+        const FlagHeld hold(program_.SuppressScrollChange, program_.SuppressScrollChange || program_.QueryActive);
         setScrollValue(c_.bookScroll.minimum());
-        program_.SuppressScrollChange = suppress;
     });
 }
 
@@ -105,70 +102,24 @@ bool Navigation::refusedInQuery() {
     return false;
 }
 
-void Navigation::seek(long long book, double chapter, double verse) {
-    seekVerseOrNearest(program_.MainRecordset, static_cast<double>(book), chapter, verse);
+void Navigation::fillBoxLists() {
+    cascade_.fillBookList();
+    cascade_.fillVerseList();
 }
 
-bool Navigation::standsOn(long long book, long long chapter) const {
-    bool there = false;
-    ignoringErrors([&] {
-        const Recordset& records = program_.MainRecordset;
-        there = records.field(FieldBook).toInteger() == book && records.field(FieldChapter).toInteger() == chapter;
-    });
-    return there;
-}
-
-void Navigation::fillChapters(long long book) {
-    QComboBox* box = &c_.chapterBox;
-    const int chapters = chapterCount(book);
-    // The entries are always "1" to the count, so a box of the right length already holds them;
-    // refilling it on every book step would cost more than the page itself.
-    if (box->count() == chapters && chapters > 0) return;
-    QStringList numbers;
-    numbers.reserve(chapters);
-    for (int chapter = 1; chapter <= chapters; ++chapter) numbers.append(QString::number(chapter));
-    const QSignalBlocker blocker(box);
-    box->clear();
-    box->addItems(numbers);
-}
-
-void Navigation::cboBook_Click() {
+void Navigation::goToChoice(NavigationBox box) {
     if (refusedInQuery()) return;
-    const long long book = c_.bookBox.currentIndex() + 1;
-    ignoringErrors([&] { seek(book, 1, 1); });
+    // A chapter shorter than the chosen number lands on its last verse; a verse, chapter or book
+    // the file lacks on the nearest verse it holds, and the boxes follow the page there.
+    cascade_.seekChoice(box);
     page_.UpDateBibleText();
-    if (standsOn(book, 1)) {
-        fillChapters(book);
-        if (c_.chapterBox.count() > 0) {
-            selectChapter(0);
-            selectVerse(0);
-        }
-    } else {
-        // A book this file lacks: the page went to the nearest verse it holds, the boxes follow.
-        SyncNavigationBoxes();
-    }
-    keyPreview_ = true;
-}
-
-void Navigation::cboChapter_Click() {
-    if (refusedInQuery()) return;
-    // The verse box's handler seeks verse 1 of the chapter chosen and draws the page there.
-    selectVerse(0);
-    keyPreview_ = true;
-}
-
-void Navigation::cboVerse_Click() {
-    if (refusedInQuery()) return;
-    const long long book = c_.bookBox.currentIndex() + 1;
-    const double chapter = c_.chapterBox.currentText().toDouble();
-    const double verse = c_.verseBox.currentText().toDouble();
-    // A chapter shorter than the chosen number lands on its last verse; a chapter the file lacks
-    // on the nearest verse before it.
-    ignoringErrors([&] { seek(book, chapter, verse); });
     SyncNavigationBoxes();
-    page_.UpDateBibleText();
     keyPreview_ = true;
 }
+
+void Navigation::cboBook_Click() { goToChoice(NavigationBox::Book); }
+void Navigation::cboChapter_Click() { goToChoice(NavigationBox::Chapter); }
+void Navigation::cboVerse_Click() { goToChoice(NavigationBox::Verse); }
 
 void Navigation::cmbTestament_Click() {
     if (program_.StartingUp || program_.SuppressNavEvents) return;
@@ -182,11 +133,10 @@ void Navigation::cmbTestament_Click() {
         if (c_.bookBox.count() > 0) selectBook(0);
     } else if (choice == 1 || choice == 2) {
         const int book = choice == 1 ? 1 : FirstNewTestamentBook;
-        ignoringErrors([&] { seek(book, 1, 1); });
+        cascade_.seek({book, 1, 1});
         selectBook(book - 1);
-        program_.SuppressScrollChange = true;
+        const FlagHeld quietBar(program_.SuppressScrollChange);
         setScrollValue(book);
-        program_.SuppressScrollChange = false;
     }
     page_.UpDateBibleText();
     restoreDefaultPointer();
@@ -201,12 +151,11 @@ void Navigation::scrMain_Change() {
         refuseTheBar();
         return;
     }
-    showBusyPointer();
+    const BusyPointer busy;
     const int book = c_.bookScroll.value();
-    ignoringErrors([&] { seek(book, 1, 1); });
+    cascade_.seek({book, 1, 1});
     selectBook(book - 1);
     if (!c_.findBox.text().isEmpty()) HighlightFindButton(c_.findBox, c_.page);
-    restoreDefaultPointer();
 }
 
 void Navigation::refuseTheBar() {
@@ -233,24 +182,9 @@ void Navigation::scrMain_Scroll(int value) {
     showBookFlyOut(program_.screen, c_.bookScroll, c_.flyOut, value);
 }
 
-void showBookFlyOut(const Screen& screen, const QScrollBar& bar, QPushButton& flyOut, int value) {
-    flyOut.setVisible(true);
-    flyOut.raise();
-    flyOut.setText(bookName(value) ? QString(bookName(value)) : QString());
-    const double range = bar.maximum() - bar.minimum();
-    const double share = range > 0 ? (value - bar.minimum()) / range : 0.0;
-    const double barTop = toTwipsY(screen, bar.y());
-    const double barHeight = toTwipsY(screen, bar.height());
-    flyOut.move(flyOut.x(), toPixelsY(screen, barTop - 100 + barHeight * share * 0.94));
-    // Painted now, while the thumb is held, without running the event loop inside the drag:
-    // that would run the next drag step, or the release, before this one has ended.
-    flyOut.repaint();
-}
-
 void Navigation::hideFlyOut() { c_.flyOut.setVisible(false); }
 
 void Navigation::afterSpin() {
-    restoreDefaultPointer();
     page_.UpDateBibleText();
     if (!program_.QueryActive) {
         if (c_.findBox.text().isEmpty()) {
@@ -263,7 +197,7 @@ void Navigation::afterSpin() {
 }
 
 void Navigation::SpinQuery_SpinDown() {
-    showBusyPointer();
+    BusyPointer busy;
     Recordset& records = program_.MainRecordset;
     ignoringErrors([&] { records.moveNext(); });
     bool pastEnd = false;
@@ -271,15 +205,16 @@ void Navigation::SpinQuery_SpinDown() {
     if (pastEnd) {
         ignoringErrors([&] { records.movePrevious(); });
         page_.UpDateBibleText();
-        restoreDefaultPointer();
+        busy.release();
         c_.spin.stopRepeating();
         program_.messages.show("There are no more verses");
     }
+    busy.release();
     afterSpin();
 }
 
 void Navigation::SpinQuery_SpinUp() {
-    showBusyPointer();
+    BusyPointer busy;
     Recordset& records = program_.MainRecordset;
     ignoringErrors([&] { records.movePrevious(); });
     bool beforeStart = false;
@@ -288,33 +223,24 @@ void Navigation::SpinQuery_SpinUp() {
         ignoringErrors([&] { records.moveNext(); });
         page_.UpDateBibleText();
         if (formatText_) formatText_();
-        restoreDefaultPointer();
+        busy.release();
         c_.spin.stopRepeating();
         program_.messages.show("You are at the beginning");
     }
+    busy.release();
     afterSpin();
 }
 
 void Navigation::SyncNavigationBoxes() {
     // A hold set by someone else (a query, the advanced find while it is open) outlasts this
     // call: clearing it would let the boxes seek a record set that is not the table.
-    const bool held = program_.SuppressNavEvents;
-    program_.SuppressNavEvents = true;
-    ignoringErrors([&] {
-        const Recordset& records = program_.MainRecordset;
-        const long long book = records.field(FieldBook).toInteger();
-        if (book < 1 || book > BookCount) return;
-        selectSilently(&c_.bookBox, static_cast<int>(book - 1));
-        fillChapters(book);
-        const long long chapter = records.field(FieldChapter).toInteger();
-        if (chapter >= 1 && chapter <= c_.chapterBox.count())
-            selectSilently(&c_.chapterBox, static_cast<int>(chapter - 1));
-        const long long verse = records.field(FieldVerse).toInteger();
-        if (verse >= 1 && verse <= c_.verseBox.count())
-            selectSilently(&c_.verseBox, static_cast<int>(verse - 1));
-    });
-    program_.SuppressNavEvents = held;
+    const FlagHeld hold(program_.SuppressNavEvents);
+    cascade_.showCurrentVerse();
 }
+
+void Navigation::showPlaceInBoxes(const VersePlace& place) { cascade_.showPlace(place); }
+
+VersePlace Navigation::placeInBoxes() const { return cascade_.place(); }
 
 void Navigation::showFocusHint(const QString& hint) {
     const QString caption = page_.captionBase() + " :" + hint;

@@ -9,6 +9,10 @@
 #include <QString>
 #include <functional>
 
+#include "box_cascade.h"
+#include "navigation_boxes.h"
+#include "verse_place.h"
+
 class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
@@ -22,7 +26,6 @@ namespace quillora {
 class BookScrollBar;
 class Program;
 class PageView;
-class Screen;
 class SpinButton;
 
 // The controls the boxes, the bar and the arrows work on.
@@ -63,7 +66,11 @@ public:
     void SpinQuery_SpinDown();
     void SpinQuery_SpinUp();
 
+    // The boxes show the current verse.
     void SyncNavigationBoxes();
+    // The boxes show the place, without moving the page.
+    void showPlaceInBoxes(const VersePlace& place);
+    VersePlace placeInBoxes() const;
     void hideFlyOut();
 
     // The user has typed into the box that has the focus: its keys are its own until the focus
@@ -71,17 +78,18 @@ public:
     bool typingInBox() const { return typing_; }
 
     // Chapter numbers 1 to the book's ChapterCount.
-    void fillChapters(long long book);
+    void fillChapters(long long book) { cascade_.fillChapterList(book); }
+    // The book names and the verse numbers in their boxes.
+    void fillBoxLists();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     bool refusedInQuery();
-    // Seeks the verse, or the nearest one the file holds.
-    void seek(long long book, double chapter, double verse);
-    // The current verse is in this book and chapter.
-    bool standsOn(long long book, long long chapter) const;
+    // A choice in a box: the record set on the place the boxes name, the page there, the boxes
+    // on the verse shown.
+    void goToChoice(NavigationBox box);
     void showFocusHint(const QString& hint);
     void afterSpin();
     // The scroll bar's answer in a query, told once for a click however long it is held.
@@ -90,18 +98,12 @@ private:
 
     Program& program_;
     NavigationControls c_;
+    BoxCascade cascade_;
     PageView& page_;
     bool& keyPreview_;
     const std::function<void()>& formatText_;
     bool typing_ = false;
     bool barRefusalWaits_ = false;
 };
-
-// Sets a box's selection without running its handler.
-void selectSilently(QComboBox* box, int index);
-
-// The fly-out beside the book scroll bar, naming the book under the dragged thumb, at the
-// thumb's height; its left edge stays where the window's layout put it.
-void showBookFlyOut(const Screen& screen, const QScrollBar& bar, QPushButton& flyOut, int value);
 
 }  // namespace quillora

@@ -110,11 +110,8 @@ void PageView::UpDateBibleText(const std::function<void()>& colour) {
 void PageView::Screensetup(MainLayout& layout, Navigation& navigation) {
     layout.MainFormResize();
     navigation.selectTestament(0);
-    c_.bookBox.clear();
-    for (const auto& book : CanonTable) c_.bookBox.addItem(book.BookName);
+    navigation.fillBoxLists();
     navigation.selectBook(0);
-    c_.verseBox.clear();
-    for (int verse = 1; verse <= 175; ++verse) c_.verseBox.addItem(QString::number(verse));
     navigation.selectVerse(0);
     const FlagHeld quietScroll(program_.SuppressScrollChange);
     c_.bookScroll.setRange(1, BookCount);
