@@ -285,7 +285,7 @@ void frmMain::createMenus() {
 }
 
 void frmMain::showQueryForm() {
-    if (!queryForm) queryForm = new frmQuery(*this);
+    if (!queryForm) queryForm = new frmQuery(program_, *this);
     // Open already, it keeps what is typed in it.
     if (!queryForm->isVisible()) queryForm->load();
     queryForm->show();
@@ -318,7 +318,7 @@ void frmMain::showIndex() {
         indexWindow->activateWindow();
         return;
     }
-    indexWindow = new frmIndex(*this);
+    indexWindow = new frmIndex(program_, *this);
     indexWindow->load();
 }
 
