@@ -7,6 +7,7 @@
 #include <QToolButton>
 
 #include "caption.h"
+#include "find_literal.h"
 #include "mode_switch.h"
 #include "navigation.h"
 #include "page_view.h"
@@ -14,12 +15,6 @@
 #include "program.h"
 
 namespace quillora {
-
-std::string containsCriterion(const QString& findText, const char* field) {
-    QString literal = findText;
-    literal.replace("'", "''");
-    return (QString(field) + " like '*" + literal + "*'").toStdString();
-}
 
 int findInPage(const QString& pageText, const QString& findText) {
     if (findText.isEmpty()) return -1;
@@ -54,7 +49,7 @@ void Finder::find(bool forward) {
         Recordset& dynaset = program_.MainRecordset;
         dynaset.findFirst("ID = " + std::to_string(id));
         setCaption(c_.window, "Searching for " + text);
-        const std::string criterion = containsCriterion(text);
+        const std::string criterion = containsCondition(text).toStdString();
         if (forward) dynaset.findNext(criterion);
         else dynaset.findPrevious(criterion);
         if (dynaset.noMatch()) {

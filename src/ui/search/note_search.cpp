@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "find_literal.h"
 #include "finder.h"
 #include "mode_switch.h"
 #include "pointer.h"
@@ -44,7 +45,7 @@ NoteSearchOutcome searchNotes(Program& program, NoteSearchButton button, const Q
         // The dynaset opens on its first record: every find starts from the verse that was current.
         const std::string atStart = "ID=" + std::to_string(id);
         records.findFirst(atStart);
-        const std::string criterion = containsCriterion(text, "note");
+        const std::string criterion = containsCondition(text, "note").toStdString();
         if (button == NoteSearchButton::FindFirst) records.findFirst(criterion);
         else if (button == NoteSearchButton::FindNext) records.findNext(criterion);
         else records.findPrevious(criterion);
