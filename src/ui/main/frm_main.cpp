@@ -89,7 +89,7 @@ frmMain::frmMain(Program& program) : program_(program) {
     helpMenu = new HelpMenu(*this, *mnuHelpMenu, *cmdMain[10]);
     connect(cmdMain[3], &QToolButton::clicked, this, [this] {
         if (!noteSearch || noteSearch->isHidden())
-            noteSearch = std::make_unique<frmNoteSearch>(program_, *pageView, *navigation, *txtNote, *this);
+            noteSearch = std::make_unique<frmNoteSearch>(program_, *this, *txtNote);
         noteSearch->showDialog();
     });
     pageView->afterDraw = [this] { ColorText(program_, *txtMain); };
