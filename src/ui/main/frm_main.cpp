@@ -295,7 +295,7 @@ void frmMain::showQueryForm() {
 
 void frmMain::showAdvancedFind() {
     if (!advancedFind) {
-        advancedFind = new frmHolyTextFind(*this);
+        advancedFind = new frmHolyTextFind(program_, *this);
         advancedFind->load();
     }
     advancedFind->show();
