@@ -36,7 +36,7 @@ void buildIndex(benchmark::State& state, bool inQuery) {
         state.PauseTiming();
         if (inQuery) program.MainRecordset.moveFirst();
         else reader.seek(19, 119, 1);
-        auto* index = new frmIndex(*reader.window);
+        auto* index = new frmIndex(*reader.program, *reader.window);
         QApplication::processEvents();
         state.ResumeTiming();
         index->GetData();

@@ -179,8 +179,9 @@ TEST_F(NoteSearchTest, EnterFindsFirstAndEscClosesWithThePageRedrawnAtTheCurrent
     EXPECT_TRUE(t.messages.shown.empty());
 }
 
-// A failure while the record set holds the finds (here the message box) is told, and the record
-// set is back in its table form on the verse the search began from before the dialog closes.
+// A failure after the finds (here the message box) is told, and the record set is back in its
+// table form on the verse the search began from before the dialog closes: the finds are over,
+// and the table back, before anything is told.
 TEST_F(NoteSearchTest, AFailurePartWayReturnsToTheTableOnTheVerseItBeganFrom) {
     frmNoteSearch& dialog = openDialog();
     for (const int button : {0, 2, 3}) {
@@ -191,7 +192,8 @@ TEST_F(NoteSearchTest, AFailurePartWayReturnsToTheTableOnTheVerseItBeganFrom) {
         t.messages.whileShown = [&](const QString& text) {
             if (thrown || !text.startsWith("No more notes")) return;
             thrown = true;
-            EXPECT_EQ(t.program->MainRecordset.kind(), Recordset::Kind::Dynaset);
+            EXPECT_EQ(t.program->MainRecordset.kind(), Recordset::Kind::Table);
+            EXPECT_EQ(currentId(), startId);
             throw std::runtime_error("the message box could not be shown");
         };
         dialog.txtNoteSearch->setText("no such words in any note");

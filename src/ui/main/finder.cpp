@@ -7,19 +7,14 @@
 #include <QToolButton>
 
 #include "caption.h"
-#include "mode_switch.h"
+#include "find_from_verse.h"
+#include "find_literal.h"
 #include "navigation.h"
 #include "page_view.h"
-#include "pointer.h"
 #include "program.h"
+#include "scoped_state.h"
 
 namespace quillora {
-
-std::string containsCriterion(const QString& findText, const char* field) {
-    QString literal = findText;
-    literal.replace("'", "''");
-    return (QString(field) + " like '*" + literal + "*'").toStdString();
-}
 
 int findInPage(const QString& pageText, const QString& findText) {
     if (findText.isEmpty()) return -1;
@@ -39,52 +34,32 @@ void Finder::find(bool forward) {
         c_.findBox.setFocus();
         return;
     }
-    showBusyPointer();
-    Recordset& records = program_.MainRecordset;
-    long long startBook = 0, startChapter = 0, startVerse = 0;
-    try {
-        const long long id = records.field(FieldID).toInteger();
-        startBook = records.field(FieldBook).toInteger();
-        startChapter = records.field(FieldChapter).toInteger();
-        startVerse = records.field(FieldVerse).toInteger();
-        if (!SwitchToFindMode(program_)) {
-            restoreDefaultPointer();
-            return;
-        }
-        Recordset& dynaset = program_.MainRecordset;
-        dynaset.findFirst("ID = " + std::to_string(id));
-        setCaption(c_.window, "Searching for " + text);
-        const std::string criterion = containsCriterion(text);
-        if (forward) dynaset.findNext(criterion);
-        else dynaset.findPrevious(criterion);
-        if (dynaset.noMatch()) {
-            restoreDefaultPointer();
+    BusyPointer busy;
+    setCaption(c_.window, "Searching for " + text);
+    const FindResult result = findFromVerse(program_, forward ? FindStep::Next : FindStep::Previous,
+                                            containsCondition(text).toStdString());
+    if (result.outcome == FindOutcome::Stopped) {
+        setCaption(c_.window, page_.captionBase());
+        return;
+    }
+    const auto tellFailure = [this, &busy](const QString& error) {
+        busy.release();
+        program_.messages.show("Error in Finding Text: \n\n" + error, MessageIcon::Exclamation);
+    };
+    if (result.outcome == FindOutcome::Failed) {
+        tellFailure(result.error);
+    } else if (result.outcome == FindOutcome::NotFound) {
+        busy.release();
+        try {
             program_.messages.show(QString(forward ? "After the current verse no other contained the text: "
                                                    : "Prior to the current verse no other contained the text: ") +
                                    "\n" + text);
-        }
-        const long long book = dynaset.field(FieldBook).toInteger();
-        const long long chapter = dynaset.field(FieldChapter).toInteger();
-        const long long verse = dynaset.field(FieldVerse).toInteger();
-        if (SwitchToTableMode(program_))
-            program_.MainRecordset.seek("=", static_cast<double>(book), static_cast<double>(chapter),
-                                        static_cast<double>(verse));
-    } catch (const std::exception& error) {
-        program_.messages.show("Error in Finding Text: \n\n" + QString::fromStdString(error.what()),
-                               MessageIcon::Exclamation);
-        // Every other window expects the table with its index: go back to it where the search began.
-        const Recordset& now = program_.MainRecordset;
-        if (!(now.isOpen() && now.kind() == Recordset::Kind::Table) && startBook > 0) {
-            ignoringErrors([&] {
-                if (SwitchToTableMode(program_))
-                    program_.MainRecordset.seek("=", static_cast<double>(startBook), static_cast<double>(startChapter),
-                                                static_cast<double>(startVerse));
-            });
+        } catch (const std::exception& error) {
+            tellFailure(QString::fromStdString(error.what()));
         }
     }
     page_.UpDateBibleText();
     HighlightFindButton();
-    restoreDefaultPointer();
 }
 
 void Finder::FindNextButton() { find(true); }

@@ -2,7 +2,6 @@
 // The find box: the next or previous verse whose text contains the typed text.
 #include <QObject>
 #include <QString>
-#include <string>
 
 class QLineEdit;
 class QTextEdit;
@@ -15,10 +14,6 @@ class Program;
 class PageView;
 class Navigation;
 
-// The criterion for a field (the verse text unless named) containing the find text: the text
-// enters as a literal with its quote characters doubled; the engine's pattern characters keep
-// their meaning.
-std::string containsCriterion(const QString& findText, const char* field = "body");
 // The 0-based position of the first exact occurrence of the find text in the page, or -1.
 int findInPage(const QString& pageText, const QString& findText);
 // Selects the first occurrence of the find box's text on the page.

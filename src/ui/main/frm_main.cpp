@@ -91,7 +91,7 @@ frmMain::frmMain(Program& program) : program_(program) {
     helpMenu = new HelpMenu(*this, *mnuHelpMenu, *cmdMain[10]);
     connect(cmdMain[3], &QToolButton::clicked, this, [this] {
         if (!noteSearch || noteSearch->isHidden())
-            noteSearch = std::make_unique<frmNoteSearch>(program_, *pageView, *navigation, *txtNote, *this);
+            noteSearch = std::make_unique<frmNoteSearch>(program_, *this, *txtNote);
         noteSearch->showDialog();
     });
     pageView->afterDraw = [this] { ColorText(program_, *txtMain); };
@@ -287,7 +287,7 @@ void frmMain::createMenus() {
 }
 
 void frmMain::showQueryForm() {
-    if (!queryForm) queryForm = new frmQuery(*this);
+    if (!queryForm) queryForm = new frmQuery(program_, *this);
     // Open already, it keeps what is typed in it.
     if (!queryForm->isVisible()) queryForm->load();
     queryForm->show();
@@ -297,7 +297,7 @@ void frmMain::showQueryForm() {
 
 void frmMain::showAdvancedFind() {
     if (!advancedFind) {
-        advancedFind = new frmHolyTextFind(*this);
+        advancedFind = new frmHolyTextFind(program_, *this);
         advancedFind->load();
     }
     advancedFind->show();
@@ -320,7 +320,7 @@ void frmMain::showIndex() {
         indexWindow->activateWindow();
         return;
     }
-    indexWindow = new frmIndex(*this);
+    indexWindow = new frmIndex(program_, *this);
     indexWindow->load();
 }
 

@@ -1,19 +1,19 @@
 #include "advanced_find.h"
 
-#include "finder.h"
+#include "find_literal.h"
 
 namespace quillora {
 
 std::string advancedFindCriteria(const AdvancedFindForm& form) {
     if (form.texts[0].isEmpty()) return {};
-    std::string texts = containsCriterion(form.texts[0]);
+    QString texts = containsCondition(form.texts[0]);
     for (size_t i = 1; i < form.texts.size(); ++i) {
         if (form.texts[i].isEmpty()) continue;
         texts += form.connectors[i - 1] == "OR" ? " or " : " and ";
-        texts += containsCriterion(form.texts[i]);
+        texts += containsCondition(form.texts[i]);
     }
-    if (form.book <= 0) return texts;
-    return "(" + texts + ") and book = " + std::to_string(form.book);
+    if (form.book <= 0) return texts.toStdString();
+    return "(" + texts.toStdString() + ") and book = " + std::to_string(form.book);
 }
 
 }  // namespace quillora

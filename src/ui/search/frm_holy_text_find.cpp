@@ -14,14 +14,13 @@
 
 #include "canon.h"
 #include "caption.h"
-#include "frm_main.h"
-#include "page_view.h"
+#include "find_from_verse.h"
 #include "highlight.h"
 #include "mode_switch.h"
-#include "navigation.h"
-#include "pointer.h"
 #include "program.h"
 #include "query_mode.h"
+#include "reading_window.h"
+#include "scoped_state.h"
 #include "screen_units.h"
 
 namespace quillora {
@@ -34,9 +33,9 @@ const QString NoMatchMessage = "There were no verses containing your search crit
 
 // A dialog, not a tool window: over a tool window the reading window's menu keys stay live and
 // take Alt+F and Alt+C from Find First and Close.
-frmHolyTextFind::frmHolyTextFind(frmMain& main)
-    : QDialog(&main, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), main_(main),
-      program_(main.program()) {
+frmHolyTextFind::frmHolyTextFind(Program& program, ReadingWindow& window)
+    : QDialog(&window.widget(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), program_(program),
+      window_(window) {
     setObjectName("frmHolyTextFind");
     setWindowTitle(Caption);
     setMouseTracking(true);
@@ -119,7 +118,7 @@ void frmHolyTextFind::createControls() {
 }
 
 void frmHolyTextFind::load() {
-    showBusyPointer();
+    BusyPointer busy;
     cboBook->clear();
     cboBook->addItem("Any");
     for (int book = 1; book <= BookCount; ++book) cboBook->addItem(bookName(book));
@@ -135,19 +134,15 @@ void frmHolyTextFind::load() {
     setFixedSize(toPixelsX(screen, width), toPixelsY(screen, height));
     move(toPixelsX(screen, screen.widthTwips() - width - 100), toPixelsY(screen, screen.heightTwips() - height - 390));
     // The boxes of the reading window must not seek the record set this dialog holds in FindMode,
-    // before the first find as after it.
+    // before the first find as after it: held until the dialog closes.
     program_.SuppressNavEvents = true;
-    testament_ = main_.cmbTestament->currentIndex();
-    try {
-        const long long id = program_.MainRecordset.field(FieldID).toInteger();
-        rememberPlace();
-        if (SwitchToFindMode(program_)) program_.MainRecordset.findFirst("ID = " + std::to_string(id));
-    } catch (const std::exception& error) {
-        restoreDefaultPointer();
-        program_.messages.show("Error in Finding Text: \n\n" + QString::fromStdString(error.what()),
-                               MessageIcon::Exclamation);
+    testament_ = window_.testament();
+    rememberPlace();
+    const FindResult held = holdFindMode(program_);
+    if (held.outcome == FindOutcome::Failed) {
+        busy.release();
+        program_.messages.show("Error in Finding Text: \n\n" + held.error, MessageIcon::Exclamation);
     }
-    restoreDefaultPointer();
 }
 
 AdvancedFindForm frmHolyTextFind::form() const {
@@ -162,118 +157,81 @@ void frmHolyTextFind::MakeSQL() { criteria_ = advancedFindCriteria(form()); }
 
 void frmHolyTextFind::rememberPlace() {
     ignoringErrors([&] {
-        const Recordset& records = program_.MainRecordset;
-        const long long book = records.field(FieldBook).toInteger();
-        const long long chapter = records.field(FieldChapter).toInteger();
-        const long long verse = records.field(FieldVerse).toInteger();
-        book_ = book;
-        chapter_ = chapter;
-        verse_ = verse;
+        if (const auto place = placeOf(program_.MainRecordset)) place_ = place;
     });
 }
 
-bool frmHolyTextFind::inFindMode() {
-    // The find box of the reading window may have put the table back in the meantime, and a
-    // query run meanwhile leaves its own result: either way the whole text is opened again.
-    if (program_.MainRecordset.kind() == Recordset::Kind::Dynaset && !program_.QueryActive) return true;
-    const long long id = program_.MainRecordset.field(FieldID).toInteger();
-    if (!SwitchToFindMode(program_)) return false;
-    program_.MainRecordset.findFirst("ID = " + std::to_string(id));
-    return true;
-}
-
 void frmHolyTextFind::press(Button button) {
-    showBusyPointer();
+    BusyPointer busy;
     rememberPlace();
     if (button == Close) {
         ignoringErrors([&] {
-            if (SwitchToTableMode(program_) && book_ > 0)
-                program_.MainRecordset.seek("=", static_cast<double>(book_), static_cast<double>(chapter_),
-                                            static_cast<double>(verse_));
+            if (SwitchToTableMode(program_) && place_ && place_->book > 0) seekPlace(program_.MainRecordset, *place_);
         });
-        main_.SyncNavigationBoxes();
-        main_.UpDateBibleText();
+        window_.SyncNavigationBoxes();
+        window_.UpDateBibleText();
         closeDialog();
-        restoreDefaultPointer();
+        busy.release();
         program_.SuppressNavEvents = false;
         return;
     }
     if (button == Advanced) {
-        restoreDefaultPointer();
+        busy.release();
         closeDialog();
         // Reading goes on in the table whatever the query dialog ends with; a query that runs
         // replaces it anyway.
         backToTableMode(program_);
         // Its loading lets window events run: it opens once the click on this closed dialog has
         // returned.
-        QMetaObject::invokeMethod(&main_, &frmMain::showQueryForm, Qt::QueuedConnection);
+        ReadingWindow& window = window_;
+        QMetaObject::invokeMethod(&window.widget(), [&window] { window.showQueryForm(); }, Qt::QueuedConnection);
         return;
     }
     if (txtFind[0]->text().isEmpty()) {
-        restoreDefaultPointer();
+        busy.release();
         program_.messages.show("Please enter some text to search for.", MessageIcon::Information);
         txtFind[0]->setFocus();
         return;
     }
     MakeSQL();
-    try {
-        if (!inFindMode()) {
-            restoreDefaultPointer();
-            return;
-        }
-        Recordset& records = program_.MainRecordset;
-        if (button == FindFirst) records.findFirst(criteria_);
-        else if (button == FindNext) records.findNext(criteria_);
-        else records.findPrevious(criteria_);
-    } catch (const std::exception& error) {
-        restoreDefaultPointer();
-        program_.messages.show("Error in Finding Text: \n\n" + QString::fromStdString(error.what()),
-                               MessageIcon::Exclamation);
+    const FindStep step = button == FindFirst ? FindStep::First
+                          : button == FindNext ? FindStep::Next
+                                               : FindStep::Previous;
+    const FindResult result = findHoldingFindMode(program_, step, criteria_);
+    if (result.outcome == FindOutcome::Stopped) return;
+    if (result.outcome == FindOutcome::Failed) {
+        busy.release();
+        program_.messages.show("Error in Finding Text: \n\n" + result.error, MessageIcon::Exclamation);
         return;
     }
-    DoSearch();
+    DoSearch(result.outcome == FindOutcome::Found);
+    busy.release();
     rememberPlace();
     showFound();
 }
 
-void frmHolyTextFind::DoSearch() {
-    if (program_.MainRecordset.noMatch()) program_.messages.show(NoMatchMessage);
-    restoreDefaultPointer();
+void frmHolyTextFind::DoSearch(bool found) {
+    if (!found) program_.messages.show(NoMatchMessage);
     program_.SuppressNavEvents = true;
     for (size_t i = 0; i < txtFind.size(); ++i)
         if (!txtFind[i]->text().isEmpty()) program_.HighlightTerms[i] = txtFind[i]->text();
 }
 
 void frmHolyTextFind::showFound() {
-    const long long book = book_, chapter = chapter_, verse = verse_;
-    if (book < 1 || book > BookCount) return;
-    selectSilently(main_.cboBook, static_cast<int>(book - 1));
-    {
-        const QSignalBlocker blocker(main_.cboChapter);
-        main_.cboChapter->clear();
-    }
-    main_.navigation->fillChapters(book);
-    selectSilently(main_.cboChapter, static_cast<int>(chapter - 1));
-    QComboBox* verses = main_.cboVerse;
-    if (verse > verses->count()) {
-        const QSignalBlocker blocker(verses);
-        verses->clear();
-        for (long long n = 1; n <= verse + 5; ++n) verses->addItem(QString::number(n));
-    }
-    selectSilently(verses, static_cast<int>(verse - 1));
-    main_.pageView->UpDateBibleText([this] { DoColor(); });
+    if (!place_ || place_->book < 1 || place_->book > BookCount) return;
+    window_.showPlaceInBoxes(*place_);
+    window_.UpDateBibleText([this](QTextEdit& page) { DoColor(page); });
     program_.SuppressNavEvents = true;
-    restoreDefaultPointer();
 }
 
-void frmHolyTextFind::DoColor() {
+void frmHolyTextFind::DoColor(QTextEdit& page) {
     const std::array<QString, 3> texts{txtFind[0]->text(), txtFind[1]->text(), txtFind[2]->text()};
-    quillora::DoColor(program_, *main_.txtMain, texts);
+    quillora::DoColor(program_, page, texts);
 }
 
 void frmHolyTextFind::closeDialog() {
     program_.SuppressNavEvents = false;
-    selectSilently(main_.cmbTestament, testament_);
+    window_.setTestamentSilently(testament_);
     // Not close(): a dialog's close rejects it, and rejecting is Close.
     hide();
     deleteLater();

@@ -3,20 +3,23 @@
 // first, next or previous in the whole text while the dialog stays open beside the reading.
 #include <QDialog>
 #include <array>
+#include <optional>
 #include <string>
 
 #include "advanced_find.h"
+#include "verse_place.h"
 
 class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QTextEdit;
 
 namespace quillora {
 
 class Program;
-class frmMain;
+class ReadingWindow;
 
 class frmHolyTextFind : public QDialog {
     Q_OBJECT
@@ -24,7 +27,7 @@ public:
     // The buttons by their numbers.
     enum Button { FindFirst = 0, Close = 1, Advanced = 2, FindNext = 3, FindPrevious = 4 };
 
-    explicit frmHolyTextFind(frmMain& main);
+    frmHolyTextFind(Program& program, ReadingWindow& window);
 
     // The loading steps: placed at the lower right, the boxes filled, MainRecordset in FindMode
     // on the verse being read.
@@ -32,8 +35,9 @@ public:
 
     void press(Button button);
     void MakeSQL();
-    void DoSearch();
-    void DoColor();
+    // After a find: a miss told, the boxes held still, the texts kept for the colouring.
+    void DoSearch(bool found);
+    void DoColor(QTextEdit& page);
 
     // The form as the boxes show it, and the criteria MakeSQL built last.
     AdvancedFindForm form() const;
@@ -54,15 +58,14 @@ private:
     void createControls();
     void showHint(const QString& caption);
     void rememberPlace();
-    bool inFindMode();
     void showFound();
     void closeDialog();
 
-    frmMain& main_;
     Program& program_;
+    ReadingWindow& window_;
     std::string criteria_;
     int testament_ = 0;
-    long long book_ = 0, chapter_ = 0, verse_ = 0;
+    std::optional<VersePlace> place_;  // the verse last found, or the verse being read
 };
 
 }  // namespace quillora

@@ -10,11 +10,11 @@
 #include <QStatusBar>
 #include <cmath>
 
-#include "frm_main.h"
 #include "frm_working.h"
 #include "keep_in_front.h"
-#include "pointer.h"
 #include "program.h"
+#include "reading_window.h"
+#include "scoped_state.h"
 #include "screen_units.h"
 #include "settings.h"
 #include "text_styles.h"
@@ -27,9 +27,9 @@ const QString HelpText =
 constexpr qint64 ProgressFrameMs = 16;
 }
 
-frmIndex::frmIndex(frmMain& main)
-    : QDialog(&main, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), main_(main),
-      program_(main.program()) {
+frmIndex::frmIndex(Program& program, ReadingWindow& window)
+    : QDialog(&window.widget(), Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), program_(program),
+      window_(window) {
     setObjectName("frmIndex");
     setWindowTitle("Index of Found Items");
     setAttribute(Qt::WA_DeleteOnClose);
@@ -78,7 +78,7 @@ frmIndex::frmIndex(frmMain& main)
 }
 
 void frmIndex::load() {
-    main_.hide();
+    window_.widget().hide();
     const QFont font = styleFont(program_.prefs.IndexStyle);
     lstIndex->setFont(font);
     txtIndex->setFont(font);
@@ -142,7 +142,7 @@ void frmIndex::GetData() {
     WorkingWindow working = showWorking(program_.screen);
     ShowProgress(*working, "Now building index", 0);
     QCoreApplication::processEvents();
-    showBusyPointer();
+    BusyPointer busy;
     program_.prefs.NumIndexItems = correctedIndexSize(program_.prefs.NumIndexItems);
     const long long total = std::stoll(program_.TotalVerses);
     IndexItems items;
@@ -160,13 +160,12 @@ void frmIndex::GetData() {
         });
     } catch (const std::exception&) {
         working.reset();
-        restoreDefaultPointer();
+        busy.release();
         program_.messages.show("There was a problem creating the Index.", MessageIcon::Information);
     }
     IndexEntries = std::move(items.entries);
     lstIndex->addItems(items.lines);
     working.reset();
-    restoreDefaultPointer();
 }
 
 void frmIndex::showChosenLine() {
@@ -193,9 +192,9 @@ void frmIndex::goToChosen() {
             records.seek("=", static_cast<double>(entry.book), static_cast<double>(entry.chapter),
                          static_cast<double>(entry.verse));
         if (records.noMatch()) throw std::runtime_error("The verse is no longer in the open translation.");
-        main_.UpDateBibleText();
-        main_.show();
-        main_.SyncNavigationBoxes();
+        window_.UpDateBibleText();
+        window_.widget().show();
+        window_.SyncNavigationBoxes();
         wentToEntry_ = true;
         closeWindow();
     } catch (const std::exception& error) {
@@ -224,13 +223,14 @@ void frmIndex::closeEvent(QCloseEvent* event) {
     // building left the record set, so that the note pane stands on the verse its label names.
     // Go To has drawn its verse already.
     if (!wentToEntry_) {
-        ignoringErrors([&] { main_.UpDateBibleText(); });
-        ignoringErrors([&] { main_.SyncNavigationBoxes(); });
+        ignoringErrors([&] { window_.UpDateBibleText(); });
+        ignoringErrors([&] { window_.SyncNavigationBoxes(); });
     }
     // The reading window never stays hidden, and the dialogs open over it stay over it.
-    main_.show();
-    main_.activateWindow();
-    raiseDialogsOnceActive(main_);
+    QWidget& window = window_.widget();
+    window.show();
+    window.activateWindow();
+    raiseDialogsOnceActive(window);
 }
 
 }  // namespace quillora

@@ -14,13 +14,13 @@ class QStatusBar;
 
 namespace quillora {
 
-class frmMain;
 class Program;
+class ReadingWindow;
 
 class frmIndex : public QDialog {
     Q_OBJECT
 public:
-    explicit frmIndex(frmMain& main);
+    frmIndex(Program& program, ReadingWindow& window);
 
     // Hides the reading window, builds the index and opens maximised.
     void load();
@@ -48,8 +48,8 @@ private:
     void showChosenLine();
     void closeWindow();
 
-    frmMain& main_;
     Program& program_;
+    ReadingWindow& window_;
     bool closing_ = false;
     bool closeQueued_ = false;
     bool wentToEntry_ = false;

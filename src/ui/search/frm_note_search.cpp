@@ -9,11 +9,10 @@
 #include <QWindow>
 #include <algorithm>
 
-#include "navigation.h"
 #include "note_search.h"
-#include "page_view.h"
-#include "pointer.h"
 #include "program.h"
+#include "reading_window.h"
+#include "scoped_state.h"
 #include "screen_units.h"
 
 namespace quillora {
@@ -23,14 +22,11 @@ constexpr double DialogWidthTwips = 4590;
 constexpr double DialogHeightTwips = 1125;
 }  // namespace
 
-frmNoteSearch::frmNoteSearch(Program& program, PageView& page, Navigation& navigation, QPlainTextEdit& note,
-                             QWidget& mainWindow)
-    : QDialog(&mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+frmNoteSearch::frmNoteSearch(Program& program, ReadingWindow& window, QPlainTextEdit& note)
+    : QDialog(&window.widget(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       program_(program),
-      page_(page),
-      navigation_(navigation),
-      note_(note),
-      mainWindow_(mainWindow) {
+      window_(window),
+      note_(note) {
     setObjectName("frmNoteSearch");
     setWindowTitle("Search Notes");
     setModal(false);
@@ -88,34 +84,50 @@ void frmNoteSearch::reject() { cmdNoteSearch[1]->click(); }
 void frmNoteSearch::cmdNoteSearch_Click(int index) {
     const auto button = static_cast<NoteSearchButton>(index);
     const QString text = txtNoteSearch->text();
-    try {
-        if (button == NoteSearchButton::Close) {
+    if (button == NoteSearchButton::Close) {
+        try {
             // Nothing was searched: the record set stays as it is, a query's result too.
             closeDialog();
-            page_.UpDateBibleText();
-            return;
+            window_.UpDateBibleText();
+        } catch (const std::exception& error) {
+            tellFailure(QString::fromStdString(error.what()));
         }
-        const NoteSearchOutcome outcome = searchNotes(program_, button, text);
-        if (outcome == NoteSearchOutcome::Stopped) return;
-        page_.UpDateBibleText();
-        navigation_.SyncNavigationBoxes();
-        if (outcome == NoteSearchOutcome::Found) selectInNote(text);
-    } catch (const std::exception& error) {
-        const QString message = "Error in Note Search: \n\n" + QString::fromStdString(error.what());
-        ignoringErrors([&] { program_.messages.show(message); });
-        restoreDefaultPointer();
-        closeDialog();
+        return;
     }
+    BusyPointer busy;
+    const FindResult result = searchNotes(program_, button, text);
+    if (result.outcome == FindOutcome::Stopped) return;
+    if (result.outcome == FindOutcome::Failed) {
+        busy.release();
+        tellFailure(result.error);
+        return;
+    }
+    try {
+        if (result.outcome == FindOutcome::NotFound)
+            program_.messages.show("No more notes contain the text: \n\n" + text, MessageIcon::Information);
+        busy.release();
+        window_.UpDateBibleText();
+        window_.SyncNavigationBoxes();
+        if (result.outcome == FindOutcome::Found) selectInNote(text);
+    } catch (const std::exception& error) {
+        busy.release();
+        tellFailure(QString::fromStdString(error.what()));
+    }
+}
+
+void frmNoteSearch::tellFailure(const QString& error) {
+    ignoringErrors([&] { program_.messages.show("Error in Note Search: \n\n" + error); });
+    closeDialog();
 }
 
 void frmNoteSearch::closeDialog() {
     hide();
     // The reading window takes the keys again, as it would from a window manager.
-    mainWindow_.activateWindow();
+    window_.widget().activateWindow();
 }
 
 void frmNoteSearch::selectInNote(const QString& text) {
-    mainWindow_.activateWindow();
+    window_.widget().activateWindow();
     note_.setFocus();
     const QString note = note_.toPlainText();
     const int start = noteSelectionStart(note, text);

@@ -11,17 +11,15 @@ class QPushButton;
 
 namespace quillora {
 
-class Navigation;
 class Program;
-class PageView;
+class ReadingWindow;
 
 class frmNoteSearch : public QDialog {
     Q_OBJECT
 public:
-    // mainWindow owns the dialog; note is its note pane, where the text found is selected; the
-    // navigation boxes follow the page.
-    frmNoteSearch(Program& program, PageView& page, Navigation& navigation, QPlainTextEdit& note,
-                  QWidget& mainWindow);
+    // The reading window owns the dialog; note is its note pane, where the text found is
+    // selected; the navigation boxes follow the page.
+    frmNoteSearch(Program& program, ReadingWindow& window, QPlainTextEdit& note);
 
     // Shows the dialog without blocking the main window, placed at the top right corner of the
     // screen when it is first shown.
@@ -39,13 +37,12 @@ public slots:
 
 private:
     void closeDialog();
+    void tellFailure(const QString& error);
     void selectInNote(const QString& text);
 
     Program& program_;
-    PageView& page_;
-    Navigation& navigation_;
+    ReadingWindow& window_;
     QPlainTextEdit& note_;
-    QWidget& mainWindow_;
     bool placed_ = false;
 };
 

@@ -14,13 +14,12 @@
 #include <QVBoxLayout>
 
 #include "canon.h"
-#include "finder.h"
 #include "design_controls.h"
-#include "frm_main.h"
 #include "frm_working.h"
 #include "keep_in_front.h"
 #include "program.h"
 #include "query_mode.h"
+#include "reading_window.h"
 #include "screen_units.h"
 
 namespace quillora {
@@ -38,9 +37,9 @@ void selectSilently(QComboBox* box, int index) {
 }
 }  // namespace
 
-frmQuery::frmQuery(frmMain& main)
-    : QDialog(&main, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), main_(main),
-      program_(main.program()) {
+frmQuery::frmQuery(Program& program, ReadingWindow& window)
+    : QDialog(&window.widget(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), program_(program),
+      window_(window) {
     setObjectName("frmQuery");
     setWindowTitle("Query Bible to view only certain verses");
     new KeepInFront(*this, {[this] { return !program_.QueryLock && !program_.OptionsDialogOpen; },
@@ -154,9 +153,10 @@ void frmQuery::load() {
     setFixedSize(toPixelsX(screen, DialogWidth), toPixelsY(screen, DialogHeight));
     CenterForm(*this, screen);
     SetupQueryForm();
-    const QString testament = main_.cmbTestament->currentText();
-    if (testament == "Old") selectScope(static_cast<int>(QueryScope::OldTestament));
-    else if (testament == "New") selectScope(static_cast<int>(QueryScope::NewTestament));
+    // The testament box's entries: 0 both, 1 the Old, 2 the New.
+    const int testament = window_.testament();
+    if (testament == 1) selectScope(static_cast<int>(QueryScope::OldTestament));
+    else if (testament == 2) selectScope(static_cast<int>(QueryScope::NewTestament));
     help->showMessage("Search current Database");
     txtQuery[0]->setFocus();
 }
@@ -243,7 +243,7 @@ void frmQuery::DisplaySQLResults() {
             ShowProgress(*working, "Setting up Query", 20);
             ShowProgress(*working, "Doing the Search", 30);
         }
-        ExecuteSQL(program_, main_);
+        ExecuteSQL(program_, window_);
         if (working) ShowProgress(*working, "Finished", 90);
         hide();
     } catch (const std::exception& error) {
@@ -263,9 +263,9 @@ void frmQuery::ok() {
 void frmQuery::showResults() {
     DisplaySQLResults();
     // With a result the boxes only show the verse: the hold the query set outlasts the sync.
-    main_.SyncNavigationBoxes();
+    window_.SyncNavigationBoxes();
     hide();
-    if (!main_.txtFind->text().isEmpty()) HighlightFindButton(*main_.txtFind, *main_.txtMain);
+    if (!window_.findText().isEmpty()) window_.HighlightFindButton();
     backToMainWindow();
 }
 
@@ -290,11 +290,7 @@ void frmQuery::cancel() {
 
 void frmQuery::reject() { cancel(); }
 
-void frmQuery::backToMainWindow() {
-    main_.show();
-    main_.activateWindow();
-    main_.txtFind->setFocus();
-}
+void frmQuery::backToMainWindow() { window_.bringBack(); }
 
 bool frmQuery::eventFilter(QObject* watched, QEvent* event) {
     const bool textBox = std::find(txtQuery.begin(), txtQuery.end(), watched) != txtQuery.end();

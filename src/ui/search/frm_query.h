@@ -16,12 +16,12 @@ class QStatusBar;
 namespace quillora {
 
 class Program;
-class frmMain;
+class ReadingWindow;
 
 class frmQuery : public QDialog {
     Q_OBJECT
 public:
-    explicit frmQuery(frmMain& main);
+    frmQuery(Program& program, ReadingWindow& window);
 
     // The loading steps: the boxes from the kept terms, the scope from the main window's
     // testament box, centred on the screen.
@@ -62,8 +62,8 @@ private:
     void cancel();
     void backToMainWindow();
 
-    frmMain& main_;
     Program& program_;
+    ReadingWindow& window_;
 };
 
 }  // namespace quillora

@@ -3,6 +3,8 @@
 // study note contains a text, from the first verse or from the current one on either side.
 #include <QString>
 
+#include "find_from_verse.h"
+
 namespace quillora {
 
 class Program;
@@ -10,17 +12,10 @@ class Program;
 // The dialog's buttons by their index.
 enum class NoteSearchButton { FindFirst = 0, Close = 1, FindNext = 2, FindPrevious = 3 };
 
-enum class NoteSearchOutcome {
-    Found,     // the record set stands on the verse whose note holds the text
-    NotFound,  // told to the user; the record set stands where the search began
-    Stopped,   // Close, or the finds could not be opened (told already); nothing moved
-};
-
-// Searches MainRecordset's notes in FindMode and leaves it in TableMode on the verse found or
-// on the one the search began from; Close searches nothing and leaves it as it is. The hourglass
-// shows until the finds are over. A failure part way returns the record set to TableMode on the
-// verse the search began from and then passes to the caller.
-NoteSearchOutcome searchNotes(Program& program, NoteSearchButton button, const QString& text);
+// Finds the notes containing the text (letter case ignored) and leaves MainRecordset in TableMode
+// on the verse found or on the one the search began from, as findFromVerse does. Close searches
+// nothing and leaves it as it is, a query's verses too (Stopped).
+FindResult searchNotes(Program& program, NoteSearchButton button, const QString& text);
 
 // Where the found text is selected in the note: at its first occurrence in exactly this letter
 // case, else at the note's start (the engine's match ignores case, this one does not).

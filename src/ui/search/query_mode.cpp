@@ -1,9 +1,9 @@
 #include "query_mode.h"
 
 #include "mode_switch.h"
-#include "pointer.h"
 #include "program.h"
 #include "reading_window.h"
+#include "scoped_state.h"
 #include "verse_place.h"
 
 namespace quillora {
@@ -37,7 +37,7 @@ void leaveForWholeText(Program& program, ReadingWindow& window, const std::optio
 }  // namespace
 
 bool ExecuteSQL(Program& program, ReadingWindow& window) {
-    showBusyPointer();
+    BusyPointer busy;
     const std::optional<VersePlace> reading = readingPlace(program.MainRecordset);
     try {
         program.QueryLock = true;
@@ -51,7 +51,7 @@ bool ExecuteSQL(Program& program, ReadingWindow& window) {
         program.MainRecordset.close();
         program.MainRecordset = std::move(result);
         if (program.MainRecordset.bof() && program.MainRecordset.eof()) {
-            restoreDefaultPointer();
+            busy.release();
             program.messages.show("There were no verses with the attributes you chose.");
             leaveForWholeText(program, window, reading);
             window.UpDateBibleText();
@@ -59,11 +59,10 @@ bool ExecuteSQL(Program& program, ReadingWindow& window) {
         }
         window.resetBookScrollBar();
         window.UpDateBibleText();
-        restoreDefaultPointer();
         return true;
     } catch (const std::exception& error) {
         program.SuppressScrollChange = false;
-        restoreDefaultPointer();
+        busy.release();
         program.messages.show("Error in Setting up Query: \n\n" + QString::fromStdString(error.what()));
         leaveForWholeText(program, window, reading);
         window.UpDateBibleText();
@@ -79,13 +78,13 @@ void backToTableMode(Program& program) {
 }
 
 void UnQuery(Program& program, ReadingWindow& window) {
-    showBusyPointer();
+    BusyPointer busy;
     program.QueryLock = false;
     const std::optional<VersePlace> reading = readingPlace(program.MainRecordset);
     reopenWholeTextAt(program, reading);
     program.QueryActive = false;
     window.UpDateBibleText();
-    restoreDefaultPointer();
+    busy.release();
     window.enableNavigationBoxes(true);
     program.SuppressNavEvents = false;
     window.SyncNavigationBoxes();

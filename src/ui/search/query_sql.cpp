@@ -1,16 +1,9 @@
 #include "query_sql.h"
 
 #include "canon.h"
+#include "find_literal.h"
 
 namespace quillora {
-
-namespace {
-QString containsText(const QString& text) {
-    QString literal = text;
-    literal.replace("'", "''");
-    return "body like '*" + literal + "*'";
-}
-}  // namespace
 
 int queryBook(QueryScope scope, int bookEntry) {
     if (bookEntry <= 0) return 0;
@@ -19,11 +12,11 @@ int queryBook(QueryScope scope, int bookEntry) {
 
 std::optional<QString> MakeSQL(const QueryForm& form) {
     if (form.texts[0].isEmpty()) return std::nullopt;
-    QString texts = containsText(form.texts[0]);
+    QString texts = containsCondition(form.texts[0]);
     for (size_t i = 1; i < form.texts.size(); ++i) {
         if (form.texts[i].isEmpty()) continue;
         const QString connector = form.connectors[i - 1] == "AND" ? " and " : " or ";
-        texts += connector + containsText(form.texts[i]);
+        texts += connector + containsCondition(form.texts[i]);
     }
     QString sql = "SELECT * FROM tblMain WHERE (" + texts + ")";
     if (form.scope == QueryScope::NewTestament) sql += " and book > 39";
