@@ -5,7 +5,7 @@
 namespace quillora {
 
 std::optional<VersePlace> placeOf(const Recordset& records) {
-    if (!records.isOpen() || records.bof() || records.eof()) return std::nullopt;
+    if (!records.hasCurrent()) return std::nullopt;
     return VersePlace{records.field(FieldBook).toInteger(), records.field(FieldChapter).toInteger(),
                       records.field(FieldVerse).toInteger()};
 }
