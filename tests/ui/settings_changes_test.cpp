@@ -1,6 +1,8 @@
 // The dialogs put settings into force by assigning them and announcing the change; the reading
 // window follows the announcement: driven through the dialogs' own keys and buttons, OK is told
-// once and reaches the page and the note pane, and Cancel tells nothing.
+// once and reaches the page, the note pane and the bookmark menu, and Cancel tells nothing.
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -9,6 +11,9 @@
 #include <QTextEdit>
 #include <functional>
 
+#include "bookmark_menu.h"
+#include "frm_add_bookmark.h"
+#include "frm_bookmarks.h"
 #include "frm_options.h"
 #include "main_layout.h"
 #include "reading_window.h"
@@ -25,6 +30,13 @@ protected:
         QTextCursor cursor(window->txtMain->document());
         cursor.setPosition(1);
         return cursor.charFormat().foreground().color();
+    }
+
+    QStringList bookmarkEntries() const {
+        QStringList captions;
+        const auto actions = window->mnuBookmarkMenu->actions();
+        for (qsizetype i = 3; i < actions.size(); ++i) captions << actions[i]->text();
+        return captions;
     }
 
     static void letClosedDialogsGo() {
@@ -78,6 +90,84 @@ TEST_F(SettingsChangesTest, TheOptionsDialogsOkIsToldOnceAndReachesThePageItsCan
         EXPECT_EQ(pageColour() == green, c.taken);
         EXPECT_EQ(window->txtNote->geometry() == notePlace, c.taken);
         EXPECT_EQ(window->txtMain->toPlainText(), page);
+    }
+}
+
+TEST_F(SettingsChangesTest, ABookmarkDialogThatChangesTheTableIsToldOnceAndTheMenuFollows) {
+    struct Case {
+        const char* what;
+        std::function<void()> gesture;
+        QStringList menu;  // the bookmark entries afterwards
+        int told;
+    };
+    const auto editDialog = [&]() -> frmBookmarks& {
+        window->bookmarks->mnuBookmark[1]->trigger();
+        frmBookmarks* dialog = window->bookmarks->editDialog;
+        EXPECT_TRUE(dialog && activate(*dialog));
+        return *dialog;
+    };
+    const Case cases[] = {
+        {"a bookmark added",
+         [&] {
+             window->bookmarks->mnuBookmark[0]->trigger();
+             frmAddBookMark* dialog = window->bookmarks->addDialog;
+             ASSERT_TRUE(dialog && activate(*dialog));
+             typeTextIn(*dialog, "Dawn");
+             pressKeyIn(*dialog, Qt::Key_Return);
+         },
+         {"Creation", "Praise", "Dawn"}, 1},
+        {"the add dialog cancelled",
+         [&] {
+             window->bookmarks->mnuBookmark[0]->trigger();
+             frmAddBookMark* dialog = window->bookmarks->addDialog;
+             ASSERT_TRUE(dialog && activate(*dialog));
+             typeTextIn(*dialog, "Dawn");
+             pressKeyIn(*dialog, Qt::Key_Escape);
+         },
+         {"Creation", "Praise"}, 0},
+        {"one deleted and Ok",
+         [&] {
+             frmBookmarks& dialog = editDialog();
+             clickRow(*dialog.lstBookmark, 0);
+             pressMnemonicIn(dialog, Qt::Key_D);
+             pressMnemonicIn(dialog, Qt::Key_O);
+         },
+         {"Praise"}, 1},
+        {"one deleted and Cancel",
+         [&] {
+             frmBookmarks& dialog = editDialog();
+             clickRow(*dialog.lstBookmark, 0);
+             pressMnemonicIn(dialog, Qt::Key_D);
+             pressMnemonicIn(dialog, Qt::Key_C);
+         },
+         {"Creation", "Praise"}, 0},
+        {"one renamed and gone to",
+         [&] {
+             frmBookmarks& dialog = editDialog();
+             clickRow(*dialog.lstBookmark, 1);
+             pressKeyIn(dialog, Qt::Key_Tab);
+             typeTextIn(dialog, "Psalm");
+             pressKeyIn(dialog, Qt::Key_Return);
+             doubleClickRow(*dialog.lstBookmark, 1);
+         },
+         {"Creation", "Psalm"}, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        BookmarkList table{};
+        table[0] = {"Creation", 1, 1, 1};
+        table[1] = {"Praise", 19, 150, 2};
+        t.program->BookmarkTable = table;
+        window->CreateMenu();
+        ASSERT_TRUE(activate(*window));
+
+        const QSignalSpy told(&t.program->changes, &SettingsChanges::bookmarksChanged);
+        const QSignalSpy styles(&t.program->changes, &SettingsChanges::stylesChanged);
+        c.gesture();
+        letClosedDialogsGo();
+        EXPECT_EQ(told.count(), c.told);
+        EXPECT_EQ(styles.count(), 0);
+        EXPECT_EQ(bookmarkEntries(), c.menu);
     }
 }
 

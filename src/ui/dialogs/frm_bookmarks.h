@@ -3,6 +3,7 @@
 // copy of the table taken when it opens: Ok and Go to commit it, Cancel drops it.
 #include <QDialog>
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "bookmarks.h"
@@ -14,13 +15,15 @@ class QPushButton;
 
 namespace quillora {
 
-class frmMain;
-class BookmarkMenu;
+class Program;
+class ReadingWindow;
 
 class frmBookmarks : public QDialog {
     Q_OBJECT
 public:
-    frmBookmarks(frmMain& main, BookmarkMenu& bookmarks);
+    // Going to a bookmark leaves a query or a find for the whole text first, which is the
+    // reading window's to do: `goToBookmark` stands the shared record set on the bookmark.
+    frmBookmarks(Program& program, ReadingWindow& window, std::function<void(const Bookmark&)> goToBookmark);
 
     // Centred, with the working copy taken and listed.
     void load();
@@ -58,11 +61,15 @@ private:
     // The box holds a text that is not yet the chosen row's description.
     bool renamePending() const;
     void closeDialog();
-    // What Update, Go to, Delete, Cancel and Ok end with.
+    // What Update and Delete end with: the page and the boxes on the current verse.
     void backToMainWindow();
+    // What Go to, Cancel and Ok end with, the dialog closed: the same, in the reading window
+    // brought back with the focus in its find box.
+    void backToMainWindowClosed();
 
-    frmMain& main_;
-    BookmarkMenu& bookmarks_;
+    Program& program_;
+    ReadingWindow& window_;
+    std::function<void(const Bookmark&)> goToBookmark_;
     std::vector<int> rowSlots_;
 };
 
