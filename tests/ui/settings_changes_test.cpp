@@ -99,6 +99,9 @@ TEST_F(SettingsChangesTest, ABookmarkDialogThatChangesTheTableIsToldOnceAndTheMe
         std::function<void()> gesture;
         QStringList menu;  // the bookmark entries afterwards
         int told;
+        // The edit dialog leaves the focus of the reading window in its find box, the add
+        // dialog where it was.
+        bool findBoxFocused;
     };
     const auto editDialog = [&]() -> frmBookmarks& {
         window->bookmarks->mnuBookmark[1]->trigger();
@@ -115,7 +118,7 @@ TEST_F(SettingsChangesTest, ABookmarkDialogThatChangesTheTableIsToldOnceAndTheMe
              typeTextIn(*dialog, "Dawn");
              pressKeyIn(*dialog, Qt::Key_Return);
          },
-         {"Creation", "Praise", "Dawn"}, 1},
+         {"Creation", "Praise", "Dawn"}, 1, false},
         {"the add dialog cancelled",
          [&] {
              window->bookmarks->mnuBookmark[0]->trigger();
@@ -124,7 +127,7 @@ TEST_F(SettingsChangesTest, ABookmarkDialogThatChangesTheTableIsToldOnceAndTheMe
              typeTextIn(*dialog, "Dawn");
              pressKeyIn(*dialog, Qt::Key_Escape);
          },
-         {"Creation", "Praise"}, 0},
+         {"Creation", "Praise"}, 0, false},
         {"one deleted and Ok",
          [&] {
              frmBookmarks& dialog = editDialog();
@@ -132,7 +135,7 @@ TEST_F(SettingsChangesTest, ABookmarkDialogThatChangesTheTableIsToldOnceAndTheMe
              pressMnemonicIn(dialog, Qt::Key_D);
              pressMnemonicIn(dialog, Qt::Key_O);
          },
-         {"Praise"}, 1},
+         {"Praise"}, 1, true},
         {"one deleted and Cancel",
          [&] {
              frmBookmarks& dialog = editDialog();
@@ -140,7 +143,7 @@ TEST_F(SettingsChangesTest, ABookmarkDialogThatChangesTheTableIsToldOnceAndTheMe
              pressMnemonicIn(dialog, Qt::Key_D);
              pressMnemonicIn(dialog, Qt::Key_C);
          },
-         {"Creation", "Praise"}, 0},
+         {"Creation", "Praise"}, 0, true},
         {"one renamed and gone to",
          [&] {
              frmBookmarks& dialog = editDialog();
@@ -150,7 +153,7 @@ TEST_F(SettingsChangesTest, ABookmarkDialogThatChangesTheTableIsToldOnceAndTheMe
              pressKeyIn(dialog, Qt::Key_Return);
              doubleClickRow(*dialog.lstBookmark, 1);
          },
-         {"Creation", "Psalm"}, 1},
+         {"Creation", "Psalm"}, 1, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -160,6 +163,7 @@ TEST_F(SettingsChangesTest, ABookmarkDialogThatChangesTheTableIsToldOnceAndTheMe
         t.program->BookmarkTable = table;
         window->CreateMenu();
         ASSERT_TRUE(activate(*window));
+        giveFocus(window->txtMain);
 
         const QSignalSpy told(&t.program->changes, &SettingsChanges::bookmarksChanged);
         const QSignalSpy styles(&t.program->changes, &SettingsChanges::stylesChanged);
@@ -168,6 +172,7 @@ TEST_F(SettingsChangesTest, ABookmarkDialogThatChangesTheTableIsToldOnceAndTheMe
         EXPECT_EQ(told.count(), c.told);
         EXPECT_EQ(styles.count(), 0);
         EXPECT_EQ(bookmarkEntries(), c.menu);
+        EXPECT_EQ(window->focusWidget(), c.findBoxFocused ? static_cast<QWidget*>(window->txtFind) : window->txtMain);
     }
 }
 

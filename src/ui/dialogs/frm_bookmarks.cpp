@@ -156,7 +156,7 @@ void frmBookmarks::goTo() {
     goToBookmark_(workingCopy[static_cast<size_t>(chosenSlot())]);
     commitBookmarks(program_, workingCopy);
     closeDialog();
-    backToMainWindowClosed();
+    backToMainWindow();
 }
 
 void frmBookmarks::remove() {
@@ -176,12 +176,12 @@ void frmBookmarks::ok() {
     }
     commitBookmarks(program_, workingCopy);
     closeDialog();
-    backToMainWindowClosed();
+    backToMainWindow();
 }
 
 void frmBookmarks::cancel() {
     closeDialog();
-    backToMainWindowClosed();
+    backToMainWindow();
 }
 
 void frmBookmarks::reject() { cancel(); }
@@ -193,12 +193,7 @@ void frmBookmarks::closeDialog() {
 
 void frmBookmarks::backToMainWindow() {
     window_.SyncNavigationBoxes();
-    window_.UpDateBibleText();
-}
-
-void frmBookmarks::backToMainWindowClosed() {
-    window_.SyncNavigationBoxes();
-    window_.bringBack();
+    emit findBoxFocusWanted();
     window_.UpDateBibleText();
 }
 

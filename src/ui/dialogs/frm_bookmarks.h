@@ -44,6 +44,11 @@ public:
 
     BookmarkList workingCopy{};
 
+signals:
+    // Each of Update, Go to, Delete, Cancel and Ok ends with the focus in the reading window's
+    // find box, for when that window is active again; the find box is not the dialog's to reach.
+    void findBoxFocusWanted();
+
 protected:
     // Esc and the window manager's close button act as Cancel.
     void reject() override;
@@ -61,11 +66,8 @@ private:
     // The box holds a text that is not yet the chosen row's description.
     bool renamePending() const;
     void closeDialog();
-    // What Update and Delete end with: the page and the boxes on the current verse.
+    // What Update, Go to, Delete, Cancel and Ok end with.
     void backToMainWindow();
-    // What Go to, Cancel and Ok end with, the dialog closed: the same, in the reading window
-    // brought back with the focus in its find box.
-    void backToMainWindowClosed();
 
     Program& program_;
     ReadingWindow& window_;

@@ -114,6 +114,8 @@ void BookmarkMenu::showEditDialog() {
     if (!editDialog || editDialog->isHidden()) {
         editDialog = new frmBookmarks(window_.program(), window_,
                                       [this](const Bookmark& bookmark) { seekBookmark(bookmark); });
+        connect(editDialog, &frmBookmarks::findBoxFocusWanted, window_.txtFind,
+                [this] { window_.txtFind->setFocus(); });
         editDialog->load();
     }
     editDialog->show();
