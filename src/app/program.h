@@ -11,6 +11,7 @@
 #include "files.h"
 #include "preferences.h"
 #include "seams.h"
+#include "settings_changes.h"
 #include "settings_store.h"
 #include "verse_text_cache.h"
 #include "window_placement.h"
@@ -83,6 +84,9 @@ public:
     bool SuppressScrollChange = false;
     bool SuppressNavEvents = false;
     bool OptionsDialogOpen = false;
+
+    // Told by whoever assigns to prefs or BookmarkTable; the windows that show them follow.
+    SettingsChanges changes;
 
     // The main window's present placement, for SaveSettings; until the window exists, the
     // placement read from the settings.

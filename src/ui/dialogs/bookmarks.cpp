@@ -1,6 +1,7 @@
 #include "bookmarks.h"
 
 #include "engine.h"
+#include "settings.h"
 #include "verse_seek.h"
 
 namespace quillora {
@@ -42,6 +43,13 @@ QString menuCaption(const QString& description, const QFontMetrics& metrics, int
     QString caption = metrics.elidedText(description, Qt::ElideRight, room);
     caption.replace('&', QLatin1String("&&"));
     return caption;
+}
+
+void commitBookmarks(Program& program, const BookmarkList& list) {
+    program.BookmarkTable = list;
+    emit program.changes.bookmarksChanged();
+    if (const auto failure = SaveBookmarks(program))
+        program.messages.show("Error in Saving Settings: \n\n" + *failure, MessageIcon::Exclamation);
 }
 
 void seekBookmarkVerse(Recordset& records, const Bookmark& bookmark) {

@@ -1,6 +1,7 @@
 #pragma once
 // The bookmark table without any widget: which slots are filled, where a new one goes, closing a
-// gap, and the verse a bookmark stands on in the open translation.
+// gap, putting a changed table into force, and the verse a bookmark stands on in the open
+// translation.
 #include <QFontMetrics>
 #include <QString>
 #include <array>
@@ -38,6 +39,10 @@ void updateDescription(BookmarkList& list, int slot, const QString& description)
 // A menu caption that shows the description as typed: an ampersand is not a mnemonic. One wider
 // than room pixels in the menu's font ends in "…" there.
 QString menuCaption(const QString& description, const QFontMetrics& metrics, int room);
+
+// The table becomes BookmarkTable, the windows that show it are told, and the slots are stored
+// at once; a store that fails is told to the user.
+void commitBookmarks(Program& program, const BookmarkList& list);
 
 // Seeks the bookmark's verse on a table with its index; a verse this translation lacks gives the
 // nearest earlier one, and one before every verse the first verse.

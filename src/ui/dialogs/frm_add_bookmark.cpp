@@ -7,16 +7,16 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "bookmark_menu.h"
-#include "frm_main.h"
+#include "bookmarks.h"
 #include "frm_working.h"
-#include "page_view.h"
+#include "reading_window.h"
 
 namespace quillora {
 
-frmAddBookMark::frmAddBookMark(frmMain& main, BookmarkMenu& bookmarks)
-    : QDialog(&main, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      main_(main), bookmarks_(bookmarks) {
+frmAddBookMark::frmAddBookMark(Program& program, ReadingWindow& window)
+    : QDialog(&window.widget(),
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      program_(program), window_(window) {
     setObjectName("frmAddBookMark");
     setAttribute(Qt::WA_DeleteOnClose);
     fraDescribe = new QGroupBox("Describe your bookmark", this);
@@ -47,7 +47,7 @@ frmAddBookMark::frmAddBookMark(frmMain& main, BookmarkMenu& bookmarks)
 }
 
 void frmAddBookMark::nameCurrentVerse() {
-    setWindowTitle("Add BookMark for " + QString::fromStdString(main_.pageView->ReferenceText()));
+    setWindowTitle("Add BookMark for " + QString::fromStdString(window_.ReferenceText()));
 }
 
 void frmAddBookMark::changeEvent(QEvent* event) {
@@ -58,22 +58,21 @@ void frmAddBookMark::changeEvent(QEvent* event) {
 void frmAddBookMark::load() {
     nameCurrentVerse();
     adjustSize();
-    CenterForm(*this, main_.program().screen);
+    CenterForm(*this, program_.screen);
     txtAddBookMark->setFocus();
 }
 
 void frmAddBookMark::ok() {
-    Program& program = main_.program();
     const QString description = txtAddBookMark->text().trimmed();
     if (description.isEmpty()) {
-        program.messages.showTitled("Please enter a description for this bookmark.", MessageIcon::Information,
-                                    "Bookmarks");
+        program_.messages.showTitled("Please enter a description for this bookmark.", MessageIcon::Information,
+                                     "Bookmarks");
         return;
     }
-    BookmarkList list = program.BookmarkTable;
+    BookmarkList list = program_.BookmarkTable;
     const auto slot = firstFreeSlot(list);
     if (!slot) {
-        program.messages.show(
+        program_.messages.show(
             "There are no more free spaces for your bookmarks. Use the BOOKMARK menu to delete one.",
             MessageIcon::Information);
         return;
@@ -81,16 +80,16 @@ void frmAddBookMark::ok() {
     Bookmark& bookmark = list[static_cast<size_t>(*slot)];
     try {
         // Where the record set has lost its current record, the page goes back to its first.
-        main_.pageView->ReferenceText();
-        const Recordset& records = program.MainRecordset;
+        window_.ReferenceText();
+        const Recordset& records = program_.MainRecordset;
         bookmark = {description, records.field(FieldBook).toInteger(), records.field(FieldChapter).toInteger(),
                     records.field(FieldVerse).toInteger()};
     } catch (const std::exception& error) {
-        program.messages.show("Error in Adding Bookmark: \n\n" + QString::fromStdString(error.what()),
-                              MessageIcon::Exclamation);
+        program_.messages.show("Error in Adding Bookmark: \n\n" + QString::fromStdString(error.what()),
+                               MessageIcon::Exclamation);
         return;
     }
-    bookmarks_.commit(list);
+    commitBookmarks(program_, list);
     hide();
     close();
 }

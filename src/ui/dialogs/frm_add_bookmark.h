@@ -1,5 +1,5 @@
 #pragma once
-// The dialog that adds a bookmark for the main window's current verse.
+// The dialog that adds a bookmark for the reading window's current verse.
 #include <QDialog>
 #include <array>
 
@@ -9,13 +9,13 @@ class QPushButton;
 
 namespace quillora {
 
-class frmMain;
-class BookmarkMenu;
+class Program;
+class ReadingWindow;
 
 class frmAddBookMark : public QDialog {
     Q_OBJECT
 public:
-    frmAddBookMark(frmMain& main, BookmarkMenu& bookmarks);
+    frmAddBookMark(Program& program, ReadingWindow& window);
 
     // Centred, its caption naming the current verse.
     void load();
@@ -35,8 +35,8 @@ protected:
 private:
     void nameCurrentVerse();
 
-    frmMain& main_;
-    BookmarkMenu& bookmarks_;
+    Program& program_;
+    ReadingWindow& window_;
 };
 
 }  // namespace quillora

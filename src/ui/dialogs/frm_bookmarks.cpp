@@ -8,21 +8,22 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "bookmark_menu.h"
-#include "frm_main.h"
 #include "frm_working.h"
 #include "keep_in_front.h"
+#include "reading_window.h"
 
 namespace quillora {
 
-frmBookmarks::frmBookmarks(frmMain& main, BookmarkMenu& bookmarks)
-    : QDialog(&main, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      main_(main), bookmarks_(bookmarks) {
+frmBookmarks::frmBookmarks(Program& program, ReadingWindow& window,
+                           std::function<void(const Bookmark&)> goToBookmark)
+    : QDialog(&window.widget(),
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      program_(program), window_(window), goToBookmark_(std::move(goToBookmark)) {
     setObjectName("frmBookmarks");
     setWindowTitle("Edit/Remove Bookmarks");
     setAttribute(Qt::WA_DeleteOnClose);
     new KeepInFront(*this,
-                    {[&program = main.program()] { return !program.OptionsDialogOpen; }, {}, KeepInFront::Focus::Take});
+                    {[&program] { return !program.OptionsDialogOpen; }, {}, KeepInFront::Focus::Take});
 
     lstBookmark = new QListWidget(this);
     lstBookmark->setObjectName("lstBookmark");
@@ -86,8 +87,8 @@ frmBookmarks::frmBookmarks(frmMain& main, BookmarkMenu& bookmarks)
 
 void frmBookmarks::load() {
     adjustSize();
-    CenterForm(*this, main_.program().screen);
-    workingCopy = main_.program().BookmarkTable;
+    CenterForm(*this, program_.screen);
+    workingCopy = program_.BookmarkTable;
     AddCurrentBookMarksToMainForm();
     lstBookmark->setFocus();
 }
@@ -119,7 +120,7 @@ void frmBookmarks::rowChosen(int row) {
 
 bool frmBookmarks::refusedWithoutChoice(const QString& message) {
     if (chosenSlot() >= 0) return false;
-    main_.program().messages.showTitled(message, MessageIcon::Exclamation, "Select Bookmark Please");
+    program_.messages.showTitled(message, MessageIcon::Exclamation, "Select Bookmark Please");
     return true;
 }
 
@@ -152,8 +153,8 @@ void frmBookmarks::update() {
 
 void frmBookmarks::goTo() {
     if (refusedWithoutChoice()) return;
-    bookmarks_.seekBookmark(workingCopy[static_cast<size_t>(chosenSlot())]);
-    bookmarks_.commit(workingCopy);
+    goToBookmark_(workingCopy[static_cast<size_t>(chosenSlot())]);
+    commitBookmarks(program_, workingCopy);
     closeDialog();
     backToMainWindow();
 }
@@ -173,7 +174,7 @@ void frmBookmarks::ok() {
         if (renameRefusedWithoutChoice()) return;
         applyRename();
     }
-    bookmarks_.commit(workingCopy);
+    commitBookmarks(program_, workingCopy);
     closeDialog();
     backToMainWindow();
 }
@@ -191,9 +192,9 @@ void frmBookmarks::closeDialog() {
 }
 
 void frmBookmarks::backToMainWindow() {
-    main_.SyncNavigationBoxes();
-    main_.txtFind->setFocus();
-    main_.UpDateBibleText();
+    window_.SyncNavigationBoxes();
+    emit findBoxFocusWanted();
+    window_.UpDateBibleText();
 }
 
 bool frmBookmarks::eventFilter(QObject* watched, QEvent* event) {

@@ -3,6 +3,7 @@
 // copy of the table taken when it opens: Ok and Go to commit it, Cancel drops it.
 #include <QDialog>
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "bookmarks.h"
@@ -14,13 +15,15 @@ class QPushButton;
 
 namespace quillora {
 
-class frmMain;
-class BookmarkMenu;
+class Program;
+class ReadingWindow;
 
 class frmBookmarks : public QDialog {
     Q_OBJECT
 public:
-    frmBookmarks(frmMain& main, BookmarkMenu& bookmarks);
+    // Going to a bookmark leaves a query or a find for the whole text first, which is the
+    // reading window's to do: `goToBookmark` stands the shared record set on the bookmark.
+    frmBookmarks(Program& program, ReadingWindow& window, std::function<void(const Bookmark&)> goToBookmark);
 
     // Centred, with the working copy taken and listed.
     void load();
@@ -40,6 +43,11 @@ public:
     std::array<QPushButton*, 5> cmdBookmark{};
 
     BookmarkList workingCopy{};
+
+signals:
+    // Each of Update, Go to, Delete, Cancel and Ok ends with the focus in the reading window's
+    // find box, for when that window is active again; the find box is not the dialog's to reach.
+    void findBoxFocusWanted();
 
 protected:
     // Esc and the window manager's close button act as Cancel.
@@ -61,8 +69,9 @@ private:
     // What Update, Go to, Delete, Cancel and Ok end with.
     void backToMainWindow();
 
-    frmMain& main_;
-    BookmarkMenu& bookmarks_;
+    Program& program_;
+    ReadingWindow& window_;
+    std::function<void(const Bookmark&)> goToBookmark_;
     std::vector<int> rowSlots_;
 };
 

@@ -14,11 +14,11 @@
 
 #include "command_icons.h"
 #include "design_controls.h"
-#include "frm_main.h"
 #include "frm_working.h"
 #include "help_file.h"
 #include "program.h"
 #include "quick_help_texts.h"
+#include "reading_window.h"
 #include "screen_units.h"
 #include "spin_button.h"
 
@@ -28,9 +28,10 @@ namespace {
 constexpr double ButtonSize = 405, PictureSize = 240;
 }  // namespace
 
-frmHelp::frmHelp(frmMain& main)
-    : QDialog(&main, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      main_(main), program_(main.program()) {
+frmHelp::frmHelp(Program& program, ReadingWindow& window)
+    : QDialog(&window.widget(),
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      window_(window), program_(program) {
     setObjectName("frmHelp");
     setWindowTitle("Quick Help");
     setAttribute(Qt::WA_DeleteOnClose);
@@ -163,8 +164,8 @@ void frmHelp::moreHelp() {
 
 void frmHelp::reject() {
     QDialog::reject();  // closes it, and so deletes it
-    main_.raise();
-    main_.activateWindow();
+    window_.widget().raise();
+    window_.widget().activateWindow();
 }
 
 }  // namespace quillora

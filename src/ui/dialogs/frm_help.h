@@ -11,14 +11,14 @@ class QToolButton;
 
 namespace quillora {
 
-class frmMain;
 class Program;
+class ReadingWindow;
 class SpinButton;
 
 class frmHelp : public QDialog {
     Q_OBJECT
 public:
-    explicit frmHelp(frmMain& main);
+    frmHelp(Program& program, ReadingWindow& window);
 
     QGroupBox* fraHelp;
     std::array<QToolButton*, 10> cmdMain{};  // the command bar's numbers; 1 and 2 are not used
@@ -41,7 +41,7 @@ private:
     void explain(const QString& control);
     void moreHelp();
 
-    frmMain& main_;
+    ReadingWindow& window_;
     Program& program_;
 };
 

@@ -16,11 +16,10 @@
 
 #include "db_error.h"
 #include "design_controls.h"
-#include "frm_main.h"
 #include "frm_working.h"
 #include "keep_in_front.h"
-#include "main_layout.h"
 #include "program.h"
+#include "reading_window.h"
 #include "screen_units.h"
 #include "text_styles.h"
 
@@ -41,20 +40,15 @@ void setBase(QWidget* widget, const QColor& color) {
 
 }  // namespace
 
-frmOptions::frmOptions(frmMain& main)
-    : QDialog(&main, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      main_(main), program_(main.program()) {
+frmOptions::frmOptions(Program& program, ReadingWindow& window)
+    : QDialog(&window.widget(),
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      program_(program) {
     setObjectName("frmOptions");
     setWindowTitle("Options");
     setAttribute(Qt::WA_DeleteOnClose);
     new KeepInFront(*this, {[this] { return program_.OptionsDialogOpen; }, {}, KeepInFront::Focus::Take});
     createControls();
-}
-
-frmOptions::~frmOptions() {
-    // Gone with the reading window while open; a dialog closed before has switched it off, and
-    // may be deleted after the next one has opened.
-    if (open_) program_.OptionsDialogOpen = false;
 }
 
 QPushButton* frmOptions::button(const QString& name, const QString& caption, const QString& hint) {
@@ -295,8 +289,7 @@ QWidget* frmOptions::createGeneralTab() {
 }
 
 void frmOptions::load() {
-    open_ = true;
-    program_.OptionsDialogOpen = true;
+    open_.emplace(program_.OptionsDialogOpen);
     copy_ = program_.prefs;
     initialize();
     CenterForm(*this, program_.screen);
@@ -374,23 +367,17 @@ void frmOptions::pagesToIndexChanged(int value) {
 }
 
 void frmOptions::ok() {
-    program_.OptionsDialogOpen = false;
+    open_.reset();
+    // The whole copy, so a splitter drag made meanwhile gives way to it and the window is laid
+    // out for it again; the page size set here takes effect in the restyled page.
     program_.prefs = copy_;
-    ignoringErrors([&] { main_.layout->MainFormResize(); });
-    // Styled first, the page is drawn once in the new styles and its query terms are
-    // highlighted over them, not painted over. The page about to be drawn again is emptied
-    // meanwhile: restyled, it would be laid out anew for each change of font and format.
-    QTextEdit* page = main_.txtMain;
-    const QString shown = page->toPlainText();
-    page->clear();
-    ignoringErrors([&] { main_.FormatText(); });
-    // A page that cannot be drawn keeps its text, in the new style.
-    if (!ignoringErrors([&] { main_.UpDateBibleText(); })) page->setPlainText(shown);
+    emit program_.changes.layoutChanged();
+    emit program_.changes.stylesChanged();
     close();
 }
 
 void frmOptions::cancel() {
-    program_.OptionsDialogOpen = false;
+    open_.reset();
     close();
 }
 
@@ -398,8 +385,7 @@ void frmOptions::reject() { cancel(); }
 
 void frmOptions::closeEvent(QCloseEvent* event) {
     // However it closes, the copy goes with it.
-    open_ = false;
-    program_.OptionsDialogOpen = false;
+    open_.reset();
     // The dialog's own close handling would reject, which closes again: it is done here.
     event->accept();
 }

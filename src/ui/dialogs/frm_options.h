@@ -3,9 +3,11 @@
 // size, with a preview. It edits a copy of the preferences; OK puts the copy into force.
 #include <QDialog>
 #include <array>
+#include <optional>
 
 #include "option_choices.h"
 #include "preferences.h"
+#include "scoped_state.h"
 
 class QGroupBox;
 class QLabel;
@@ -19,13 +21,12 @@ class QTextEdit;
 namespace quillora {
 
 class Program;
-class frmMain;
+class ReadingWindow;
 
 class frmOptions : public QDialog {
     Q_OBJECT
 public:
-    explicit frmOptions(frmMain& main);
-    ~frmOptions() override;
+    frmOptions(Program& program, ReadingWindow& window);
 
     // Takes the copy, fills the controls from it and centres the dialog.
     void load();
@@ -75,10 +76,11 @@ private:
     void ok();
     void cancel();
 
-    frmMain& main_;
     Program& program_;
     Preferences copy_;
-    bool open_ = false;
+    // OptionsDialogOpen, held from the load until the dialog closes however it closes, or goes
+    // with the reading window while open.
+    std::optional<FlagHeld> open_;
 };
 
 }  // namespace quillora

@@ -15,7 +15,6 @@
 #include "program.h"
 #include "query_mode.h"
 #include "screen_units.h"
-#include "settings.h"
 
 namespace quillora {
 
@@ -36,6 +35,7 @@ BookmarkMenu::BookmarkMenu(frmMain& window, QMenu& bookmarkMenu) : menu(bookmark
     QAction* separator = menu.addSeparator();
     separator->setObjectName("mnuBookmark(2)");
     mnuBookmark = {add, edit, separator};
+    connect(&window.program().changes, &SettingsChanges::bookmarksChanged, this, &BookmarkMenu::CreateMenu);
     menu.setToolTipsVisible(true);
     // The text boxes take Ctrl+Ins as copy; the bookmark comes first wherever the focus is.
     for (QWidget* control : std::initializer_list<QWidget*>{window.txtFind, window.txtMain, window.txtNote})
@@ -91,14 +91,6 @@ void BookmarkMenu::goToMenuEntry(int entry) {
     window_.SyncNavigationBoxes();
 }
 
-void BookmarkMenu::commit(const BookmarkList& list) {
-    Program& program = window_.program();
-    program.BookmarkTable = list;
-    CreateMenu();
-    if (const auto failure = SaveBookmarks(program))
-        program.messages.show("Error in Saving Settings: \n\n" + *failure, MessageIcon::Exclamation);
-}
-
 void BookmarkMenu::showAddDialog() {
     // A bookmark added beside an open edit dialog would be lost by that dialog's Ok.
     if (editDialog && !editDialog->isHidden()) {
@@ -109,7 +101,7 @@ void BookmarkMenu::showAddDialog() {
     }
     // A closed dialog is on its way out: a new one opens in its place.
     if (!addDialog || addDialog->isHidden()) {
-        addDialog = new frmAddBookMark(window_, *this);
+        addDialog = new frmAddBookMark(window_.program(), window_);
         addDialog->load();
     }
     addDialog->show();
@@ -120,7 +112,10 @@ void BookmarkMenu::showAddDialog() {
 void BookmarkMenu::showEditDialog() {
     if (addDialog && !addDialog->isHidden()) addDialog->cancel();
     if (!editDialog || editDialog->isHidden()) {
-        editDialog = new frmBookmarks(window_, *this);
+        editDialog = new frmBookmarks(window_.program(), window_,
+                                      [this](const Bookmark& bookmark) { seekBookmark(bookmark); });
+        connect(editDialog, &frmBookmarks::findBoxFocusWanted, window_.txtFind,
+                [this] { window_.txtFind->setFocus(); });
         editDialog->load();
     }
     editDialog->show();

@@ -1,6 +1,6 @@
 #pragma once
 // The "&Favorite Bookmarks" menu: its two fixed entries, a bookmark entry for each filled slot,
-// going to a bookmark, and committing a changed table to the menu and the settings store.
+// made anew whenever the bookmark table changes, and going to a bookmark.
 #include <QObject>
 #include <QPointer>
 #include <vector>
@@ -28,9 +28,6 @@ public:
     // Leaves a query, or another window's find mode, for the whole text and stands on the
     // bookmark's verse (the nearest earlier one where the translation lacks it).
     void seekBookmark(const Bookmark& bookmark);
-    // The table becomes BookmarkTable, the menu is rebuilt and the slots are stored at once.
-    void commit(const BookmarkList& list);
-
     void showAddDialog();
     void showEditDialog();
 

@@ -107,6 +107,9 @@ frmMain::frmMain(Program& program) : program_(program) {
     bookmarks = std::make_unique<BookmarkMenu>(*this, *mnuBookmarkMenu);
     connect(mnuTool[0], &QAction::triggered, this, &frmMain::showIndex);
     connect(cmdMain[9], &QToolButton::clicked, this, [this] { showOptions(); });
+    connect(&program_.changes, &SettingsChanges::layoutChanged, this,
+            [this] { ignoringErrors([&] { MainFormResize(); }); });
+    connect(&program_.changes, &SettingsChanges::stylesChanged, this, &frmMain::restyle);
     program_.currentPlacement = [this] { return placementToStore(); };
     // Last, so that the pictures read ahead are ready.
     setWindowIcon(programIcon());
@@ -329,13 +332,23 @@ void frmMain::CreateMenu() { bookmarks->CreateMenu(); }
 void frmMain::showOptions(int tab) {
     // A dialog closed a moment ago may not be deleted yet; it is not brought back.
     if (!optionsForm || !optionsForm->isVisible()) {
-        optionsForm = new frmOptions(*this);
+        optionsForm = new frmOptions(program_, *this);
         optionsForm->load();
     }
     optionsForm->show();
     optionsForm->raise();
     optionsForm->activateWindow();
     optionsForm->selectTab(tab);
+}
+
+void frmMain::restyle() {
+    // Styled first, the page is drawn once in the new styles and its query terms are
+    // highlighted over them, not painted over. The page about to be drawn again is emptied
+    // meanwhile: restyled, it would be laid out anew for each change of font and format.
+    const QString shown = txtMain->toPlainText();
+    txtMain->clear();
+    ignoringErrors([&] { FormatText(); });
+    if (!ignoringErrors([&] { UpDateBibleText(); })) txtMain->setPlainText(shown);
 }
 
 void frmMain::UpDateBibleText() { pageView->UpDateBibleText(); }

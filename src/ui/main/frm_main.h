@@ -147,6 +147,9 @@ public:
     // unless a tab is chosen; open already, it comes to the front.
     QPointer<frmOptions> optionsForm;
     void showOptions(int tab = -1);
+    // Changed text styles or page size: the page styled and drawn again, keeping its text in the
+    // new style when it cannot be drawn.
+    void restyle();
 
     // What the other windows may ask of this one.
     void UpDateBibleText() override;

@@ -43,7 +43,7 @@ HelpMenu::HelpMenu(frmMain& main, QMenu& menu, QToolButton& helpButton) : QObjec
 }
 
 void HelpMenu::showQuickHelp() {
-    showWindow(quickHelp, [this] { return new frmHelp(main_); });
+    showWindow(quickHelp, [this] { return new frmHelp(main_.program(), main_); });
 }
 
 void HelpMenu::showQuickKeys() {
