@@ -10,6 +10,8 @@
 #include <map>
 #include <system_error>
 
+#include "utf8_text.h"
+
 namespace quillora {
 
 namespace {
@@ -75,25 +77,9 @@ std::string valueOf(const ConfSection& section, const std::string& key) {
     return found == section.end() ? std::string() : found->second;
 }
 
-bool validUtf8(std::string_view text) {
-    for (size_t i = 0; i < text.size();) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        const size_t extra = c < 0x80                  ? 0
-                             : c >= 0xC2 && c <= 0xDF ? 1
-                             : c >= 0xE0 && c <= 0xEF ? 2
-                             : c >= 0xF0 && c <= 0xF4 ? 3
-                                                      : text.size();
-        if (i + extra >= text.size()) return false;
-        for (size_t k = 1; k <= extra; ++k)
-            if ((static_cast<unsigned char>(text[i + k]) & 0xC0u) != 0x80u) return false;
-        i += extra + 1;
-    }
-    return true;
-}
-
 // SWORD's .conf files are in Latin-1 unless they say otherwise; whatever is no UTF-8 is read so.
 std::string asUtf8(const std::string& text) {
-    if (validUtf8(text)) return text;
+    if (isValidUtf8(text)) return text;
     std::string utf8;
     for (const char ch : text) {
         const auto c = static_cast<unsigned char>(ch);

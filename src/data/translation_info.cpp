@@ -4,41 +4,11 @@
 
 #include "db_error.h"
 #include "file_header.h"
+#include "utf8_text.h"
 
 namespace quillora {
 
 namespace {
-
-// The length of the UTF-8 sequence text starts with and its code, or a length of 0 when it is
-// broken, overlong, a surrogate or past U+10FFFF.
-std::pair<size_t, char32_t> firstCharacter(std::string_view text) {
-    const auto c = static_cast<unsigned char>(text[0]);
-    if (c < 0x80) return {1, c};
-    size_t extra = 0;
-    char32_t code = 0;
-    if (c >= 0xC2 && c <= 0xDF) {
-        extra = 1;
-        code = c & 0x1Fu;
-    } else if (c >= 0xE0 && c <= 0xEF) {
-        extra = 2;
-        code = c & 0x0Fu;
-    } else if (c >= 0xF0 && c <= 0xF4) {
-        extra = 3;
-        code = c & 0x07u;
-    } else {
-        return {0, 0};
-    }
-    if (extra >= text.size()) return {0, 0};
-    for (size_t k = 1; k <= extra; ++k) {
-        const auto next = static_cast<unsigned char>(text[k]);
-        if ((next & 0xC0u) != 0x80u) return {0, 0};
-        code = (code << 6) | (next & 0x3Fu);
-    }
-    if ((extra == 2 && code < 0x800) || (extra == 3 && code < 0x10000) || (code >= 0xD800 && code <= 0xDFFF) ||
-        code > 0x10FFFF)
-        return {0, 0};
-    return {extra + 1, code};
-}
 
 std::optional<std::string> readValue(const sql::Connection& db, const char* key) {
     try {
@@ -59,7 +29,7 @@ bool fitTranslationInfo(std::string_view value) {
     if (value.empty() || value.size() > MaxTranslationInfoBytes) return false;
     bool seenWord = false;
     for (size_t i = 0; i < value.size();) {
-        const auto [length, code] = firstCharacter(value.substr(i));
+        const auto [length, code] = firstUtf8Character(value.substr(i));
         if (length == 0 || code < 0x20 || (code >= 0x7F && code <= 0x9F)) return false;
         if (code != U' ' && code != 0xA0) seenWord = true;
         i += length;
