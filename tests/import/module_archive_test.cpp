@@ -1,11 +1,16 @@
 // quillora-import sword --archive: a module archive made in the test from an installed module,
 // imported whole, and hostile or unclear archives refused without a file or an unpacked entry
 // left behind.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <spawn.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <zip.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +20,8 @@
 #include "fixture_translation.h"
 #include "import_report.h"
 #include "module_archive.h"
+
+extern char** environ;
 
 namespace quillora {
 namespace {
@@ -187,6 +194,61 @@ TEST(ModuleArchive, TakesOneOfSeveralByName) {
     EXPECT_EQ(queryFile(folder.file("RV.MDB"), "SELECT value FROM tblInfo WHERE key = 'name'"),
               (std::vector<test::SqlRow>{{"Reina Valera, RVTwo"}}));
     EXPECT_TRUE(unclear.leftInTemporary.empty() && unknown.leftInTemporary.empty() && chosen.leftInTemporary.empty());
+}
+
+// A parent that ends the import when it has shown a fifth of it, as a cancelled progress bar does.
+TEST(ModuleArchive, AStopSignalMidwayLeavesNeitherTheUnpackedFolderNorAHalfFile) {
+    TempFolder folder, tmp;
+    const std::string archive = folder.file("rv.zip");
+    makeArchive(archive, moduleEntries(SpanishModule));
+    const std::string output = folder.file("RV.MDB"), errors = folder.file("errors.txt");
+
+    int out[2];
+    ASSERT_EQ(::pipe(out), 0);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    std::vector<std::string> args = {"/usr/bin/env", "TMPDIR=" + tmp.path(), Importer, "--progress", "sword",
+                                     "--archive", archive, output};
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t child = 0;
+    ASSERT_EQ(::posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(out[1]);
+
+    std::string seen, line;
+    bool stopped = false;
+    for (char c; ::read(out[0], &c, 1) == 1;) {
+        seen += c;
+        if (c != '\n') {
+            line += c;
+            continue;
+        }
+        if (!stopped && line == "progress 20") {
+            EXPECT_FALSE(fs::is_empty(tmp.path()));  // the archive is unpacked by now
+            ::kill(child, SIGTERM);
+            stopped = true;
+        }
+        line.clear();
+    }
+    ::close(out[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(stopped) << seen;
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by a signal, not on its own";
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    const std::string told = test::readWholeFile(errors).value_or("");
+    EXPECT_TRUE(contains(told, "stopped by signal 15; nothing was written")) << told;
+    EXPECT_FALSE(contains(seen, "Wrote ")) << seen;
+    EXPECT_TRUE(fs::is_empty(tmp.path()));
+    std::vector<std::string> left;
+    for (const auto& e : fs::directory_iterator(folder.path())) left.push_back(e.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"errors.txt", "rv.zip"}));
 }
 
 TEST(ModuleArchive, RefusesHostileAndUnfitArchivesAndLeavesNothing) {

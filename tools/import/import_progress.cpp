@@ -2,8 +2,27 @@
 
 #include <algorithm>
 #include <cmath>
+#include <csignal>
+#include <string>
+
+#include "import_error.h"
 
 namespace quillora {
+
+namespace {
+
+volatile std::sig_atomic_t stopSignal = 0;
+
+extern "C" void askToStop(int signal) { stopSignal = signal; }
+
+}  // namespace
+
+void stopOnSignals() {
+    struct sigaction action {};
+    action.sa_handler = askToStop;
+    sigemptyset(&action.sa_mask);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) sigaction(signal, &action, nullptr);
+}
 
 StageProgress ProgressReport::stage(int from, int to) {
     return [this, from, to](double fraction) {
@@ -13,6 +32,9 @@ StageProgress ProgressReport::stage(int from, int to) {
 }
 
 void ProgressReport::reach(int percent) {
+    if (stopSignal != 0) {
+        throw ImportError("stopped by signal " + std::to_string(static_cast<int>(stopSignal)) + "; nothing was written");
+    }
     percent = std::clamp(percent, 0, 100);
     if (!out_ || percent <= shown_) return;
     shown_ = percent;

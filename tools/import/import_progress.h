@@ -10,9 +10,15 @@ namespace quillora {
 // A fraction 0..1 of one stage of the work done.
 using StageProgress = std::function<void(double)>;
 
+// From now on SIGINT, SIGTERM and SIGHUP ask the import to stop rather than end the process at
+// once: the next step it reports stops it with ImportError, so that what it made so far (the
+// unpacked archive, the half-written file) is removed on the way out.
+void stopOnSignals();
+
 class ProgressReport {
 public:
-    // Lines go to out; none at all when out is null.
+    // Lines go to out; none at all when out is null. Either way each step reported stops the
+    // import with ImportError once a signal asked for it (stopOnSignals).
     explicit ProgressReport(std::FILE* out) : out_(out) {}
 
     // The stage of the work between the percents from and to.

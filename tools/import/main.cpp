@@ -155,9 +155,10 @@ int run(const std::vector<std::string>& all) {
     if (args.empty()) return usageError("say what to import");
     const std::string source = args[0];
     const std::vector<std::string> rest(args.begin() + 1, args.end());
-    quillora::ProgressReport progressReport(stdout);
+    quillora::ProgressReport shownReport(stdout), silentReport(nullptr);
+    // Every import reports its steps, so that a signal stops it cleanly; only --progress shows them.
     auto progress = [&](const Arguments& a) {
-        return progressWanted || a.flags.count("--progress") ? &progressReport : nullptr;
+        return progressWanted || a.flags.count("--progress") ? &shownReport : &silentReport;
     };
     if (source == "kjv") {
         const Arguments a(rest, {"--source"}, {"--progress"});
@@ -224,6 +225,7 @@ int main(int argc, char** argv) {
         std::printf("%s%s", Usage, Help);
         return 0;
     }
+    quillora::stopOnSignals();
     try {
         return run(args);
     } catch (const UsageError& e) {
