@@ -77,6 +77,11 @@ void Database::requireOpen() const {
 
 bool Database::isReadOnly() const { return file_ && file_->readOnly(); }
 
+TranslationInfo Database::translationInfo() const {
+    requireOpen();
+    return file_->translationInfo();
+}
+
 std::string Database::whyNotesAreRefused() const {
     requireOpen();
     return file_->whyNotesAreRefused();

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "db_error.h"
+#include "translation_info.h"
 
 namespace quillora {
 
@@ -72,6 +73,8 @@ public:
     // stands in two verse records); empty while notes may be saved. Such a file is still read.
     std::string whyNotesAreRefused() const;
     const std::string& path() const;
+    // The name the file carries for itself (translation_info.h); nothing for a file without one.
+    TranslationInfo translationInfo() const;
 
     // tblMain as a table: no index is current until setIndex("VerseIndex").
     Recordset openTable() const;

@@ -26,6 +26,7 @@
 
 #include "criteria.h"
 #include "sqlite_handle.h"
+#include "translation_info.h"
 #include "verse_text.h"
 #include "written_over.h"
 
@@ -55,6 +56,7 @@ public:
     // Why no note may be written in this file, in words for the user; empty while notes may be
     // written. Reads the verse text (text()) unless done.
     std::string whyNotesAreRefused();
+    TranslationInfo translationInfo() const { return readTranslationInfo(db_); }
 
     // Reads the verse text unless done: NoSuchTable, NoSuchField, NotADatabase (damaged file).
     VerseText& text();

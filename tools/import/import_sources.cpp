@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -363,9 +365,24 @@ void checkCompleteKjv(const std::vector<TranslationVerse>& verses) {
     }
 }
 
-std::string runBibleProgram(const std::string& program) {
+std::string runBibleProgram(const std::string& program, const std::string& dataFile, const StageProgress& progress) {
     if (::access(program.c_str(), X_OK) != 0) {
         throw ImportError(program + " was not found; install the bible-kjv package");
+    }
+    // The program takes a data file as a folder and a bare name; missing, it would crash.
+    std::string folder, name;
+    if (!dataFile.empty()) {
+        struct stat st {};
+        if (::stat(dataFile.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+            throw ImportError("the King James text " + dataFile + " was not found");
+        }
+        // Without its concordance the program crashes halfway through.
+        if (::stat((dataFile + ".conc").c_str(), &st) != 0) {
+            throw ImportError("the King James text " + dataFile + " has no " + dataFile + ".conc beside it");
+        }
+        const std::filesystem::path file = std::filesystem::absolute(dataFile);
+        folder = file.parent_path().string();
+        name = file.filename().string();
     }
     Pipe output;
     SpawnActions actions;
@@ -375,19 +392,29 @@ std::string runBibleProgram(const std::string& program) {
     posix_spawn_file_actions_addchdir_np(actions.get(), "/");
 
     std::string programCopy = program;
-    std::string pretty = "-f", width = "-l0", range = BibleWholeText;
-    char* argv[] = {programCopy.data(), pretty.data(), width.data(), range.data(), nullptr};
+    std::string pretty = "-f", width = "-l0", range = BibleWholeText, pathOption = "-p", dataOption = "-d";
+    std::vector<char*> argv = {programCopy.data(), pretty.data(), width.data()};
+    if (!dataFile.empty()) {
+        for (std::string* part : {&pathOption, &folder, &dataOption, &name}) argv.push_back(part->data());
+    }
+    argv.push_back(range.data());
+    argv.push_back(nullptr);
     pid_t child = 0;
-    const int spawned = ::posix_spawn(&child, program.c_str(), actions.get(), nullptr, argv, environ);
+    const int spawned = ::posix_spawn(&child, program.c_str(), actions.get(), nullptr, argv.data(), environ);
     if (spawned != 0) throw ImportError("cannot run " + program + ": " + std::strerror(spawned));
     output.closeWrite();
 
     std::string text;
+    size_t lines = 0;
     char buffer[65536];
     for (;;) {
         const ssize_t got = ::read(output.readEnd(), buffer, sizeof buffer);
         if (got > 0) {
             text.append(buffer, static_cast<size_t>(got));
+            if (progress) {
+                lines += static_cast<size_t>(std::count(buffer, buffer + got, '\n'));
+                progress(static_cast<double>(lines) / KjvVerseCount);
+            }
         } else if (got == 0 || errno != EINTR) {
             break;
         }
@@ -404,9 +431,11 @@ std::string runBibleProgram(const std::string& program) {
     return text;
 }
 
-std::vector<TranslationVerse> importKjv(const std::string& output, const std::string& program) {
+std::vector<TranslationVerse> importKjv(const std::string& output, const std::string& program,
+                                        const std::string& dataFile, ProgressReport* progress) {
     refuseExisting(output);
-    const std::string text = runBibleProgram(program);
+    if (progress) progress->reach(0);
+    const std::string text = runBibleProgram(program, dataFile, stageOf(progress, 0, 60));
     std::vector<TranslationVerse> verses;
     try {
         verses = parseBibleOutput(text);
@@ -414,19 +443,21 @@ std::vector<TranslationVerse> importKjv(const std::string& output, const std::st
     } catch (const ImportError& e) {
         throw ImportError("the text from " + program + " is not the whole King James text: " + e.what());
     }
-    writeTranslationFile(output, verses);
+    writeTranslationFile(output, verses, {KjvName, KjvAbbreviation}, stageOf(progress, 60, 100));
     return verses;
 }
 
-std::vector<TranslationVerse> importTsv(const std::string& input, const std::string& output) {
+std::vector<TranslationVerse> importTsv(const std::string& input, const std::string& output,
+                                        const TranslationInfo& info, ProgressReport* progress) {
     refuseExisting(output);
+    if (progress) progress->reach(0);
     std::vector<TranslationVerse> verses;
     try {
         verses = parseTsv(readFile(input));
     } catch (const ImportError& e) {
         throw ImportError(input + ": " + e.what());
     }
-    writeTranslationFile(output, verses);
+    writeTranslationFile(output, verses, info, stageOf(progress, 10, 100));
     return verses;
 }
 

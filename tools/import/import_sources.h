@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "import_progress.h"
 #include "translation_writer.h"
 
 namespace quillora {
@@ -38,13 +39,22 @@ std::vector<TranslationVerse> parseBibleOutput(std::string_view output);
 // without gaps, Psalms 119:176 present, no empty text.
 void checkCompleteKjv(const std::vector<TranslationVerse>& verses);
 
-// Runs program (the `bible` program) for the whole text and gives its output. Nothing the
-// user typed reaches it; no shell is involved.
-std::string runBibleProgram(const std::string& program);
+// The name and abbreviation a file made from the King James text carries.
+constexpr const char* KjvName = "King James";
+constexpr const char* KjvAbbreviation = "KJV";
+
+// Runs program (the `bible` program) for the whole text and gives its output; with a dataFile
+// (and the ".conc" beside it) the program reads that one instead of its own. Nothing the user typed reaches it as an
+// option; no shell is involved. progress is told the share of the verses read.
+std::string runBibleProgram(const std::string& program, const std::string& dataFile = "",
+                            const StageProgress& progress = {});
 
 // The two imports as the command line offers them; both refuse an existing output before doing
 // any work and leave no file behind when they fail. Throw ImportError. Give the verses written.
-std::vector<TranslationVerse> importKjv(const std::string& output, const std::string& program = BibleProgram);
-std::vector<TranslationVerse> importTsv(const std::string& input, const std::string& output);
+// The King James file is named KjvName; a tab-separated one carries info.
+std::vector<TranslationVerse> importKjv(const std::string& output, const std::string& program = BibleProgram,
+                                        const std::string& dataFile = "", ProgressReport* progress = nullptr);
+std::vector<TranslationVerse> importTsv(const std::string& input, const std::string& output,
+                                        const TranslationInfo& info = {}, ProgressReport* progress = nullptr);
 
 }  // namespace quillora

@@ -1,6 +1,6 @@
 #pragma once
-// The SWORD modules installed on this machine, read through libsword: the system's module folder
-// (or $SWORD_PATH) and the user's own ~/.sword, as every SWORD program finds them.
+// The SWORD modules of given library folders, read through libsword.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +16,7 @@ struct SwordModuleInfo {
     std::string description;  // "King James Version"
     std::string type;         // "Biblical Texts", "Commentaries", ...
     std::string sourceType;   // the markup of its entries: "OSIS", "ThML", "GBF", "TEI" or empty (plain)
+    std::string abbreviation = {};  // "KJV"; empty when the .conf file gives none
 };
 
 // One verse of a Bible module's versification, in the module's order.
@@ -32,7 +33,11 @@ struct SwordEntry {
 
 class SwordLibrary {
 public:
-    // Reads the module configuration of the machine and of the user. Throws ImportError.
+    // Reads the modules of these library folders only (each holding mods.d/), in this order;
+    // swordLibraryFolders (installed_bibles.h) gives the machine's and the user's, so that this
+    // library and the program's list of Bibles agree.
+    explicit SwordLibrary(const std::vector<std::string>& libraryFolders);
+    // The machine's and the user's modules, by swordLibraryFolders of the environment.
     SwordLibrary();
     ~SwordLibrary();
     SwordLibrary(const SwordLibrary&) = delete;
@@ -42,7 +47,9 @@ public:
     std::vector<SwordModuleInfo> modules() const;
     // Every verse of the Bible module named exactly so, chapter and book introductions left out.
     // Throws ImportError when it is no Bible or is locked.
-    std::vector<SwordEntry> bibleEntries(const std::string& name) const;
+    // progress is told the share of the entries read.
+    std::vector<SwordEntry> bibleEntries(const std::string& name,
+                                         const std::function<void(double)>& progress = {}) const;
 
 private:
     std::unique_ptr<sword::SWMgr> manager_;

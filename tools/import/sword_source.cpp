@@ -8,6 +8,7 @@
 #include "canon.h"
 #include "import_report.h"
 #include "import_sources.h"
+#include "installed_bibles.h"
 #include "markup_text.h"
 #include "osis_books.h"
 
@@ -187,18 +188,38 @@ SwordModuleInfo findSwordBible(const SwordLibrary& library, const std::string& n
     return *named;
 }
 
-SwordBible importSword(const std::string& module, const std::string& output) {
+SwordLibrary::SwordLibrary() : SwordLibrary(swordLibraryFolders(SwordPlaces::fromEnvironment())) {}
+
+TranslationInfo swordTranslationInfo(const SwordModuleInfo& module) {
+    TranslationInfo info;
+    if (fitTranslationInfo(module.description)) info.name = module.description;
+    if (fitTranslationInfo(module.abbreviation)) {
+        info.abbreviation = module.abbreviation;
+    } else if (fitTranslationInfo(module.name)) {
+        info.abbreviation = module.name;
+    }
+    return info;
+}
+
+SwordBible importSword(const SwordLibrary& library, const std::string& module, const std::string& output,
+                       ProgressReport* progress, int from) {
     if (auto existing = existingEntry(output)) throw ImportError(alreadyExistsMessage(*existing));
-    const SwordLibrary library;
+    if (progress) progress->reach(from);
     const SwordModuleInfo info = findSwordBible(library, module);
+    const int read = from + (100 - from) * 7 / 10;
     SwordBible bible;
     try {
-        bible = collectSwordBible(library.bibleEntries(info.name), info.sourceType);
+        bible = collectSwordBible(library.bibleEntries(info.name, stageOf(progress, from, read)), info.sourceType);
     } catch (const ImportError& e) {
         throw ImportError(info.name + ": " + e.what());
     }
-    writeTranslationFile(output, bible.verses);
+    writeTranslationFile(output, bible.verses, swordTranslationInfo(info), stageOf(progress, read, 100));
     return bible;
+}
+
+SwordBible importSword(const std::string& module, const std::string& output) {
+    if (auto existing = existingEntry(output)) throw ImportError(alreadyExistsMessage(*existing));
+    return importSword(SwordLibrary(), module, output);
 }
 
 }  // namespace quillora

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "import_progress.h"
 #include "sword_library.h"
 #include "translation_writer.h"
 
@@ -38,8 +39,16 @@ std::string swordListing(const std::vector<SwordModuleInfo>& bibles);
 // no Bible.
 SwordModuleInfo findSwordBible(const SwordLibrary& library, const std::string& name);
 
-// The whole import: refuses an existing output before doing any work, leaves no file behind
-// when it fails. Throws ImportError.
+// The name a file made from the module carries: its description, and its abbreviation or else
+// its name; a value no file may carry is left out.
+TranslationInfo swordTranslationInfo(const SwordModuleInfo& module);
+
+// The whole import of a module of library (by findSwordBible): refuses an existing output
+// before doing any work, leaves no file behind when it fails. progress, when given, runs from
+// percent `from` to 100. Throws ImportError.
+SwordBible importSword(const SwordLibrary& library, const std::string& module, const std::string& output,
+                       ProgressReport* progress = nullptr, int from = 0);
+// The same with the machine's and the user's modules.
 SwordBible importSword(const std::string& module, const std::string& output);
 
 }  // namespace quillora

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <set>
@@ -63,7 +64,8 @@ private:
     std::string path_;
 };
 
-void fillDatabase(const std::string& path, const std::vector<TranslationVerse>& verses) {
+void fillDatabase(const std::string& path, const std::vector<TranslationVerse>& verses, const TranslationInfo& info,
+                  const std::function<void(double)>& progress) {
     // The temporary file exists already (made empty with O_EXCL); SQLite takes an empty file as a new database.
     const sql::Connection db = sql::Connection::open(path, SQLITE_OPEN_READWRITE);
     // The file is thrown away on any failure, so a journal on disk would buy nothing.
@@ -74,7 +76,9 @@ void fillDatabase(const std::string& path, const std::vector<TranslationVerse>& 
     {
         sql::Statement insert = db.prepare("INSERT INTO tblMain VALUES (?, ?, ?, ?, ?, ?)");
         long long id = 0;
+        const size_t step = std::max<size_t>(1, verses.size() / 100);
         for (const auto& v : verses) {
+            if (progress && id % static_cast<long long>(step) == 0) progress(static_cast<double>(id) / static_cast<double>(verses.size()));
             insert.bind(1, ++id);
             insert.bind(2, v.book);
             insert.bind(3, v.chapter);
@@ -86,6 +90,7 @@ void fillDatabase(const std::string& path, const std::vector<TranslationVerse>& 
         }
     }
     db.exec("CREATE UNIQUE INDEX VerseIndex ON tblMain (book, chapter, verse)");
+    writeTranslationInfo(db, info);
     transaction.commit();
 
     sql::Statement integrity = db.prepare("PRAGMA integrity_check");
@@ -96,6 +101,8 @@ void fillDatabase(const std::string& path, const std::vector<TranslationVerse>& 
     if (!count.step() || count.integer(0) != expected || count.integer(1) != expected) {
         throw ImportError("the new file does not hold the verses written to it");
     }
+    if (readTranslationInfo(db) != info) throw ImportError("the new file does not hold the name written to it");
+    if (progress) progress(1.0);
 }
 
 // Renames without ever replacing an entry that appeared meanwhile.
@@ -139,7 +146,8 @@ std::string alreadyExistsMessage(const std::string& existing) {
 
 std::optional<std::string> existingEntry(const std::string& path) { return resolvePath(path, ""); }
 
-void writeTranslationFile(const std::string& path, const std::vector<TranslationVerse>& verses) {
+void writeTranslationFile(const std::string& path, const std::vector<TranslationVerse>& verses,
+                          const TranslationInfo& info, const std::function<void(double)>& progress) {
     if (path.empty() || path.back() == '/') throw ImportError("\"" + path + "\" is not a file name");
     if (path.find('\0') != std::string::npos) throw ImportError("the file name holds a NUL character");
     const std::string target = withRealFolder(path);
@@ -147,6 +155,13 @@ void writeTranslationFile(const std::string& path, const std::vector<Translation
     if (verses.size() > MaxTranslationVerses) {
         throw ImportError(std::to_string(verses.size()) + " verses are more than a translation file can hold (" +
                                     std::to_string(MaxTranslationVerses) + ")");
+    }
+    for (const auto& [what, value] : {std::pair{"name", &info.name}, std::pair{"abbreviation", &info.abbreviation}}) {
+        if (value->has_value() && !fitTranslationInfo(**value)) {
+            throw ImportError(std::string("the translation's ") + what + " must be 1 to " +
+                              std::to_string(MaxTranslationInfoBytes) +
+                              " bytes of UTF-8 text without control characters, not \"" + **value + "\"");
+        }
     }
     std::set<std::tuple<long long, long long, long long>> seen;
     for (const auto& v : verses) {
@@ -157,7 +172,7 @@ void writeTranslationFile(const std::string& path, const std::vector<Translation
 
     TemporaryFile temporary(target);
     try {
-        fillDatabase(temporary.path(), verses);
+        fillDatabase(temporary.path(), verses, info, progress);
     } catch (const DbError& e) {
         throw ImportError("cannot write " + target + ": " + e.what());
     }

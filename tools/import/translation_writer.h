@@ -1,10 +1,12 @@
 #pragma once
 // Making a new translation database file: tblMain with its six fields and VerseIndex.
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "import_error.h"
+#include "translation_info.h"
 
 namespace quillora {
 
@@ -30,7 +32,10 @@ std::optional<std::string> existingEntry(const std::string& path);
 // temporary name in the same folder and put in place only once complete and checked, so a
 // failure leaves nothing behind. An existing file is never replaced: it holds the user's notes.
 // Two verses with the same book, chapter and verse are refused, as is more than
-// MaxTranslationVerses. Throws ImportError.
-void writeTranslationFile(const std::string& path, const std::vector<TranslationVerse>& verses);
+// MaxTranslationVerses. The file carries info as its own name (see translation_info.h); a value
+// that no file may carry is refused. progress, when given, is told each hundredth of the verses
+// written. Throws ImportError.
+void writeTranslationFile(const std::string& path, const std::vector<TranslationVerse>& verses,
+                          const TranslationInfo& info = {}, const std::function<void(double)>& progress = {});
 
 }  // namespace quillora
