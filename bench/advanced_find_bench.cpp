@@ -32,14 +32,14 @@ void findNextWithThreeTexts(benchmark::State& state, const std::array<QString, 3
     bench::Reader reader;
     reader.window->showAdvancedFind();
     QApplication::processEvents();
-    frmHolyTextFind& dialog = *reader.window->advancedFind;
+    frmHolyTextFind& dialog = *partsOf(*reader.window).advancedFind;
     for (size_t i = 0; i < texts.size(); ++i) dialog.txtFind[i]->setText(texts[i]);
     for (QComboBox* box : dialog.cboAndOr) box->setCurrentText(connector);
     dialog.press(frmHolyTextFind::FindFirst);
     long long finds = 0, rounds = 0;
     for (auto _ : state) {
         dialog.press(frmHolyTextFind::FindNext);
-        reader.window->txtMain->viewport()->repaint();
+        partsOf(*reader.window).txtMain->viewport()->repaint();
         state.PauseTiming();
         QApplication::processEvents();
         // Past the last match: from the beginning again, so that every timed find finds.

@@ -40,9 +40,9 @@ Reader::~Reader() {
 }
 
 void pressQueryOk(frmMain& window) {
-    window.queryForm->cmdQuery[0]->click();
-    QCoreApplication::sendPostedEvents(window.queryForm, QEvent::MetaCall);
-    window.txtMain->viewport()->repaint();
+    partsOf(window).queryForm->cmdQuery[0]->click();
+    QCoreApplication::sendPostedEvents(partsOf(window).queryForm, QEvent::MetaCall);
+    partsOf(window).txtMain->viewport()->repaint();
 }
 
 }  // namespace quillora::bench

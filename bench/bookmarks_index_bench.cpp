@@ -62,7 +62,7 @@ void BookmarkMenuRebuilt(benchmark::State& state) {
         program.BookmarkTable[static_cast<size_t>(slot)] = {
             QString("Bookmark number %1 & its psalm").arg(slot + 1), 19, 1 + slot, 1};
     for (auto _ : state) reader.window->CreateMenu();
-    state.counters["entries"] = static_cast<double>(reader.window->mnuBookmarkMenu->actions().size() - 3);
+    state.counters["entries"] = static_cast<double>(partsOf(*reader.window).mnuBookmarkMenu->actions().size() - 3);
 }
 BENCHMARK(BookmarkMenuRebuilt)->Arg(10)->Arg(20)->Arg(40)->Unit(benchmark::kMicrosecond);
 

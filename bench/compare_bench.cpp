@@ -44,8 +44,8 @@ void switchTranslation(benchmark::State& state, bool cold) {
             two.reader.program->verseTexts.clear();
             state.ResumeTiming();
         }
-        window.mnuBible[++switches % 2 ? 2 : 1]->trigger();
-        paint(*window.txtMain->viewport());
+        partsOf(window).mnuBible[++switches % 2 ? 2 : 1]->trigger();
+        paint(*partsOf(window).txtMain->viewport());
     }
     if (two.reader.program->MainRecordset.recordCount() != 31102) state.SkipWithError("the switch failed");
 }
@@ -62,8 +62,8 @@ void CompareWindowOpened(benchmark::State& state) {
     window.UpDateBibleText();
     window.SyncNavigationBoxes();
     for (auto _ : state) {
-        window.mnuTool[1]->trigger();
-        paint(*window.compareForm->txtCompare->viewport());
+        partsOf(window).mnuTool[1]->trigger();
+        paint(*partsOf(window).compareForm->txtCompare->viewport());
     }
 }
 BENCHMARK(CompareWindowOpened)->Unit(benchmark::kMillisecond);
@@ -73,8 +73,8 @@ BENCHMARK(CompareWindowOpened)->Unit(benchmark::kMillisecond);
 void Synchronize(benchmark::State& state) {
     TwoTranslations two;
     frmMain& window = *two.reader.window;
-    window.mnuTool[1]->trigger();
-    frmCompare& compare = *window.compareForm;
+    partsOf(window).mnuTool[1]->trigger();
+    frmCompare& compare = *partsOf(window).compareForm;
     compare.mnuBible[2]->trigger();
     long long book = 0;
     for (auto _ : state) {

@@ -41,7 +41,7 @@ void firstQuery(benchmark::State& state, bool readAhead) {
         }
         frmMain& window = *reader->window;
         window.showQueryForm();
-        window.queryForm->txtQuery[0]->setText("lamb");
+        partsOf(window).queryForm->txtQuery[0]->setText("lamb");
         QApplication::processEvents();
         state.ResumeTiming();
         bench::pressQueryOk(window);

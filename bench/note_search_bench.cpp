@@ -59,15 +59,15 @@ long long statusKiB(const std::string& name) {
 std::unique_ptr<bench::Reader> noteReader(const std::string& where) {
     auto reader = std::make_unique<bench::Reader>(std::vector<bench::FileChange>{
         {"UPDATE tblMain SET note = ?1 || ' ' || ID WHERE " + where, kilobyteNote()}});
-    reader->window->cmdMain[3]->click();
-    reader->window->noteSearch->txtNoteSearch->setText("no note holds this");
+    partsOf(*reader->window).cmdMain[3]->click();
+    partsOf(*reader->window).noteSearch->txtNoteSearch->setText("no note holds this");
     QApplication::processEvents();
     return reader;
 }
 
 void findNextWithoutAMatch(benchmark::State& state, const std::string& where) {
     const auto reader = noteReader(where);
-    QPushButton* findNext = reader->window->noteSearch->cmdNoteSearch[2];
+    QPushButton* findNext = partsOf(*reader->window).noteSearch->cmdNoteSearch[2];
     findNext->click();  // the first find folds the verse texts once; it is not the one measured
     { std::ofstream("/proc/self/clear_refs") << "5"; }  // the peak starts again from here
     const long long before = statusKiB("VmRSS");

@@ -30,7 +30,7 @@ void letClosedDialogsGo() {
 // Made, filled, shown and painted.
 void openOptions(Reader& reader) {
     reader.window->showOptions();
-    reader.window->optionsForm->repaint();
+    partsOf(*reader.window).optionsForm->repaint();
 }
 
 // Argument: the point size of the main and query styles, which the preview lays out.
@@ -44,7 +44,7 @@ void OptionsDialogOpened(benchmark::State& state) {
     for (auto _ : state) {
         openOptions(reader);
         state.PauseTiming();
-        reader.window->optionsForm->close();
+        partsOf(*reader.window).optionsForm->close();
         letClosedDialogsGo();
         state.ResumeTiming();
     }
@@ -86,18 +86,18 @@ void OkToThePageRedrawn(benchmark::State& state) {
         font.setBold(colour % 2 == 0);
         reader.dialogs.font = font;
         openOptions(reader);
-        frmOptions* dialog = reader.window->optionsForm.data();
+        frmOptions* dialog = partsOf(*reader.window).optionsForm.data();
         dialog->cmdcolor[0]->click();
         dialog->cmdFontStyle[3]->click();
         QApplication::processEvents();
         state.ResumeTiming();
         dialog->cdmOption[0]->click();
-        reader.window->txtMain->viewport()->repaint();
+        partsOf(*reader.window).txtMain->viewport()->repaint();
         state.PauseTiming();
         letClosedDialogsGo();
         state.ResumeTiming();
     }
-    state.counters["characters"] = static_cast<double>(reader.window->txtMain->toPlainText().size());
+    state.counters["characters"] = static_cast<double>(partsOf(*reader.window).txtMain->toPlainText().size());
 }
 BENCHMARK(OkToThePageRedrawn)
     ->ArgsProduct({{1, 7, 15}, {0, 1}, {0, 1}})

@@ -32,7 +32,7 @@ void ExportPage(benchmark::State& state) {
     showPage(reader, state.range(0));
     const std::string file = reader.folder + "/page.txt";
     reader.dialogs.saveFile = QString::fromStdString(file);
-    for (auto _ : state) reader.window->mnuFile[2]->trigger();
+    for (auto _ : state) partsOf(*reader.window).mnuFile[2]->trigger();
     state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(file));
 }
 BENCHMARK(ExportPage)->Arg(11)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond);
@@ -44,7 +44,7 @@ void printToPdf(benchmark::State& state, bench::Reader& reader) {
         printer.setOutputFileName(file);
         return true;
     };
-    for (auto _ : state) reader.window->cmdMain[0]->click();
+    for (auto _ : state) partsOf(*reader.window).cmdMain[0]->click();
     state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(file.toStdString()));
 }
 

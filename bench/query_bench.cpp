@@ -39,8 +39,8 @@ void okInTheQueryDialog(benchmark::State& state, const std::vector<QString>& tex
     for (auto _ : state) {
         state.PauseTiming();
         window.showQueryForm();
-        for (size_t i = 0; i < window.queryForm->txtQuery.size(); ++i)
-            window.queryForm->txtQuery[i]->setText(i < texts.size() ? texts[i] : QString());
+        for (size_t i = 0; i < partsOf(window).queryForm->txtQuery.size(); ++i)
+            partsOf(window).queryForm->txtQuery[i]->setText(i < texts.size() ? texts[i] : QString());
         QApplication::processEvents();
         state.ResumeTiming();
         bench::pressQueryOk(window);
@@ -72,9 +72,9 @@ void ColorTextFullPageSevenTexts(benchmark::State& state) {
         reader.window->UpDateBibleText();
         program.QueryActive = true;
         state.ResumeTiming();
-        ColorText(program, *reader.window->txtMain);
+        ColorText(program, *partsOf(*reader.window).txtMain);
     }
-    const QString page = reader.window->txtMain->toPlainText();
+    const QString page = partsOf(*reader.window).txtMain->toPlainText();
     for (const QString& term : terms) coloured += page.count(term, Qt::CaseInsensitive);
     state.counters["occurrences"] = static_cast<double>(coloured);
 }

@@ -15,7 +15,7 @@ int main(int argc, char* argv[]) {
     const long long start = quillora::bench::processStartMicros();
     QApplication app(argc, argv);
     return quillora::runProgram(app, [start](quillora::frmMain& window) {
-        window.txtMain->viewport()->repaint();
+        partsOf(window).txtMain->viewport()->repaint();
         QApplication::processEvents();
         quillora::bench::reportFirstPage(start);
         QTimer::singleShot(0, [] { std::_Exit(0); });

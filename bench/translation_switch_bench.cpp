@@ -56,8 +56,8 @@ double median(std::vector<double> values) {
 // The switch as the user gives it, to its new first page painted; apart, so that a profile can
 // name what it costs.
 [[gnu::noinline]] void switchAndPaint(frmMain& window, int entry) {
-    window.mnuBible[static_cast<size_t>(entry)]->trigger();
-    window.txtMain->viewport()->repaint();
+    partsOf(window).mnuBible[static_cast<size_t>(entry)]->trigger();
+    partsOf(window).txtMain->viewport()->repaint();
     QApplication::processEvents();
 }
 
@@ -73,8 +73,8 @@ void SwitchTranslationAgainstAMinimalWindow(benchmark::State& state) {
     minimal.show();
     // Both files once, so that the switches measured find their verse keys read, as every switch
     // after the first to a file does.
-    window.mnuBible[2]->trigger();
-    window.mnuBible[1]->trigger();
+    partsOf(window).mnuBible[2]->trigger();
+    partsOf(window).mnuBible[1]->trigger();
     QApplication::processEvents();
 
     std::vector<double> switches, minimals;

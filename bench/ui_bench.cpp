@@ -89,10 +89,10 @@ void keyMoves(benchmark::State& state, int key, Qt::KeyboardModifiers modifiers,
         state.PauseTiming();
         QApplication::processEvents();
         state.ResumeTiming();
-        reader.window->keyboard->windowKeyDown(key, modifiers);
+        partsOf(*reader.window).keyboard->windowKeyDown(key, modifiers);
         if (paint == Paint::Timed) {
-            reader.window->txtMain->viewport()->repaint();
-            reader.window->txtNote->viewport()->repaint();
+            partsOf(*reader.window).txtMain->viewport()->repaint();
+            partsOf(*reader.window).txtNote->viewport()->repaint();
             QApplication::processEvents();
         }
         // Start again before the end of the text, so that every step is a real move.
@@ -141,8 +141,8 @@ void outsizedPage(benchmark::State& state, const FileChange& change) {
         reader.seek(1, 1, 1);
         state.ResumeTiming();
         reader.window->UpDateBibleText();
-        reader.window->txtMain->viewport()->repaint();
-        reader.window->txtNote->viewport()->repaint();
+        partsOf(*reader.window).txtMain->viewport()->repaint();
+        partsOf(*reader.window).txtNote->viewport()->repaint();
         QApplication::processEvents();
     }
 }
@@ -168,7 +168,7 @@ void keyTypedIntoNote(benchmark::State& state, size_t bytes, bool lines = false)
     Reader reader({{"UPDATE tblMain SET note = ?1 WHERE ID = 1", written}});
     reader.seek(1, 1, 1);
     reader.window->UpDateBibleText();
-    QPlainTextEdit* note = reader.window->txtNote;
+    QPlainTextEdit* note = partsOf(*reader.window).txtNote;
     note->setFocus();
     note->moveCursor(QTextCursor::End);
     QApplication::processEvents();
@@ -202,7 +202,7 @@ void IdleSecondInA10MBNote(benchmark::State& state) {
     Reader reader({{"UPDATE tblMain SET note = ?1 WHERE ID = 1", outsizedText(10 << 20, true)}});
     reader.seek(1, 1, 1);
     reader.window->UpDateBibleText();
-    QPlainTextEdit* note = reader.window->txtNote;
+    QPlainTextEdit* note = partsOf(*reader.window).txtNote;
     note->setFocus();
     note->moveCursor(QTextCursor::End);
     QKeyEvent press(QEvent::KeyPress, Qt::Key_End, Qt::NoModifier);
@@ -225,7 +225,7 @@ void NoteStoredAtKeyRelease(benchmark::State& state) {
     Reader reader;
     reader.seek(43, 3, 16);
     reader.window->UpDateBibleText();
-    QPlainTextEdit* note = reader.window->txtNote;
+    QPlainTextEdit* note = partsOf(*reader.window).txtNote;
     note->setFocus();
     note->setPlainText("For God so loved the world ");
     note->moveCursor(QTextCursor::End);

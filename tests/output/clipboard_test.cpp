@@ -29,7 +29,7 @@ protected:
     void SetUp() override {
         open();
         startAt(1, 1, 1);
-        window->txtNote->setPlainText("My note on the light");
+        ui().txtNote->setPlainText("My note on the light");
     }
 
     QString clipboard() const { return QGuiApplication::clipboard()->text(); }
@@ -63,18 +63,18 @@ TEST_F(ClipboardTest, CopyTakesThePageSelectionFirstThenTheNotes) {
         {"pop-up, neither", Way::PopUp, "", "", "", true, false, false},
     };
     for (const Case& c : cases) {
-        window->txtMain->moveCursor(QTextCursor::End);
-        window->txtNote->moveCursor(QTextCursor::End);
-        if (!c.pageSelection.isEmpty()) select(*window->txtMain, c.pageSelection);
-        if (!c.noteSelection.isEmpty()) select(*window->txtNote, c.noteSelection);
+        ui().txtMain->moveCursor(QTextCursor::End);
+        ui().txtNote->moveCursor(QTextCursor::End);
+        if (!c.pageSelection.isEmpty()) select(*ui().txtMain, c.pageSelection);
+        if (!c.noteSelection.isEmpty()) select(*ui().txtNote, c.noteSelection);
         QGuiApplication::clipboard()->setText("before");
         messages().clear();
         switch (c.way) {
-            case Way::EditMenu: window->mnuEdit[0]->trigger(); break;
-            case Way::CtrlCOnPage: giveFocus(window->txtMain); pressKey(Qt::Key_C, Qt::ControlModifier); break;
-            case Way::CtrlCInNote: giveFocus(window->txtNote); pressKey(Qt::Key_C, Qt::ControlModifier); break;
-            case Way::CtrlCInFindBox: giveFocus(window->txtFind); pressKey(Qt::Key_C, Qt::ControlModifier); break;
-            case Way::PopUp: window->mnuText[0]->trigger(); break;
+            case Way::EditMenu: ui().mnuEdit[0]->trigger(); break;
+            case Way::CtrlCOnPage: giveFocus(ui().txtMain); pressKey(Qt::Key_C, Qt::ControlModifier); break;
+            case Way::CtrlCInNote: giveFocus(ui().txtNote); pressKey(Qt::Key_C, Qt::ControlModifier); break;
+            case Way::CtrlCInFindBox: giveFocus(ui().txtFind); pressKey(Qt::Key_C, Qt::ControlModifier); break;
+            case Way::PopUp: ui().mnuText[0]->trigger(); break;
         }
         EXPECT_EQ(clipboard(), c.clipboard.isEmpty() ? "before" : c.clipboard) << c.what;
         if (c.message) {
@@ -83,38 +83,38 @@ TEST_F(ClipboardTest, CopyTakesThePageSelectionFirstThenTheNotes) {
         } else {
             EXPECT_TRUE(messages().empty()) << c.what;
         }
-        EXPECT_EQ(window->txtMain->textCursor().hasSelection(), c.pageKeepsSelection) << c.what;
-        EXPECT_EQ(window->txtNote->textCursor().hasSelection(), c.noteKeepsSelection) << c.what;
+        EXPECT_EQ(ui().txtMain->textCursor().hasSelection(), c.pageKeepsSelection) << c.what;
+        EXPECT_EQ(ui().txtNote->textCursor().hasSelection(), c.noteKeepsSelection) << c.what;
         // The pane copied from has its caret at its start.
         const bool pageCopied = c.way != Way::PopUp && !c.pageSelection.isEmpty();
         const bool noteCopied = c.way != Way::PopUp && c.pageSelection.isEmpty() && !c.noteSelection.isEmpty();
         if (pageCopied) {
-            EXPECT_EQ(window->txtMain->textCursor().position(), 0) << c.what;
+            EXPECT_EQ(ui().txtMain->textCursor().position(), 0) << c.what;
         }
         if (noteCopied) {
-            EXPECT_EQ(window->txtNote->textCursor().position(), 0) << c.what;
+            EXPECT_EQ(ui().txtNote->textCursor().position(), 0) << c.what;
         }
     }
 }
 
 TEST_F(ClipboardTest, TheFindBoxCopiesTextSelectedInIt) {
-    select(*window->txtMain, "God created");
-    giveFocus(window->txtFind);
-    window->txtFind->setText("firmament");
-    window->txtFind->selectAll();
+    select(*ui().txtMain, "God created");
+    giveFocus(ui().txtFind);
+    ui().txtFind->setText("firmament");
+    ui().txtFind->selectAll();
     pressKey(Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(clipboard(), "firmament");
     EXPECT_TRUE(messages().empty());
-    EXPECT_TRUE(window->txtMain->textCursor().hasSelection());
+    EXPECT_TRUE(ui().txtMain->textCursor().hasSelection());
 }
 
 TEST_F(ClipboardTest, TheEditMenuHoldsCopyAlone) {
-    const QList<QAction*> entries = window->mnuEditMenu->actions();
+    const QList<QAction*> entries = ui().mnuEditMenu->actions();
     ASSERT_EQ(entries.size(), 1);
-    EXPECT_EQ(entries[0], window->mnuEdit[0]);
+    EXPECT_EQ(entries[0], ui().mnuEdit[0]);
     EXPECT_EQ(entries[0]->text(), "&Copy");
     EXPECT_EQ(entries[0]->shortcut(), QKeySequence("Ctrl+C"));
-    EXPECT_EQ(window->mnuEditMenu->title(), "&Edit");
+    EXPECT_EQ(ui().mnuEditMenu->title(), "&Edit");
 }
 
 }  // namespace

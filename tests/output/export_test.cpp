@@ -83,10 +83,10 @@ TEST_F(ExportTest, ThePagesAsTheScreenShowsThemAndTheRecordSetStaysOnTheirFirstV
     };
     for (const Case& c : cases) {
         c.show();
-        const QString page = window->txtMain->toPlainText();
+        const QString page = ui().txtMain->toPlainText();
         EXPECT_EQ(exportedFile(), Header + c.lines + "\r\n") << c.what;
         EXPECT_EQ(referenceOf(t.program->MainRecordset), c.firstVerse) << c.what;
-        EXPECT_EQ(window->txtMain->toPlainText(), page) << c.what;
+        EXPECT_EQ(ui().txtMain->toPlainText(), page) << c.what;
     }
     EXPECT_TRUE(messages().empty());
 }

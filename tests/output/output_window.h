@@ -17,9 +17,9 @@ class OutputWindowTest : public ReadingWindowTest {
 protected:
     // Runs a query for one text through the query dialog.
     void query(const QString& text) {
-        window->cmdMain[5]->click();
+        ui().cmdMain[5]->click();
         QCoreApplication::processEvents();
-        frmQuery* dialog = window->queryForm;
+        frmQuery* dialog = ui().queryForm;
         ASSERT_TRUE(dialog);
         dialog->txtQuery[0]->setText(text);
         dialog->cmdQuery[0]->click();
@@ -27,7 +27,7 @@ protected:
         ASSERT_TRUE(t.program->QueryActive);
     }
 
-    void exportPage() { window->mnuFile[2]->trigger(); }
+    void exportPage() { ui().mnuFile[2]->trigger(); }
 
     std::vector<std::pair<QString, MessageIcon>>& messages() { return t.messages.shown; }
 };

@@ -26,7 +26,7 @@ protected:
     QMenu* popup() const { return window->findChild<QMenu*>("mnuPopText"); }
 
     void rightClickOnPage() {
-        QWidget* page = window->txtMain->viewport();
+        QWidget* page = ui().txtMain->viewport();
         QTest::mousePress(page, Qt::RightButton, {}, QPoint(40, 20));
         EXPECT_FALSE(popup()->isVisible()) << "shown at the press";
         QTest::mouseRelease(page, Qt::RightButton, {}, QPoint(40, 20));
@@ -37,7 +37,7 @@ protected:
     void choose(size_t entry) {
         QMenu* menu = popup();
         ASSERT_TRUE(menu->isVisible());
-        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(window->mnuText[entry]).center());
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(ui().mnuText[entry]).center());
         QCoreApplication::processEvents();
         EXPECT_FALSE(menu->isVisible());
     }
@@ -70,7 +70,7 @@ TEST_F(PopupTest, TheRightButtonLetGoOverThePageShowsTheMenu) {
     ASSERT_EQ(actions.size(), static_cast<qsizetype>(std::size(entries)));
     for (size_t i = 0; i < std::size(entries); ++i) {
         QAction* action = actions[static_cast<qsizetype>(i)];
-        EXPECT_EQ(action, window->mnuText[i]) << i;
+        EXPECT_EQ(action, ui().mnuText[i]) << i;
         EXPECT_EQ(action->isSeparator(), entries[i].first.isEmpty()) << i;
         EXPECT_EQ(action->text(), entries[i].first) << i;
         EXPECT_EQ(action->isEnabled(), entries[i].second) << i;
@@ -81,63 +81,63 @@ TEST_F(PopupTest, TheRightButtonLetGoOverThePageShowsTheMenu) {
 }
 
 TEST_F(PopupTest, TheRightClickKeepsTheSelectionThatCopyPutsOnTheClipboard) {
-    QTextCursor cursor = window->txtMain->textCursor();
+    QTextCursor cursor = ui().txtMain->textCursor();
     cursor.setPosition(12);
     cursor.setPosition(28, QTextCursor::KeepAnchor);
-    window->txtMain->setTextCursor(cursor);
+    ui().txtMain->setTextCursor(cursor);
     QGuiApplication::clipboard()->setText("before");
     rightClickOnPage();
     choose(0);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "In the beginning");
-    EXPECT_EQ(window->txtMain->textCursor().selectedText(), "In the beginning");
+    EXPECT_EQ(ui().txtMain->textCursor().selectedText(), "In the beginning");
     EXPECT_TRUE(messages().empty());
 }
 
 TEST_F(PopupTest, EachEntryIsEnabledWithItsButtonAndPressesIt) {
-    QToolButton* options = window->cmdMain[9];
+    QToolButton* options = ui().cmdMain[9];
     QSignalSpy pressed(options, &QToolButton::clicked);
     rightClickOnPage();
-    EXPECT_TRUE(window->mnuText[1]->isEnabled());
+    EXPECT_TRUE(ui().mnuText[1]->isEnabled());
     choose(1);
     EXPECT_EQ(pressed.count(), 1);
 
-    for (const int button : {3, 4, 5}) window->cmdMain[static_cast<size_t>(button)]->setEnabled(false);
+    for (const int button : {3, 4, 5}) ui().cmdMain[static_cast<size_t>(button)]->setEnabled(false);
     rightClickOnPage();
-    for (const size_t entry : {3u, 5u, 6u}) EXPECT_FALSE(window->mnuText[entry]->isEnabled()) << entry;
+    for (const size_t entry : {3u, 5u, 6u}) EXPECT_FALSE(ui().mnuText[entry]->isEnabled()) << entry;
     popup()->hide();
 }
 
 TEST_F(PopupTest, TheDialogEntriesOpenTheirDialogsWithTheFocus) {
     rightClickOnPage();
     choose(5);
-    expectFocusIn(window->advancedFind, "advanced find");
-    window->advancedFind->close();
+    expectFocusIn(ui().advancedFind, "advanced find");
+    ui().advancedFind->close();
 
     rightClickOnPage();
     choose(6);
-    expectFocusIn(window->noteSearch.get(), "note search");
-    window->noteSearch->close();
+    expectFocusIn(ui().noteSearch.get(), "note search");
+    ui().noteSearch->close();
 
     rightClickOnPage();
     choose(3);
-    expectFocusIn(window->queryForm, "query");
-    window->queryForm->close();
+    expectFocusIn(ui().queryForm, "query");
+    ui().queryForm->close();
 
     rightClickOnPage();
     choose(1);
-    expectFocusIn(window->optionsForm, "options");
+    expectFocusIn(ui().optionsForm, "options");
 }
 
 TEST_F(PopupTest, TheMenuKeyOpensTheMenuFromTheKeyboard) {
-    giveFocus(window->txtMain);
+    giveFocus(ui().txtMain);
     pressKey(Qt::Key_Menu);
     EXPECT_TRUE(popup()->isVisible());
     popup()->hide();
 }
 
 TEST_F(PopupTest, CtrlXCutsInATextBoxAndEndsTheProgramElsewhere) {
-    window->txtNote->setPlainText("keep cut");
-    window->txtFind->setText("find cut");
+    ui().txtNote->setPlainText("keep cut");
+    ui().txtFind->setText("find cut");
     struct Case {
         const char* what;
         std::function<QWidget*()> focus;
@@ -147,19 +147,19 @@ TEST_F(PopupTest, CtrlXCutsInATextBoxAndEndsTheProgramElsewhere) {
     const Case cases[] = {
         {"the note pane",
          [&] {
-             QTextCursor cursor = window->txtNote->textCursor();
+             QTextCursor cursor = ui().txtNote->textCursor();
              cursor.setPosition(5);
              cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
-             window->txtNote->setTextCursor(cursor);
-             return window->txtNote;
+             ui().txtNote->setTextCursor(cursor);
+             return ui().txtNote;
          },
-         [&] { return window->txtNote->toPlainText(); }, "keep "},
+         [&] { return ui().txtNote->toPlainText(); }, "keep "},
         {"the find box",
          [&] {
-             window->txtFind->setSelection(5, 3);
-             return window->txtFind;
+             ui().txtFind->setSelection(5, 3);
+             return ui().txtFind;
          },
-         [&] { return window->txtFind->text(); }, "find "},
+         [&] { return ui().txtFind->text(); }, "find "},
     };
     for (const Case& c : cases) {
         giveFocus(c.focus());
@@ -171,12 +171,12 @@ TEST_F(PopupTest, CtrlXCutsInATextBoxAndEndsTheProgramElsewhere) {
 
     // A dialog's text box: the query dialog's selects its whole text as it takes the focus.
     window->showQueryForm();
-    QLineEdit* box = window->queryForm->txtQuery[0];
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window->queryForm));
+    QLineEdit* box = ui().queryForm->txtQuery[0];
+    ASSERT_TRUE(QTest::qWaitForWindowActive(ui().queryForm));
     box->setText("query text");
     box->setFocus();
     box->selectAll();
-    QTest::keyClick(window->queryForm->windowHandle(), Qt::Key_X, Qt::ControlModifier);
+    QTest::keyClick(ui().queryForm->windowHandle(), Qt::Key_X, Qt::ControlModifier);
     EXPECT_EQ(box->text(), "");
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "query text");
     EXPECT_TRUE(window->isVisible());
@@ -189,9 +189,9 @@ TEST_F(PopupTest, CtrlXAndCtrlQEndTheProgramOutsideTheTextBoxes) {
         Qt::Key key;
     };
     const Case cases[] = {
-        {"Ctrl+X on the page", [&] { return window->txtMain; }, Qt::Key_X},
-        {"Ctrl+X in the book box", [&] { return window->cboBook; }, Qt::Key_X},
-        {"Ctrl+Q in the note pane", [&] { return window->txtNote; }, Qt::Key_Q},
+        {"Ctrl+X on the page", [&] { return ui().txtMain; }, Qt::Key_X},
+        {"Ctrl+X in the book box", [&] { return ui().cboBook; }, Qt::Key_X},
+        {"Ctrl+Q in the note pane", [&] { return ui().txtNote; }, Qt::Key_Q},
     };
     for (const Case& c : cases) {
         showWindow();

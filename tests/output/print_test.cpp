@@ -74,12 +74,12 @@ protected:
     }
 
     void selectOnPage(const QString& text) {
-        const auto start = window->txtMain->toPlainText().indexOf(text);
+        const auto start = ui().txtMain->toPlainText().indexOf(text);
         ASSERT_GE(start, 0) << text.toStdString();
-        QTextCursor cursor = window->txtMain->textCursor();
+        QTextCursor cursor = ui().txtMain->textCursor();
         cursor.setPosition(static_cast<int>(start));
         cursor.setPosition(static_cast<int>(start + text.size()), QTextCursor::KeepAnchor);
-        window->txtMain->setTextCursor(cursor);
+        ui().txtMain->setTextCursor(cursor);
     }
 
     bool printed() const { return QFileInfo::exists(QString::fromStdString(pdf)); }
@@ -89,15 +89,15 @@ protected:
 
 TEST_F(PrintTest, TheMenuAndTheButtonPrintTheWholePage) {
     const std::pair<const char*, std::function<void()>> ways[] = {
-        {"File menu", [&] { window->mnuFile[0]->trigger(); }},
-        {"command bar", [&] { window->cmdMain[0]->click(); }},
+        {"File menu", [&] { ui().mnuFile[0]->trigger(); }},
+        {"command bar", [&] { ui().cmdMain[0]->click(); }},
     };
     for (const auto& [way, print] : ways) {
         startAt(1, 1, 1);
         QFile::remove(QString::fromStdString(pdf));
         print();
         ASSERT_TRUE(printed()) << way;
-        EXPECT_EQ(pdfText(pdf), printedWords(*window->txtMain)) << way;
+        EXPECT_EQ(pdfText(pdf), printedWords(*ui().txtMain)) << way;
     }
     EXPECT_EQ(t.dialogs.printRequests, (std::vector<bool>{false, false}));
     EXPECT_TRUE(messages().empty());
@@ -106,11 +106,11 @@ TEST_F(PrintTest, TheMenuAndTheButtonPrintTheWholePage) {
 TEST_F(PrintTest, ASelectionIsPrintedAlone) {
     startAt(1, 1, 1);
     selectOnPage("God created the heaven and the earth.\nGenesis 1:2 And the earth");
-    window->mnuFile[0]->trigger();
+    ui().mnuFile[0]->trigger();
     ASSERT_TRUE(printed());
     EXPECT_EQ(pdfText(pdf), "God created the heaven and the earth. Genesis 1:2 And the earth 1");
     EXPECT_EQ(t.dialogs.printRequests, std::vector<bool>{true});
-    EXPECT_TRUE(window->txtMain->textCursor().hasSelection());
+    EXPECT_TRUE(ui().txtMain->textCursor().hasSelection());
 }
 
 TEST_F(PrintTest, ThePageKeepsItsFontAndItsQueryColoursButNotItsBackground) {
@@ -133,9 +133,9 @@ TEST_F(PrintTest, ThePageKeepsItsFontAndItsQueryColoursButNotItsBackground) {
             prefs.MainStyle.color = c.mainColor;
             prefs.BackColor = valueFromColor(background);
         });
-        window->cmdMain[0]->click();
+        ui().cmdMain[0]->click();
         ASSERT_TRUE(printed()) << c.what;
-        EXPECT_EQ(pdfText(pdf), printedWords(*window->txtMain)) << c.what;
+        EXPECT_EQ(pdfText(pdf), printedWords(*ui().txtMain)) << c.what;
         EXPECT_NE(runTool({"/usr/bin/pdffonts", pdf}).find("DejaVuSerif"), std::string::npos) << c.what;
 
         const QImage picture = pdfPicture(pdf);
@@ -163,7 +163,7 @@ TEST(PrintColours, ReadableOnPaperAtThreeToOneAgainstWhite) {
 
 TEST_F(PrintTest, CancelPrintsNothingAndSaysNothing) {
     t.dialogs.printer = nullptr;
-    window->cmdMain[0]->click();
+    ui().cmdMain[0]->click();
     EXPECT_EQ(t.dialogs.printRequests.size(), 1u);
     EXPECT_FALSE(printed());
     EXPECT_TRUE(messages().empty());
@@ -171,7 +171,7 @@ TEST_F(PrintTest, CancelPrintsNothingAndSaysNothing) {
 
 TEST_F(PrintTest, APrinterThatFailsIsTold) {
     pdf = t.root.file("nowhere/page.pdf");
-    window->cmdMain[0]->click();
+    ui().cmdMain[0]->click();
     ASSERT_EQ(messages().size(), 1u);
     EXPECT_EQ(messages()[0].first,
               "Error in Printing: \n\nCannot write " + QDir::toNativeSeparators(QString::fromStdString(pdf)));

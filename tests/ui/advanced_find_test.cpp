@@ -112,8 +112,8 @@ protected:
     }
 
     frmHolyTextFind* openFind() {
-        window->cmdMain[4]->click();
-        return window->advancedFind;
+        ui().cmdMain[4]->click();
+        return ui().advancedFind;
     }
 
     void fill(frmHolyTextFind* dialog, const AdvancedFindForm& form) {
@@ -131,10 +131,10 @@ protected:
     static void letDeletionsRun() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
     long long colorOnPage(const QString& text) const {
-        const QString page = window->txtMain->toPlainText();
+        const QString page = ui().txtMain->toPlainText();
         const auto at = page.indexOf(text);
         if (at < 0) return -2;
-        QTextCursor cursor(window->txtMain->document());
+        QTextCursor cursor(ui().txtMain->document());
         cursor.setPosition(static_cast<int>(at) + 1);
         return valueFromColor(cursor.charFormat().foreground().color());
     }
@@ -200,7 +200,7 @@ TEST_F(AdvancedFindTest, FindsFirstNextAndPreviousFromTheVerseLastFound) {
         EXPECT_EQ(shownVerse(), step.shown) << step.form.texts[0].toStdString() << " " << step.button;
         EXPECT_EQ(messages(), step.message.isEmpty() ? QStringList{} : QStringList{step.message}) << step.shown;
         // The boxes show the verse found, yet do nothing while the dialog is open.
-        EXPECT_EQ(window->cboChapter->currentText() + ":" + window->cboVerse->currentText(),
+        EXPECT_EQ(ui().cboChapter->currentText() + ":" + ui().cboVerse->currentText(),
                   QString::fromStdString(step.shown.substr(step.shown.rfind(' ') + 1)));
         EXPECT_TRUE(t.program->SuppressNavEvents);
     }
@@ -208,14 +208,14 @@ TEST_F(AdvancedFindTest, FindsFirstNextAndPreviousFromTheVerseLastFound) {
 
 TEST_F(AdvancedFindTest, AVerseBeyondTheVerseBoxRefillsIt) {
     frmHolyTextFind* dialog = openFind();
-    ASSERT_EQ(window->cboVerse->count(), 175);
+    ASSERT_EQ(ui().cboVerse->count(), 175);
     fill(dialog, texts("astray"));
     dialog->press(frmHolyTextFind::FindFirst);
     EXPECT_EQ(shownVerse(), "Psalms 119:176");
-    EXPECT_EQ(window->cboVerse->count(), 181);
-    EXPECT_EQ(window->cboVerse->currentText(), "176");
-    EXPECT_EQ(window->cboBook->currentText(), "Psalms");
-    EXPECT_EQ(window->cboChapter->count(), 150);
+    EXPECT_EQ(ui().cboVerse->count(), 181);
+    EXPECT_EQ(ui().cboVerse->currentText(), "176");
+    EXPECT_EQ(ui().cboBook->currentText(), "Psalms");
+    EXPECT_EQ(ui().cboChapter->count(), 150);
 }
 
 TEST_F(AdvancedFindTest, AnEmptyFirstBoxAsksForTextAndMovesNothing) {
@@ -248,21 +248,21 @@ TEST_F(AdvancedFindTest, ColoursItsTextsInTheFirstQueryStylesOutsideQueryMode) {
 
 TEST_F(AdvancedFindTest, CloseReturnsToTheWholeTextAtTheVerseFound) {
     startAt(1, 1, 1);
-    window->cmbTestament->setCurrentIndex(0);
+    ui().cmbTestament->setCurrentIndex(0);
     frmHolyTextFind* dialog = openFind();
     fill(dialog, texts("candle"));
     dialog->press(frmHolyTextFind::FindFirst);
-    window->cmbTestament->setCurrentIndex(2);  // a change while the boxes do nothing
+    ui().cmbTestament->setCurrentIndex(2);  // a change while the boxes do nothing
     dialog->press(frmHolyTextFind::Close);
     letDeletionsRun();
-    EXPECT_FALSE(window->advancedFind);
+    EXPECT_FALSE(ui().advancedFind);
     EXPECT_EQ(t.program->MainRecordset.kind(), Recordset::Kind::Table);
     EXPECT_EQ(shownVerse(), "Matthew 5:15");
-    EXPECT_EQ(window->cboBook->currentText(), "Matthew");
-    EXPECT_EQ(window->cmbTestament->currentIndex(), 0);
+    EXPECT_EQ(ui().cboBook->currentText(), "Matthew");
+    EXPECT_EQ(ui().cmbTestament->currentIndex(), 0);
     EXPECT_FALSE(t.program->SuppressNavEvents);
     // The boxes act again, on the table.
-    choose(window->cboBook, "Genesis");
+    choose(ui().cboBook, "Genesis");
     EXPECT_EQ(shownVerse(), "Genesis 1:1");
     EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
 }
@@ -277,7 +277,7 @@ TEST_F(AdvancedFindTest, EnterFindsFirstAndEscCloses) {
     EXPECT_EQ(shownVerse(), "Genesis 1:3");
     QTest::keyClick(dialog->txtFind[0], Qt::Key_Escape);
     letDeletionsRun();
-    EXPECT_FALSE(window->advancedFind);
+    EXPECT_FALSE(ui().advancedFind);
     EXPECT_EQ(t.program->MainRecordset.kind(), Recordset::Kind::Table);
     EXPECT_EQ(shownVerse(), "Genesis 1:3");
 }
@@ -300,7 +300,7 @@ TEST_F(AdvancedFindTest, TheAltKeysPressTheButtonsWhileTheDialogIsActive) {
     for (QMenu* menu : window->findChildren<QMenu*>()) EXPECT_FALSE(menu->isVisible()) << menu->title().toStdString();
     pressMnemonicIn(*dialog, Qt::Key_C);
     letDeletionsRun();
-    EXPECT_FALSE(window->advancedFind);
+    EXPECT_FALSE(ui().advancedFind);
     EXPECT_EQ(t.program->MainRecordset.kind(), Recordset::Kind::Table);
     EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
 }
@@ -311,9 +311,9 @@ TEST_F(AdvancedFindTest, AdvancedHandsOverToTheQueryDialogWithTheTableBack) {
     dialog->press(frmHolyTextFind::Advanced);
     QCoreApplication::processEvents();
     letDeletionsRun();
-    EXPECT_FALSE(window->advancedFind);
-    ASSERT_TRUE(window->queryForm);
-    EXPECT_TRUE(window->queryForm->isVisible());
+    EXPECT_FALSE(ui().advancedFind);
+    ASSERT_TRUE(ui().queryForm);
+    EXPECT_TRUE(ui().queryForm->isVisible());
     EXPECT_EQ(t.program->MainRecordset.kind(), Recordset::Kind::Table);
     EXPECT_EQ(t.program->MainRecordset.field(FieldID).toInteger(), 4);
     EXPECT_FALSE(t.program->SuppressNavEvents);
@@ -359,13 +359,13 @@ TEST_F(AdvancedFindTest, AQueryRunWhileTheDialogIsOpenLeavesItsFindsOnTheWholeTe
 
 TEST_F(AdvancedFindTest, TheReadingWindowsControlsWorkOrRefuseWhileTheFindHoldsTheRecordSet) {
     const std::vector<std::pair<const char*, std::function<void()>>> actions = {
-        {"book box", [&] { choose(window->cboBook, "Exodus"); }},
-        {"chapter box", [&] { choose(window->cboChapter, "1"); }},
-        {"verse box", [&] { choose(window->cboVerse, "3"); }},
-        {"testament box", [&] { choose(window->cmbTestament, "New"); }},
-        {"scroll bar", [&] { window->scrMain->setValue(window->scrMain->value() + 3); }},
-        {"spin down", [&] { window->navigation->SpinQuery_SpinDown(); }},
-        {"spin up", [&] { window->navigation->SpinQuery_SpinUp(); }},
+        {"book box", [&] { choose(ui().cboBook, "Exodus"); }},
+        {"chapter box", [&] { choose(ui().cboChapter, "1"); }},
+        {"verse box", [&] { choose(ui().cboVerse, "3"); }},
+        {"testament box", [&] { choose(ui().cmbTestament, "New"); }},
+        {"scroll bar", [&] { ui().scrMain->setValue(ui().scrMain->value() + 3); }},
+        {"spin down", [&] { ui().navigation->SpinQuery_SpinDown(); }},
+        {"spin up", [&] { ui().navigation->SpinQuery_SpinUp(); }},
         {"page down", [&] { pressKey(Qt::Key_PageDown); }},
         {"page up", [&] { pressKey(Qt::Key_PageUp); }},
         {"next book", [&] { pressKey(Qt::Key_PageDown, Qt::ControlModifier); }},
@@ -376,7 +376,7 @@ TEST_F(AdvancedFindTest, TheReadingWindowsControlsWorkOrRefuseWhileTheFindHoldsT
         frmHolyTextFind* dialog = openFind();
         t.messages.shown.clear();
         QApplication::setActiveWindow(window.get());
-        window->txtMain->setFocus();
+        ui().txtMain->setFocus();
         act();
         for (const QString& text : messages()) EXPECT_FALSE(text.contains("Error")) << what << ": " << text.toStdString();
         // The find goes on from wherever the record set now stands.
@@ -394,7 +394,7 @@ TEST_F(AdvancedFindTest, TheReadingWindowsControlsWorkOrRefuseWhileTheFindHoldsT
 TEST_F(AdvancedFindTest, TheBoxesStayStillAfterThePageMovesWhileTheDialogIsOpen) {
     const std::vector<std::pair<const char*, std::function<void()>>> moves = {
         {"page down", [&] { pressKey(Qt::Key_PageDown); }},
-        {"spin down", [&] { window->navigation->SpinQuery_SpinDown(); }},
+        {"spin down", [&] { ui().navigation->SpinQuery_SpinDown(); }},
     };
     for (const auto& [what, move] : moves) {
         startAt(1, 1, 1);
@@ -402,11 +402,11 @@ TEST_F(AdvancedFindTest, TheBoxesStayStillAfterThePageMovesWhileTheDialogIsOpen)
         fill(dialog, texts("light"));
         dialog->press(frmHolyTextFind::FindFirst);
         QApplication::setActiveWindow(window.get());
-        window->txtMain->setFocus();
+        ui().txtMain->setFocus();
         move();
         EXPECT_TRUE(t.program->SuppressNavEvents) << what;
         const std::string shown = shownVerse();
-        choose(window->cboBook, "Exodus");
+        choose(ui().cboBook, "Exodus");
         EXPECT_EQ(shownVerse(), shown) << what;
         EXPECT_EQ(t.program->MainRecordset.kind(), Recordset::Kind::Dynaset) << what;
         dialog->press(frmHolyTextFind::Close);

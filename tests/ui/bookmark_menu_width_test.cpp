@@ -23,7 +23,7 @@ TEST_F(BookmarkMenuWidthTest, ALongDescriptionIsCutShortInTheMenuAndWholeInItsTo
         t.settings->write(QString("BookmarkVerse") + slot, "1");
     }
     open();
-    QMenu* menu = window->mnuBookmarkMenu;
+    QMenu* menu = ui().mnuBookmarkMenu;
     const auto actions = menu->actions();
     ASSERT_EQ(actions.size(), 5);
     QAction* shortEntry = actions[3];

@@ -38,7 +38,7 @@ std::ostream& operator<<(std::ostream& out, const Mark& mark) {
 
 class BookmarksTest : public ReadingWindowTest {
 public:
-    BookmarkMenu& menu() { return *window->bookmarks; }
+    BookmarkMenu& menu() { return *ui().bookmarks; }
 
     frmAddBookMark* openAddDialog() {
         menu().mnuBookmark[0]->trigger();
@@ -87,7 +87,7 @@ public:
 
     std::vector<QString> menuCaptions() const {
         std::vector<QString> captions;
-        const auto actions = window->mnuBookmarkMenu->actions();
+        const auto actions = ui().mnuBookmarkMenu->actions();
         for (qsizetype i = 3; i < actions.size(); ++i) captions.push_back(actions[i]->text());
         return captions;
     }
@@ -243,8 +243,8 @@ TEST_F(BookmarksTest, SequencesOfTheTwoDialogsAgainstTheSlotsTheMenuAndTheStore)
         for (const Mark& mark : c.expected) captions.push_back(mark.text);
         EXPECT_EQ(menuCaptions(), captions);
         EXPECT_EQ(shownVerse(), c.page.empty() ? "Genesis 2:7" : c.page);
-        EXPECT_EQ(window->cboBook->currentText() + " " + window->cboChapter->currentText() + ":" +
-                      window->cboVerse->currentText(),
+        EXPECT_EQ(ui().cboBook->currentText() + " " + ui().cboChapter->currentText() + ":" +
+                      ui().cboVerse->currentText(),
                   QString::fromStdString(shownVerse()));
         EXPECT_FALSE(menu().editDialog && menu().editDialog->isVisible() && c.page.size());
         EXPECT_TRUE(t.messages.shown.empty()) << t.messages.shown.front().first.toStdString();
@@ -301,7 +301,7 @@ TEST_F(BookmarksTest, FortyBookmarksFillTheMenuAndTheFortyFirstIsRefused) {
     ASSERT_EQ(captions.size(), 40u);
     EXPECT_EQ(captions.front(), "Mark 1");
     EXPECT_EQ(captions.back(), "Mark 40");
-    EXPECT_EQ(window->mnuBookmarkMenu->actions().size(), 43);
+    EXPECT_EQ(ui().mnuBookmarkMenu->actions().size(), 43);
     EXPECT_EQ(stored().size(), 40u);
 }
 
@@ -327,9 +327,9 @@ TEST_F(BookmarksTest, SlotFortyFromTheStoreIsListedShownAndGoneTo) {
 
 TEST_F(BookmarksTest, CtrlInsAddsABookmarkWhereverTheFocusIs) {
     open();
-    window->txtFind->setText("light");
-    for (QWidget* control : std::initializer_list<QWidget*>{window->txtFind, window->txtMain, window->txtNote,
-                                                           window->cboBook}) {
+    ui().txtFind->setText("light");
+    for (QWidget* control : std::initializer_list<QWidget*>{ui().txtFind, ui().txtMain, ui().txtNote,
+                                                           ui().cboBook}) {
         SCOPED_TRACE(control->objectName().toStdString());
         giveFocus(control);
         if (auto* box = qobject_cast<QLineEdit*>(control)) box->selectAll();
@@ -394,13 +394,13 @@ TEST_F(BookmarksTest, MenuEntryGoesToTheVerseAndSelectsTheFindText) {
     open();
     add(19, 150, 4, "Praise");
     startAt(2, 1, 1);
-    window->txtFind->setText("150:5");
+    ui().txtFind->setText("150:5");
     menu().mnuBookmark[3]->trigger();
     EXPECT_EQ(shownVerse(), "Psalms 150:4");
-    EXPECT_EQ(window->txtMain->textCursor().selectedText(), "150:5");
-    EXPECT_EQ(window->cboBook->currentText(), "Psalms");
-    EXPECT_EQ(window->cboChapter->count(), 150);
-    EXPECT_EQ(window->cboChapter->currentText(), "150");
+    EXPECT_EQ(ui().txtMain->textCursor().selectedText(), "150:5");
+    EXPECT_EQ(ui().cboBook->currentText(), "Psalms");
+    EXPECT_EQ(ui().cboChapter->count(), 150);
+    EXPECT_EQ(ui().cboChapter->currentText(), "150");
 }
 
 TEST_F(BookmarksTest, KeptAcrossARestartAndShownInAnotherTranslationAtTheNearestEarlierVerse) {
@@ -435,7 +435,7 @@ TEST_F(BookmarksTest, KeptAcrossARestartAndShownInAnotherTranslationAtTheNearest
     for (const Case& c : {Case{3, "Psalms 150:3"}, Case{4, "Exodus 1:22"}, Case{5, "Genesis 50:26"}}) {
         menu().mnuBookmark[static_cast<size_t>(c.entry)]->trigger();
         EXPECT_EQ(shownVerse(), c.shown) << c.entry;
-        EXPECT_TRUE(window->txtMain->toPlainText().contains("Other")) << c.entry;
+        EXPECT_TRUE(ui().txtMain->toPlainText().contains("Other")) << c.entry;
     }
     // The bookmark keeps its own verse, not the one shown for it.
     EXPECT_EQ(stored()[0], (Mark{"End of psalms", 19, 150, 6}));
@@ -470,7 +470,7 @@ TEST_F(BookmarksTest, GoingToABookmarkInQueryModeEndsTheQuery) {
         EXPECT_FALSE(t.program->QueryLock);
         EXPECT_FALSE(t.program->SuppressNavEvents);
         EXPECT_EQ(t.program->MainRecordset.kind(), Recordset::Kind::Table);
-        EXPECT_TRUE(window->cboBook->isEnabled());
+        EXPECT_TRUE(ui().cboBook->isEnabled());
         EXPECT_EQ(shownVerse(), c.shown);
         EXPECT_EQ(t.program->MainRecordset.recordCount(), static_cast<long long>(sampleVerses().size()));
         EXPECT_TRUE(t.messages.shown.empty());

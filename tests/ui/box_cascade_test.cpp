@@ -196,12 +196,12 @@ TEST_F(BoxesInWindowsTest, BothWindowsGoToTheNearestVerseAndTheirBoxesNameIt) {
 
     for (const bool compareWindow : {false, true}) {
         SCOPED_TRACE(compareWindow ? "compare window" : "reading window");
-        Boxes boxes{window->cboBook, window->cboChapter, window->cboVerse, [this] { return shownVerse(); }};
+        Boxes boxes{ui().cboBook, ui().cboChapter, ui().cboVerse, [this] { return shownVerse(); }};
         if (compareWindow) {
             startAt(1, 1, 1);
-            window->mnuTool[1]->trigger();
+            ui().mnuTool[1]->trigger();
             QCoreApplication::processEvents();
-            frmCompare* compare = window->compareForm.data();
+            frmCompare* compare = ui().compareForm.data();
             ASSERT_TRUE(compare);
             ASSERT_TRUE(QTest::qWaitForWindowExposed(compare));
             boxes = {compare->cboBook, compare->cboChapter, compare->cboVerse, [compare] {
@@ -225,10 +225,10 @@ TEST_F(BoxesInWindowsTest, BothWindowsGoToTheNearestVerseAndTheirBoxesNameIt) {
 // window, opened and synchronized there, names it and shows it too.
 TEST_F(BoxesInWindowsTest, AVerseBeyondTheVerseListIsNamedInBothWindows) {
     startAt(19, 119, 176);
-    EXPECT_EQ(boxesText(*window->cboBook, *window->cboChapter, *window->cboVerse), "Psalms 119:176");
-    window->mnuTool[1]->trigger();
+    EXPECT_EQ(boxesText(*ui().cboBook, *ui().cboChapter, *ui().cboVerse), "Psalms 119:176");
+    ui().mnuTool[1]->trigger();
     QCoreApplication::processEvents();
-    frmCompare* compare = window->compareForm.data();
+    frmCompare* compare = ui().compareForm.data();
     ASSERT_TRUE(compare);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(compare));
     const auto compareBoxes = [compare] { return boxesText(*compare->cboBook, *compare->cboChapter, *compare->cboVerse); };

@@ -28,7 +28,7 @@ protected:
                          Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(widget, &move);
     }
-    QToolButton* button(int n) const { return window->cmdMain[static_cast<size_t>(n)]; }
+    QToolButton* button(int n) const { return ui().cmdMain[static_cast<size_t>(n)]; }
 };
 
 TEST_F(CommandBarTest, TheMouseOverAButtonPutsItsHintInTheCaption) {
@@ -41,7 +41,7 @@ TEST_F(CommandBarTest, TheMouseOverAButtonPutsItsHintInTheCaption) {
         hover(button(n));
         EXPECT_EQ(window->windowTitle(), "Quillora King James [Genesis 1:1]: " + hint) << n;
     }
-    hover(window->txtFind);
+    hover(ui().txtFind);
     EXPECT_EQ(window->windowTitle(), "Quillora King James [Genesis 1:1]");
 }
 
@@ -70,8 +70,8 @@ TEST_F(CommandBarTest, TheSearchAndToolsMenusCarryTheirCaptionsAndShortcuts) {
                             {"Find text in your &notes...", "Ctrl+Y"},
                             {"A&dvanced Search...", ""}};
     const Entry tools[] = {{"Make &Index...", "Ctrl+I"}, {"Compare Two &Bibles", "Ctrl+T"}};
-    EXPECT_EQ(window->mnuSearchMenu->title(), "&Search");
-    EXPECT_EQ(window->mnuToolMenu->title(), "&Tools");
+    EXPECT_EQ(ui().mnuSearchMenu->title(), "&Search");
+    EXPECT_EQ(ui().mnuToolMenu->title(), "&Tools");
     const auto check = [](const QMenu* menu, const auto& entries) {
         const QList<QAction*> actions = menu->actions();
         ASSERT_EQ(static_cast<size_t>(actions.size()), std::size(entries)) << menu->title().toStdString();
@@ -82,8 +82,8 @@ TEST_F(CommandBarTest, TheSearchAndToolsMenusCarryTheirCaptionsAndShortcuts) {
             EXPECT_EQ(action->shortcut(), QKeySequence(entries[i].shortcut)) << entries[i].caption.toStdString();
         }
     };
-    check(window->mnuSearchMenu, search);
-    check(window->mnuToolMenu, tools);
+    check(ui().mnuSearchMenu, search);
+    check(ui().mnuToolMenu, tools);
 }
 
 TEST_F(CommandBarTest, EveryButtonWorksAndTheSearchMenuFollowsTheButtons) {
@@ -91,7 +91,7 @@ TEST_F(CommandBarTest, EveryButtonWorksAndTheSearchMenuFollowsTheButtons) {
     // The Search menu follows the buttons it presses.
     const std::pair<int, int> pressed[] = {{0, 5}, {1, 7}, {2, 8}, {3, 6}, {5, 3}};
     for (const auto& [entry, n] : pressed)
-        EXPECT_EQ(window->mnuSearch[static_cast<size_t>(entry)]->isEnabled(), button(n)->isEnabled()) << entry;
+        EXPECT_EQ(ui().mnuSearch[static_cast<size_t>(entry)]->isEnabled(), button(n)->isEnabled()) << entry;
 }
 
 TEST_F(CommandBarTest, FindNextAndPreviousMoveToTheNearestVerseWithTheText) {
@@ -123,20 +123,20 @@ TEST_F(CommandBarTest, FindNextAndPreviousMoveToTheNearestVerseWithTheText) {
     for (const auto& c : cases) {
         startAt(c.book, c.chapter, c.verse);
         t.messages.shown.clear();
-        window->txtFind->setText(c.find);
+        ui().txtFind->setText(c.find);
         QTest::mouseClick(button(c.button), Qt::LeftButton);
         const std::string what = c.find.toStdString() + " from " + std::to_string(c.verse);
         EXPECT_EQ(shownVerse(), c.shown) << what;
-        EXPECT_EQ(window->txtMain->textCursor().selectedText(), c.selected) << what;
+        EXPECT_EQ(ui().txtMain->textCursor().selectedText(), c.selected) << what;
         if (!c.selected.isEmpty()) {
-            EXPECT_EQ(window->txtMain->textCursor().selectionStart(), window->txtMain->toPlainText().indexOf(c.selected))
+            EXPECT_EQ(ui().txtMain->textCursor().selectionStart(), ui().txtMain->toPlainText().indexOf(c.selected))
                 << what;
         }
         // The page's caption, and the boxes on the verse found.
         EXPECT_EQ(window->windowTitle().toStdString(), "Quillora King James [" + c.shown + "] ") << what;
         const QString shown = QString::fromStdString(c.shown);
-        EXPECT_EQ(window->cboBook->currentText() + " " + window->cboChapter->currentText() + ":" +
-                      window->cboVerse->currentText(),
+        EXPECT_EQ(ui().cboBook->currentText() + " " + ui().cboChapter->currentText() + ":" +
+                      ui().cboVerse->currentText(),
                   shown)
             << what;
         EXPECT_EQ(t.program->MainRecordset.kind(), Recordset::Kind::Table) << what;
@@ -150,14 +150,14 @@ TEST_F(CommandBarTest, FindNextAndPreviousMoveToTheNearestVerseWithTheText) {
 }
 
 TEST_F(CommandBarTest, EnterInTheFindBoxFindsTheNextVerse) {
-    giveFocus(window->txtFind);
-    QTest::keyClicks(window->txtFind, "light");
+    giveFocus(ui().txtFind);
+    QTest::keyClicks(ui().txtFind, "light");
     pressKey(Qt::Key_Return);
     EXPECT_EQ(shownVerse(), "Genesis 1:3");
     pressKey(Qt::Key_Enter);
     EXPECT_EQ(shownVerse(), "Genesis 1:4");
-    EXPECT_EQ(window->txtMain->textCursor().selectedText(), "light");
-    EXPECT_EQ(window->cboVerse->currentText(), "4");
+    EXPECT_EQ(ui().txtMain->textCursor().selectedText(), "light");
+    EXPECT_EQ(ui().cboVerse->currentText(), "4");
     EXPECT_TRUE(t.messages.shown.empty());
 }
 
@@ -165,12 +165,12 @@ TEST_F(CommandBarTest, AnEmptyFindBoxAsksForText) {
     startAt(1, 1, 5);
     for (const int n : {7, 8}) {
         t.messages.shown.clear();
-        giveFocus(window->txtMain);
+        giveFocus(ui().txtMain);
         QTest::mouseClick(button(n), Qt::LeftButton);
         ASSERT_EQ(t.messages.shown.size(), 1u);
         EXPECT_EQ(t.messages.shown[0].first, "Please enter some text to look for.");
         EXPECT_EQ(shownVerse(), "Genesis 1:5");
-        EXPECT_EQ(QApplication::focusWidget(), window->txtFind);
+        EXPECT_EQ(QApplication::focusWidget(), ui().txtFind);
     }
 }
 
@@ -180,7 +180,7 @@ TEST_F(CommandBarTest, TheSearchCaptionShowsTheFindTextAsTyped) {
     for (const QString text : {"[*]", "[*][*]", "a [*] b"}) {
         QString shownTitle;
         t.messages.whileShown = [&](const QString&) { shownTitle = window->windowHandle()->title(); };
-        window->txtFind->setText(text);
+        ui().txtFind->setText(text);
         QTest::mouseClick(button(8), Qt::LeftButton);
         t.messages.whileShown = nullptr;
         EXPECT_EQ(shownTitle, "Searching for " + text);
@@ -199,7 +199,7 @@ TEST_F(CommandBarTest, AFindThatFailsOtherwiseIsReportedNotThrown) {
         thrown = true;
         throw std::runtime_error("the message box could not be shown");
     };
-    window->txtFind->setText("no such words anywhere");
+    ui().txtFind->setText("no such words anywhere");
     EXPECT_NO_THROW(button(8)->click());
     t.messages.whileShown = nullptr;
     ASSERT_TRUE(thrown);
@@ -209,20 +209,20 @@ TEST_F(CommandBarTest, AFindThatFailsOtherwiseIsReportedNotThrown) {
 }
 
 TEST_F(CommandBarTest, TheMenuEntriesPressTheFindButtons) {
-    window->txtFind->setText("light");
-    window->mnuSearch[2]->trigger();
+    ui().txtFind->setText("light");
+    ui().mnuSearch[2]->trigger();
     EXPECT_EQ(shownVerse(), "Genesis 1:3");
-    window->mnuSearch[2]->trigger();
-    window->mnuSearch[1]->trigger();
+    ui().mnuSearch[2]->trigger();
+    ui().mnuSearch[1]->trigger();
     EXPECT_EQ(shownVerse(), "Genesis 1:3");
-    EXPECT_EQ(window->cboVerse->currentText(), "3");
+    EXPECT_EQ(ui().cboVerse->currentText(), "3");
 }
 
 // The menus' shortcuts work wherever the focus is, also in the text controls that know the same
 // keys for themselves.
 TEST_F(CommandBarTest, MenuShortcutsReachTheMenuFromEveryTextControl) {
-    window->txtFind->setText("light");
-    for (QWidget* control : std::initializer_list<QWidget*>{window->txtFind, window->txtMain, window->txtNote}) {
+    ui().txtFind->setText("light");
+    for (QWidget* control : std::initializer_list<QWidget*>{ui().txtFind, ui().txtMain, ui().txtNote}) {
         const std::string what = control->objectName().toStdString();
         startAt(1, 1, 1);
         giveFocus(control);
@@ -235,11 +235,11 @@ TEST_F(CommandBarTest, MenuShortcutsReachTheMenuFromEveryTextControl) {
     }
     // Ctrl+A is also the boxes' own "select all": there it selects all, as Ctrl+X cuts there; in
     // the page, which takes no typing, the menu comes first.
-    QAction* adjacent = window->mnuSearch[3];
+    QAction* adjacent = ui().mnuSearch[3];
     adjacent->setEnabled(true);
     int triggered = 0;
     QObject::connect(adjacent, &QAction::triggered, [&triggered] { ++triggered; });
-    for (QWidget* control : std::initializer_list<QWidget*>{window->txtFind, window->txtMain, window->txtNote}) {
+    for (QWidget* control : std::initializer_list<QWidget*>{ui().txtFind, ui().txtMain, ui().txtNote}) {
         giveFocus(control);
         pressKey(Qt::Key_A, Qt::ControlModifier);
     }
@@ -269,10 +269,10 @@ TEST_F(QuotedFindTest, QuotesInTheFindTextAreSearchedLikeAnyOtherText) {
     for (const auto& [find, shown] : cases) {
         startAt(1, 1, 1);
         t.messages.shown.clear();
-        window->txtFind->setText(find);
-        QTest::mouseClick(window->cmdMain[8], Qt::LeftButton);
+        ui().txtFind->setText(find);
+        QTest::mouseClick(ui().cmdMain[8], Qt::LeftButton);
         EXPECT_EQ(shownVerse(), shown) << find.toStdString();
-        EXPECT_EQ(window->txtMain->textCursor().selectedText(), find) << find.toStdString();
+        EXPECT_EQ(ui().txtMain->textCursor().selectedText(), find) << find.toStdString();
         EXPECT_TRUE(t.messages.shown.empty()) << find.toStdString() << ": "
                                               << (t.messages.shown.empty() ? "" : t.messages.shown[0].first.toStdString());
     }

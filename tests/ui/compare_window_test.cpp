@@ -37,9 +37,9 @@ protected:
     }
 
     frmCompare* openCompare() {
-        window->mnuTool[1]->trigger();
+        ui().mnuTool[1]->trigger();
         QCoreApplication::processEvents();
-        return window->compareForm.data();
+        return ui().compareForm.data();
     }
 
     QStringList compareLines(const frmCompare* compare) const {
@@ -72,8 +72,8 @@ protected:
     void expectMainAt(const std::string& reference) {
         EXPECT_EQ(shownVerse(), reference);
         EXPECT_EQ(referenceOf(t.program->MainRecordset).value_or(""), reference);
-        const std::string mainBoxes = (window->cboBook->currentText() + " " + window->cboChapter->currentText() +
-                                       ":" + window->cboVerse->currentText())
+        const std::string mainBoxes = (ui().cboBook->currentText() + " " + ui().cboChapter->currentText() +
+                                       ":" + ui().cboVerse->currentText())
                                           .toStdString();
         EXPECT_EQ(mainBoxes, reference);
     }
@@ -95,7 +95,7 @@ TEST_F(CompareWindowTest, OpensOnTheReadingWindowsVerseAndTranslation) {
     EXPECT_EQ(compare->cboVerse->count(), 175);
     EXPECT_EQ(compare->scrMain->value(), 1);
     EXPECT_FALSE(compare->hasOwnDatabase());
-    EXPECT_EQ(compare->txtCompare->font().family(), window->txtMain->font().family());
+    EXPECT_EQ(compare->txtCompare->font().family(), ui().txtMain->font().family());
     EXPECT_TRUE(t.messages.shown.empty());
     expectMainAt("Exodus 3:4");
 }
@@ -219,7 +219,7 @@ TEST_F(CompareWindowTest, SynchronizeFollowsTheReadingWindowWithOneCopyOfEachLis
     EXPECT_EQ(compareFirst(compare).substr(0, 12), "Matthew 1:3 ");
     QTest::keyClick(compare->txtCompare, Qt::Key_Escape);
     QCoreApplication::processEvents();
-    EXPECT_FALSE(window->compareForm && window->compareForm->isVisible());
+    EXPECT_FALSE(ui().compareForm && ui().compareForm->isVisible());
     EXPECT_TRUE(t.messages.shown.empty());
 }
 
@@ -265,7 +265,7 @@ TEST_F(CompareWindowTest, ChangeBibleOpensItsOwnTranslationOrStaysAsItWas) {
         EXPECT_EQ(captionOf(*compare), change.caption);
         // The reading window keeps its translation.
         EXPECT_EQ(t.program->CurrentTranslation, 1);
-        EXPECT_EQ(window->mnuBible[1]->isChecked(), true);
+        EXPECT_EQ(ui().mnuBible[1]->isChecked(), true);
         expectMainAt("Exodus 3:4");
     }
     // After the failures, every move still works.
@@ -329,10 +329,10 @@ TEST_F(CompareWindowTest, CtrlTOpensItAfresh) {
     choose(first->cboBook, "Psalms");
     startAt(20, 1, 5);
     QApplication::setActiveWindow(window.get());
-    giveFocus(window->txtMain);
+    giveFocus(ui().txtMain);
     pressKey(Qt::Key_T, Qt::ControlModifier);
     QCoreApplication::processEvents();
-    frmCompare* second = window->compareForm.data();
+    frmCompare* second = ui().compareForm.data();
     ASSERT_TRUE(second);
     EXPECT_NE(second, first);
     EXPECT_TRUE(!firstGuard || !firstGuard->isVisible());
@@ -354,13 +354,13 @@ TEST_F(CompareWindowTest, CtrlTOpensItAfresh) {
 TEST_F(CompareWindowTest, ItsConnectionOutlivesTheReadingWindowsSwitchAndGoesWithTheWindow) {
     // A note written and emptied again takes the file into the log, whose files stay while a
     // connection has it open.
-    giveFocus(window->txtNote);
-    QTest::keyClicks(window->txtNote, "x");
-    QTest::keyClick(window->txtNote, Qt::Key_Backspace);
+    giveFocus(ui().txtNote);
+    QTest::keyClicks(ui().txtNote, "x");
+    QTest::keyClick(ui().txtNote, Qt::Key_Backspace);
     ASSERT_TRUE(std::filesystem::exists(file + "-wal"));
     frmCompare* compare = openCompare();
     ASSERT_TRUE(compare);
-    window->mnuBible[2]->trigger();
+    ui().mnuBible[2]->trigger();
     ASSERT_EQ(t.program->CurrentTranslation, 2);
     EXPECT_TRUE(std::filesystem::exists(file + "-wal"));
     emit compare->SpinQuery->spinDown();
@@ -369,13 +369,13 @@ TEST_F(CompareWindowTest, ItsConnectionOutlivesTheReadingWindowsSwitchAndGoesWit
     QCoreApplication::processEvents();
     EXPECT_FALSE(std::filesystem::exists(file + "-wal"));
 
-    window->mnuBible[1]->trigger();
+    ui().mnuBible[1]->trigger();
     compare = openCompare();
     compare->cmdCompare->click();
     ASSERT_TRUE(compare->hasOwnDatabase());
     QApplication::setActiveWindow(window.get());
-    giveFocus(window->txtNote);
-    QTest::keyClicks(window->txtNote, "kept");
+    giveFocus(ui().txtNote);
+    QTest::keyClicks(ui().txtNote, "kept");
     compare->cmdCompare->click();
     choose(compare->cboBook, "Exodus");
     compare->close();
@@ -620,7 +620,7 @@ TEST_F(CompareWindowTest, ItsKeysAreItsOwn) {
     ASSERT_EQ(t.messages.shown.size(), 1u);
     EXPECT_TRUE(t.messages.shown[0].first.startsWith("The plugin requested has not been downloaded."));
     press(Qt::Key_X);
-    EXPECT_FALSE(window->compareForm && window->compareForm->isVisible());
+    EXPECT_FALSE(ui().compareForm && ui().compareForm->isVisible());
     EXPECT_TRUE(window->isVisible());
 }
 

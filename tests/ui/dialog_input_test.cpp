@@ -52,12 +52,12 @@ protected:
         EXPECT_TRUE(!alive || !alive->isVisible()) << "still open";
     }
 
-    BookmarkMenu& bookmarks() { return *window->bookmarks; }
+    BookmarkMenu& bookmarks() { return *ui().bookmarks; }
 
     // A bookmark for the page's verse, named in the add dialog and taken with Enter.
     void addBookmark(double book, double chapter, double verse, const QString& name) {
         startAt(book, chapter, verse);
-        giveFocus(window->txtFind);
+        giveFocus(ui().txtFind);
         pressKeyIn(*window, Qt::Key_Insert, Qt::ControlModifier);
         frmAddBookMark* dialog = bookmarks().addDialog;
         ASSERT_TRUE(dialog && dialog->isVisible());
@@ -245,8 +245,8 @@ TEST_F(DialogInputTest, TheEditDialogsGesturesThatCloseIt) {
         expectClosedAfterItsEvent(dialog, [&] { c.gesture(*dialog); });
         EXPECT_EQ(shownVerse(), c.shown);
         EXPECT_EQ(bookmarkNames(), c.kept);
-        EXPECT_EQ(window->cboBook->currentText() + " " + window->cboChapter->currentText() + ":" +
-                      window->cboVerse->currentText(),
+        EXPECT_EQ(ui().cboBook->currentText() + " " + ui().cboChapter->currentText() + ":" +
+                      ui().cboVerse->currentText(),
                   QString::fromStdString(shownVerse()));
         EXPECT_TRUE(t.messages.shown.empty());
         ASSERT_TRUE(activate(*window));
@@ -271,7 +271,7 @@ TEST_F(DialogInputTest, TheAddDialogsButtonsAndKeys) {
         SCOPED_TRACE(c.what);
         t.program->BookmarkTable = {};
         window->CreateMenu();
-        giveFocus(window->txtFind);
+        giveFocus(ui().txtFind);
         pressKeyIn(*window, Qt::Key_Insert, Qt::ControlModifier);
         frmAddBookMark* dialog = bookmarks().addDialog;
         ASSERT_TRUE(dialog && dialog->isVisible());
@@ -298,7 +298,7 @@ TEST_F(DialogInputTest, TheOptionsDialogFromItsMenuEntriesWithEnterAsOkAndEscAsC
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tab);
         chooseFromMenuBar(Qt::Key_O, c.entry);
-        frmOptions* dialog = window->optionsForm;
+        frmOptions* dialog = ui().optionsForm;
         ASSERT_TRUE(dialog && dialog->isVisible());
         ASSERT_TRUE(activate(*dialog));
         EXPECT_EQ(dialog->tabOptions->currentIndex(), c.tab);
@@ -309,8 +309,8 @@ TEST_F(DialogInputTest, TheOptionsDialogFromItsMenuEntriesWithEnterAsOkAndEscAsC
     }
     // Ctrl+O opens the General tab.
     pressKeyIn(*window, Qt::Key_O, Qt::ControlModifier);
-    ASSERT_TRUE(window->optionsForm && window->optionsForm->isVisible());
-    EXPECT_EQ(window->optionsForm->tabOptions->currentIndex(), 3);
+    ASSERT_TRUE(ui().optionsForm && ui().optionsForm->isVisible());
+    EXPECT_EQ(ui().optionsForm->tabOptions->currentIndex(), 3);
 }
 
 TEST_F(DialogInputTest, TheCompareWindowsKeysButtonsAndMenu) {
@@ -327,7 +327,7 @@ TEST_F(DialogInputTest, TheCompareWindowsKeysButtonsAndMenu) {
         SCOPED_TRACE(c.what);
         startAt(1, 2, 7);
         pressKeyIn(*window, Qt::Key_T, Qt::ControlModifier);
-        frmCompare* compare = window->compareForm;
+        frmCompare* compare = ui().compareForm;
         ASSERT_TRUE(compare && compare->isVisible());
         ASSERT_TRUE(activate(*compare));
         EXPECT_TRUE(compare->txtCompare->toPlainText().startsWith("Genesis 2:7"));
@@ -345,24 +345,24 @@ TEST_F(DialogInputTest, TheCompareWindowsKeysButtonsAndMenu) {
 
 TEST_F(DialogInputTest, TheHelpMenuAndTheAdvancedSearchFromTheKeyboard) {
     chooseFromMenuBar(Qt::Key_S, Qt::Key_D);
-    ASSERT_TRUE(window->advancedFind && window->advancedFind->isVisible());
+    ASSERT_TRUE(ui().advancedFind && ui().advancedFind->isVisible());
 
     const struct Case {
         Qt::Key entry;
         std::function<QWidget*()> opened;
         std::function<void(QWidget&)> gesture;
     } cases[] = {
-        {Qt::Key_H, [&]() -> QWidget* { return window->helpMenu->quickHelp; },
+        {Qt::Key_H, [&]() -> QWidget* { return ui().helpMenu->quickHelp; },
          [](QWidget& w) { pressMnemonicIn(w, Qt::Key_C); }},
-        {Qt::Key_H, [&]() -> QWidget* { return window->helpMenu->quickHelp; },
+        {Qt::Key_H, [&]() -> QWidget* { return ui().helpMenu->quickHelp; },
          [](QWidget& w) { pressKeyIn(w, Qt::Key_Escape); }},
-        {Qt::Key_Q, [&]() -> QWidget* { return window->helpMenu->quickKeys; },
+        {Qt::Key_Q, [&]() -> QWidget* { return ui().helpMenu->quickKeys; },
          [](QWidget& w) { pressKeyIn(w, Qt::Key_Return); }},
-        {Qt::Key_Q, [&]() -> QWidget* { return window->helpMenu->quickKeys; },
+        {Qt::Key_Q, [&]() -> QWidget* { return ui().helpMenu->quickKeys; },
          [](QWidget& w) { pressMnemonicIn(w, Qt::Key_O); }},
-        {Qt::Key_A, [&]() -> QWidget* { return window->helpMenu->about; },
+        {Qt::Key_A, [&]() -> QWidget* { return ui().helpMenu->about; },
          [](QWidget& w) { pressKeyIn(w, Qt::Key_Escape); }},
-        {Qt::Key_A, [&]() -> QWidget* { return window->helpMenu->about; },
+        {Qt::Key_A, [&]() -> QWidget* { return ui().helpMenu->about; },
          [](QWidget& w) { clickOn(*static_cast<frmAbout&>(w).cmdOk); }},
     };
     for (const Case& c : cases) {
@@ -378,7 +378,7 @@ TEST_F(DialogInputTest, TheHelpMenuAndTheAdvancedSearchFromTheKeyboard) {
 
 TEST_F(DialogInputTest, TheQuickKeyListingStaysInFrontAndLeavesTheKeysToThePage) {
     chooseFromMenuBar(Qt::Key_H, Qt::Key_Q);
-    frmQuick* quick = window->helpMenu->quickKeys;
+    frmQuick* quick = ui().helpMenu->quickKeys;
     ASSERT_TRUE(quick && quick->isVisible());
     ASSERT_TRUE(activate(*quick));
     startAt(1, 1, 1);
@@ -387,7 +387,7 @@ TEST_F(DialogInputTest, TheQuickKeyListingStaysInFrontAndLeavesTheKeysToThePage)
     QCoreApplication::processEvents();
     EXPECT_TRUE(quick->isVisible());
     EXPECT_EQ(QApplication::activeWindow(), window.get());
-    giveFocus(window->txtFind);
+    giveFocus(ui().txtFind);
     pressKey(Qt::Key_PageDown);
     EXPECT_EQ(shownVerse(), "Genesis 1:12");
     QCoreApplication::processEvents();
@@ -405,13 +405,13 @@ QStringList spokenLabels(QWidget* widget) {
 }
 
 TEST_F(DialogInputTest, AScreenReaderHearsWhatEachBoxStandsForAndTheSplitterIsNoButton) {
-    QAccessibleInterface* splitter = QAccessible::queryAccessibleInterface(window->cmdSplitterBar);
+    QAccessibleInterface* splitter = QAccessible::queryAccessibleInterface(ui().cmdSplitterBar);
     ASSERT_TRUE(splitter);
     EXPECT_EQ(splitter->role(), QAccessible::Separator);
     EXPECT_EQ(splitter->text(QAccessible::Name), "Splitter between page and note");
 
     pressKeyIn(*window, Qt::Key_T, Qt::ControlModifier);
-    frmCompare* compare = window->compareForm;
+    frmCompare* compare = ui().compareForm;
     ASSERT_TRUE(compare);
     EXPECT_EQ(spokenLabels(compare->cboBook), QStringList{"Book"});
     EXPECT_EQ(spokenLabels(compare->cboChapter), QStringList{"Chapter"});
@@ -421,7 +421,7 @@ TEST_F(DialogInputTest, AScreenReaderHearsWhatEachBoxStandsForAndTheSplitterIsNo
 
     ASSERT_TRUE(activate(*window));
     chooseFromMenuBar(Qt::Key_H, Qt::Key_H);
-    frmHelp* quick = window->helpMenu->quickHelp;
+    frmHelp* quick = ui().helpMenu->quickHelp;
     ASSERT_TRUE(quick);
     const QStringList samples{"Testament", "Book", "Chapter", "Verse"};
     for (size_t i = 0; i < quick->Combo1.size(); ++i)
@@ -431,7 +431,7 @@ TEST_F(DialogInputTest, AScreenReaderHearsWhatEachBoxStandsForAndTheSplitterIsNo
 
     ASSERT_TRUE(activate(*window));
     pressKeyIn(*window, Qt::Key_S, Qt::ControlModifier);
-    frmQuery* query = window->queryForm;
+    frmQuery* query = ui().queryForm;
     ASSERT_TRUE(query && query->isVisible());
     for (size_t i = 0; i < query->cboAndOr.size(); ++i) {
         const QString between = QString("Between text %1 and %2").arg(i + 1).arg(i + 2);

@@ -34,8 +34,8 @@ protected:
     void SetUp() override { open(); }
 
     void typeInNote(const QString& text) {
-        giveFocus(window->txtNote);
-        QTest::keyClicks(window->txtNote, text);
+        giveFocus(ui().txtNote);
+        QTest::keyClicks(ui().txtNote, text);
     }
     // What the notice beside the note pane tells in full.
     std::string noticeDetail() const {
@@ -62,23 +62,23 @@ TEST_F(FileWrittenOverTest, AKeyAfterACopyOntoTheFileIsRefusedAndTheCopyStaysWho
     ASSERT_TRUE(t.messages.shown.empty()) << told();
     run({"/bin/cp", other, file});
 
-    QTest::keyClicks(window->txtNote, "!");
+    QTest::keyClicks(ui().txtNote, "!");
     EXPECT_TRUE(t.messages.shown.empty()) << told();
     const std::string writtenOver = "The database file '" + std::filesystem::canonical(file).string() +
                                     "' was written over by another program while it was open, so ";
     EXPECT_EQ(noticeDetail(), "Error in Saving Note: " + writtenOver +
                                   "the note could not be saved in it. The note stays here and is stored once the file "
                                   "can be written.");
-    EXPECT_EQ(window->txtNote->toPlainText(), "mine!") << "what was typed stays in the pane";
+    EXPECT_EQ(ui().txtNote->toPlainText(), "mine!") << "what was typed stays in the pane";
     // A find opens the file anew, over the log of the content written over.
-    giveFocus(window->txtFind);
-    QTest::keyClicks(window->txtFind, "rendering");
+    giveFocus(ui().txtFind);
+    QTest::keyClicks(ui().txtFind, "rendering");
     pressKey(Qt::Key_Return);
     ASSERT_EQ(t.messages.shown.size(), 1u) << told();
     EXPECT_EQ(t.messages.shown[0].first.toStdString(), "Error in Finding Text: \n\n" + writtenOver + "it could not be read.");
     // Leaving the unstored text is the user's choice; then the next verse's note is refused too.
     t.messages.answers = {true};
-    QTest::mouseClick(window->SpinQuery->downArrow, Qt::LeftButton);
+    QTest::mouseClick(ui().SpinQuery->downArrow, Qt::LeftButton);
     ASSERT_EQ(t.messages.asked.size(), 1u);
     typeInNote("x");
     EXPECT_EQ(t.messages.shown.size(), 1u) << told();
@@ -103,9 +103,9 @@ protected:
 
 TEST_F(FileCutShortTest, EveryFindTellsTheDamageAndTheProgramStaysUp) {
     // The log holds a note: the file is read as long as it was when the note was written.
-    giveFocus(window->txtNote);
-    window->txtNote->selectAll();
-    QTest::keyClicks(window->txtNote, "mine");
+    giveFocus(ui().txtNote);
+    ui().txtNote->selectAll();
+    QTest::keyClicks(ui().txtNote, "mine");
     ASSERT_EQ(storedNote(1), "mine");
     run({"/usr/bin/truncate", "-s", "8192", file});
     frmNoteSearch* dialog = nullptr;
@@ -117,8 +117,8 @@ TEST_F(FileCutShortTest, EveryFindTellsTheDamageAndTheProgramStaysUp) {
     const Case cases[] = {
         {"a note search",
          [&] {
-             QTest::mouseClick(window->cmdMain[3], Qt::LeftButton);
-             dialog = window->noteSearch.get();
+             QTest::mouseClick(ui().cmdMain[3], Qt::LeftButton);
+             dialog = ui().noteSearch.get();
              ASSERT_TRUE(dialog && dialog->isVisible());
              QTest::keyClicks(dialog->txtNoteSearch, "anything");
              QTest::keyClick(dialog->txtNoteSearch, Qt::Key_Return);
@@ -127,8 +127,8 @@ TEST_F(FileCutShortTest, EveryFindTellsTheDamageAndTheProgramStaysUp) {
         {"a find",
          [&] {
              QApplication::setActiveWindow(window.get());
-             giveFocus(window->txtFind);
-             QTest::keyClicks(window->txtFind, "zzz");
+             giveFocus(ui().txtFind);
+             QTest::keyClicks(ui().txtFind, "zzz");
              pressKey(Qt::Key_Return);
          },
          "Error in Finding Text: \n\n"},
@@ -140,7 +140,7 @@ TEST_F(FileCutShortTest, EveryFindTellsTheDamageAndTheProgramStaysUp) {
         EXPECT_TRUE(t.messages.shown[0].first.startsWith(c.told)) << c.what << ": " << told();
         EXPECT_GT(t.messages.shown[0].first.size(), QString(c.told).size() + 20) << c.what << ": says what is wrong";
         // The window goes on.
-        QTest::mouseClick(window->SpinQuery->downArrow, Qt::LeftButton);
+        QTest::mouseClick(ui().SpinQuery->downArrow, Qt::LeftButton);
         EXPECT_TRUE(window->isVisible()) << c.what;
     }
     // A note is told beside the pane, and kept there.
@@ -149,8 +149,8 @@ TEST_F(FileCutShortTest, EveryFindTellsTheDamageAndTheProgramStaysUp) {
     EXPECT_TRUE(t.messages.shown.empty()) << told();
     EXPECT_TRUE(QString::fromStdString(noticeDetail()).startsWith("Error in Saving Note: ")) << noticeDetail();
     EXPECT_GT(noticeDetail().size(), 40u) << "says what is wrong";
-    EXPECT_TRUE(window->txtNote->toPlainText().contains(u'x')) << "what was typed stays in the pane";
-    QTest::mouseClick(window->SpinQuery->downArrow, Qt::LeftButton);
+    EXPECT_TRUE(ui().txtNote->toPlainText().contains(u'x')) << "what was typed stays in the pane";
+    QTest::mouseClick(ui().SpinQuery->downArrow, Qt::LeftButton);
     EXPECT_TRUE(window->isVisible());
     t.messages.answers = {true, true};
     closeProgram();

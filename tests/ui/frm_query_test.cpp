@@ -21,9 +21,9 @@ namespace {
 class QueryDialogTest : public ReadingWindowTest {
 protected:
     frmQuery* openDialog() {
-        window->cmdMain[5]->click();
+        ui().cmdMain[5]->click();
         QCoreApplication::processEvents();
-        return window->queryForm;
+        return ui().queryForm;
     }
     static std::vector<QString> texts(const frmQuery& dialog) {
         std::vector<QString> all;
@@ -63,7 +63,7 @@ TEST_F(QueryDialogTest, OpensWithTheKeptTextsAndTheReadingWindowsTestament) {
     EXPECT_FALSE(dialog->isVisible());
     // The reading window is active again once the window system has answered.
     QCoreApplication::processEvents();
-    EXPECT_EQ(QApplication::focusWidget(), window->txtFind);
+    EXPECT_EQ(QApplication::focusWidget(), ui().txtFind);
     dialog = openDialog();
     EXPECT_FALSE(t.program->QueryLock);
     const std::vector<QString> kept{"light", "", "God", "", "", "", ""};
@@ -78,7 +78,7 @@ TEST_F(QueryDialogTest, OpensWithTheKeptTextsAndTheReadingWindowsTestament) {
 
     // The scope follows the reading window's testament box at each opening.
     dialog->cmdQuery[2]->click();
-    window->cmdMain[6]->click();
+    ui().cmdMain[6]->click();
     struct Case {
         const char* testament;
         const char* scope;
@@ -90,7 +90,7 @@ TEST_F(QueryDialogTest, OpensWithTheKeptTextsAndTheReadingWindowsTestament) {
                           {"Old", "Only Old Testament", "All Books (Old)", 40, "Genesis"},
                           {"Both", "Entire Bible", "All Books (Both)", 67, "Genesis"}};
     for (const Case& c : cases) {
-        choose(window->cmbTestament, c.testament);
+        choose(ui().cmbTestament, c.testament);
         dialog = openDialog();
         EXPECT_EQ(dialog->cboScope->currentText(), c.scope) << c.testament;
         EXPECT_EQ(dialog->cboBook->itemText(0), c.firstBook) << c.testament;
@@ -175,16 +175,16 @@ TEST_F(QueryDialogTest, ComesBackWithWhatWasTypedWhenTheReadingWindowIsClicked) 
 
 TEST_F(QueryDialogTest, KeysOfTheSearchMenuWorkFromTheFindBox) {
     open();
-    giveFocus(window->txtFind);
+    giveFocus(ui().txtFind);
     pressKey(Qt::Key_S, Qt::ControlModifier);
     QCoreApplication::processEvents();
-    ASSERT_TRUE(window->queryForm && window->queryForm->isVisible());
-    window->queryForm->txtQuery[0]->setText("light");
-    window->queryForm->cmdQuery[0]->click();
+    ASSERT_TRUE(ui().queryForm && ui().queryForm->isVisible());
+    ui().queryForm->txtQuery[0]->setText("light");
+    ui().queryForm->cmdQuery[0]->click();
     QCoreApplication::processEvents();
     ASSERT_TRUE(t.program->QueryActive);
     // In the find box Ctrl+A selects its text; from the page it ends the query.
-    giveFocus(window->txtMain);
+    giveFocus(ui().txtMain);
     pressKey(Qt::Key_A, Qt::ControlModifier);
     EXPECT_FALSE(t.program->QueryActive);
 }
@@ -198,8 +198,8 @@ TEST_F(QueryDialogTest, AResultShorterThanAPageKeepsTheScrollBarQuiet) {
     ASSERT_TRUE(t.program->QueryActive);
     ASSERT_LT(t.program->MainRecordset.recordCount(), t.program->VersesPerPage + 1);
     {
-        const QSignalBlocker blocker(window->scrMain);
-        window->scrMain->setValue(7);
+        const QSignalBlocker blocker(ui().scrMain);
+        ui().scrMain->setValue(7);
     }
     window->UpDateBibleText();
     EXPECT_TRUE(t.messageTexts().empty());
@@ -213,7 +213,7 @@ TEST_F(QueryDialogTest, AFailingQueryReturnsToTheWholeTextAtTheVerseBeingRead) {
     ASSERT_EQ(t.messageTexts().size(), 1u);
     EXPECT_TRUE(t.messageTexts()[0].startsWith("Error in Setting up Query: \n\n")) << t.messageTexts()[0].toStdString();
     EXPECT_FALSE(t.program->QueryActive || t.program->QueryLock || t.program->SuppressNavEvents);
-    EXPECT_TRUE(window->cboBook->isEnabled());
+    EXPECT_TRUE(ui().cboBook->isEnabled());
     EXPECT_EQ(shownVerse(), "Genesis 5:3");
     EXPECT_EQ(t.program->MainRecordset.kind(), Recordset::Kind::Table);
 }

@@ -74,19 +74,19 @@ class HelpTest : public ReadingWindowTest {
 protected:
     void SetUp() override { open(); }
 
-    QAction* helpEntry(int n) const { return window->helpMenu->mnuHelp[static_cast<size_t>(n)]; }
+    QAction* helpEntry(int n) const { return ui().helpMenu->mnuHelp[static_cast<size_t>(n)]; }
     std::vector<FakeHelpViewer::Call> viewerCalls() const { return t.help.calls; }
 
     frmHelp* openQuickHelp() {
-        QTest::mouseClick(window->cmdMain[10], Qt::LeftButton);
-        frmHelp* quick = window->helpMenu->quickHelp;
+        QTest::mouseClick(ui().cmdMain[10], Qt::LeftButton);
+        frmHelp* quick = ui().helpMenu->quickHelp;
         EXPECT_TRUE(quick && quick->isVisible());
         return quick;
     }
 };
 
 TEST_F(HelpTest, TheHelpMenuHoldsContentsQuickKeysQuickHelpASeparatorAndAbout) {
-    const QList<QAction*> entries = window->mnuHelpMenu->actions();
+    const QList<QAction*> entries = ui().mnuHelpMenu->actions();
     ASSERT_EQ(entries.size(), 5);
     EXPECT_EQ(entries[0]->text(), "&Contents");
     EXPECT_EQ(entries[0]->shortcut(), QKeySequence(Qt::Key_F1));
@@ -94,7 +94,7 @@ TEST_F(HelpTest, TheHelpMenuHoldsContentsQuickKeysQuickHelpASeparatorAndAbout) {
     EXPECT_EQ(entries[2]->text(), "Quick &Help");
     EXPECT_TRUE(entries[3]->isSeparator());
     EXPECT_EQ(entries[4]->text(), "&About");
-    EXPECT_EQ(window->mnuHelpMenu->title(), "&Help");
+    EXPECT_EQ(ui().mnuHelpMenu->title(), "&Help");
 }
 
 TEST_F(HelpTest, ContentsOpensTheHelpFileFoundAndShutdownTellsTheViewerToQuit) {
@@ -169,8 +169,8 @@ TEST_F(HelpTest, QuickHelpShowsTheSamplesOfTheCommandBar) {
     EXPECT_TRUE(quick->lblHelp->wordWrap());
     EXPECT_EQ(quick->lblHelp->font().pointSize(), 12);
     // A second press brings the same window forward.
-    QTest::mouseClick(window->cmdMain[10], Qt::LeftButton);
-    EXPECT_EQ(window->helpMenu->quickHelp, quick);
+    QTest::mouseClick(ui().cmdMain[10], Qt::LeftButton);
+    EXPECT_EQ(ui().helpMenu->quickHelp, quick);
 }
 
 TEST_F(HelpTest, EverySampleControlOfQuickHelpExplainsItself) {
@@ -243,7 +243,7 @@ TEST_F(HelpTest, CloseAndEscEndQuickHelp) {
 
 TEST_F(HelpTest, TheQuickKeyListingShowsTheKeysInSixGroups) {
     helpEntry(1)->trigger();
-    QPointer<frmQuick> quick = window->helpMenu->quickKeys;
+    QPointer<frmQuick> quick = ui().helpMenu->quickKeys;
     ASSERT_TRUE(quick && quick->isVisible());
     EXPECT_EQ(quick->windowTitle(), "Quick Keys Listing");
     const QString lines[] = {
@@ -274,7 +274,7 @@ TEST_F(HelpTest, TheQuickKeyListingShowsTheKeysInSixGroups) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(quick);
     helpEntry(1)->trigger();
-    quick = window->helpMenu->quickKeys;
+    quick = ui().helpMenu->quickKeys;
     QTest::keyClick(quick, Qt::Key_Escape);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(quick);
@@ -282,7 +282,7 @@ TEST_F(HelpTest, TheQuickKeyListingShowsTheKeysInSixGroups) {
 
 TEST_F(HelpTest, TheAboutBoxShowsTheVersionAndWhereToFindUs) {
     helpEntry(3)->trigger();
-    QPointer<frmAbout> about = window->helpMenu->about;
+    QPointer<frmAbout> about = ui().helpMenu->about;
     ASSERT_TRUE(about && about->isVisible());
     EXPECT_EQ(about->windowTitle(), "About");
     EXPECT_EQ(about->lblVersion->text(), "Version 3.0");
@@ -304,12 +304,12 @@ TEST_F(HelpTest, TheAboutBoxShowsTheVersionAndWhereToFindUs) {
 TEST_F(HelpTest, OpeningAMenuReplacesAFocusHintByTheTranslationAndReference) {
     startAt(19, 150, 2);
     setCaption(*window, "Quillora King James [Psalms 150:2] :Go to Book");
-    for (QMenu* menu : {window->mnuFileMenu, window->mnuHelpMenu}) {
-        window->KeyPreview = false;
+    for (QMenu* menu : {ui().mnuFileMenu, ui().mnuHelpMenu}) {
+        ui().KeyPreview = false;
         window->menuBar()->setActiveAction(menu->menuAction());
         ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }));
         EXPECT_EQ(captionOf(*window), "Quillora King James [Psalms 150:2]");
-        EXPECT_TRUE(window->KeyPreview);
+        EXPECT_TRUE(ui().KeyPreview);
         menu->hide();
         setCaption(*window, "a hint");
     }

@@ -26,9 +26,9 @@ namespace {
 class IndexWindowTest : public ReadingWindowTest {
 public:
     frmIndex* openIndex() {
-        window->mnuTool[0]->trigger();
+        ui().mnuTool[0]->trigger();
         QCoreApplication::processEvents();
-        return window->indexWindow;
+        return ui().indexWindow;
     }
 
     // The window closes once the event that asked for it has returned, and is deleted after.
@@ -50,8 +50,8 @@ public:
     }
 
     std::string boxes() const {
-        return (window->cboBook->currentText() + " " + window->cboChapter->currentText() + ":" +
-                window->cboVerse->currentText())
+        return (ui().cboBook->currentText() + " " + ui().cboChapter->currentText() + ":" +
+                ui().cboVerse->currentText())
             .toStdString();
     }
 
@@ -157,10 +157,10 @@ TEST_F(IndexWindowTest, GoToFindsTheEntryByItsIdInAQueryResultAndSeeksItInTheWho
         c.press(*index);
         settle();
         EXPECT_TRUE(window->isVisible());
-        EXPECT_FALSE(window->indexWindow);
+        EXPECT_FALSE(ui().indexWindow);
         EXPECT_EQ(shownVerse(), c.shown);
         EXPECT_EQ(boxes(), c.shown);
-        EXPECT_EQ(window->lblCurrentNote->text().toStdString(), std::string("Your note for: ") + c.shown);
+        EXPECT_EQ(ui().lblCurrentNote->text().toStdString(), std::string("Your note for: ") + c.shown);
         EXPECT_TRUE(t.messages.shown.empty());
         t.program->QueryActive = c.query != nullptr;
         if (c.query) UnQuery(*t.program, *window);
@@ -197,11 +197,11 @@ TEST_F(IndexWindowTest, ExitEscAndTheCloseButtonShowThePageWhereTheBuildingStopp
         ASSERT_TRUE(index);
         c.leave(*index);
         settle();
-        EXPECT_FALSE(window->indexWindow);
+        EXPECT_FALSE(ui().indexWindow);
         EXPECT_TRUE(window->isVisible());
         EXPECT_EQ(shownVerse(), "Genesis 5:10");
         EXPECT_EQ(boxes(), "Genesis 5:10");
-        EXPECT_EQ(window->lblCurrentNote->text(), "Your note for: Genesis 5:10");
+        EXPECT_EQ(ui().lblCurrentNote->text(), "Your note for: Genesis 5:10");
     }
 }
 
@@ -251,10 +251,10 @@ TEST_F(IndexWindowTest, ThePreviewShowsTheWholeChosenLineInTheIndexStyleAndCanno
 
 TEST_F(IndexWindowTest, CtrlIOpensTheIndexFromTheFindBox) {
     open();
-    giveFocus(window->txtFind);
+    giveFocus(ui().txtFind);
     pressKey(Qt::Key_I, Qt::ControlModifier);
     QCoreApplication::processEvents();
-    ASSERT_TRUE(window->indexWindow && window->indexWindow->isVisible());
+    ASSERT_TRUE(ui().indexWindow && ui().indexWindow->isVisible());
     EXPECT_FALSE(window->isVisible());
 }
 

@@ -61,8 +61,8 @@ TEST_F(KeyboardTest, KeysMoveFromTheirStartingVerse) {
     };
     for (const auto& c : cases) {
         startAt(c.book, c.chapter, c.verse);
-        window->txtFind->setFocus();
-        QTest::keyClick(window->txtFind, c.key, c.modifiers);
+        ui().txtFind->setFocus();
+        QTest::keyClick(ui().txtFind, c.key, c.modifiers);
         EXPECT_EQ(pageStart(), c.expected) << c.book << " " << c.chapter << ":" << c.verse << " key " << c.key;
     }
 }
@@ -85,14 +85,14 @@ TEST_F(KeyboardTest, PageKeysInThePanesMoveOnePageAndGoToTheFindBox) {
         {true, Qt::Key_PageUp, 1, 1, 23, "Genesis 1:12", false, "Genesis 1:12"},
     };
     for (const auto& c : cases) {
-        QWidget* pane = c.inNote ? static_cast<QWidget*>(window->txtNote) : window->txtMain;
+        QWidget* pane = c.inNote ? static_cast<QWidget*>(ui().txtNote) : ui().txtMain;
         startAt(c.book, c.chapter, c.verse);
         giveFocus(pane);
         const std::string what = pane->objectName().toStdString() + " " + std::to_string(c.key);
         pressKey(c.key);
         EXPECT_EQ(shownVerse(), c.expected) << what;
-        EXPECT_EQ(QApplication::focusWidget(), window->txtFind) << what;
-        EXPECT_EQ(window->KeyPreview, c.previewAfter) << what;
+        EXPECT_EQ(QApplication::focusWidget(), ui().txtFind) << what;
+        EXPECT_EQ(ui().KeyPreview, c.previewAfter) << what;
         for (const int id : {1, 12, 23}) EXPECT_EQ(storedNote(id), std::nullopt) << what << " note " << id;
         pressKey(Qt::Key_PageDown);
         EXPECT_EQ(shownVerse(), c.afterSecondPageDown) << what;
@@ -101,16 +101,16 @@ TEST_F(KeyboardTest, PageKeysInThePanesMoveOnePageAndGoToTheFindBox) {
 
 TEST_F(KeyboardTest, ArrowsInTheNotePaneMoveTheCaretNotThePage) {
     startAt(1, 1, 5);
-    window->txtNote->setPlainText("first line\nsecond line");
-    giveFocus(window->txtNote);
-    window->txtNote->moveCursor(QTextCursor::Start);
+    ui().txtNote->setPlainText("first line\nsecond line");
+    giveFocus(ui().txtNote);
+    ui().txtNote->moveCursor(QTextCursor::Start);
     pressKey(Qt::Key_Down);
-    EXPECT_EQ(window->txtNote->textCursor().blockNumber(), 1);
+    EXPECT_EQ(ui().txtNote->textCursor().blockNumber(), 1);
     pressKey(Qt::Key_Up, Qt::ShiftModifier);
-    EXPECT_EQ(window->txtNote->textCursor().blockNumber(), 0);
+    EXPECT_EQ(ui().txtNote->textCursor().blockNumber(), 0);
     EXPECT_EQ(shownVerse(), "Genesis 1:5");
-    EXPECT_EQ(QApplication::focusWidget(), window->txtNote);
-    EXPECT_FALSE(window->KeyPreview);
+    EXPECT_EQ(QApplication::focusWidget(), ui().txtNote);
+    EXPECT_FALSE(ui().KeyPreview);
 
     // Coming back to the window turns key preview on, and the note pane, given the focus again,
     // turns it off.
@@ -120,16 +120,16 @@ TEST_F(KeyboardTest, ArrowsInTheNotePaneMoveTheCaretNotThePage) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    ASSERT_EQ(QApplication::focusWidget(), window->txtNote);
+    ASSERT_EQ(QApplication::focusWidget(), ui().txtNote);
     pressKey(Qt::Key_Down);
     EXPECT_EQ(shownVerse(), "Genesis 1:5");
-    EXPECT_FALSE(window->KeyPreview);
+    EXPECT_FALSE(ui().KeyPreview);
 }
 
 // A box chosen with the mouse keeps the focus; the moving keys must move the page there and
 // not also step the box's selection.
 TEST_F(KeyboardTest, AfterABookIsChosenWithTheMouseTheKeysMoveThePage) {
-    QComboBox* books = window->cboBook;
+    QComboBox* books = ui().cboBook;
     QTest::mouseClick(books, Qt::LeftButton);
     QAbstractItemView* list = books->view();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
@@ -166,7 +166,7 @@ TEST_F(KeyboardTest, AfterABookIsChosenWithTheMouseTheKeysMoveThePage) {
 // key preview on again; when the focus comes back, the keys move the page again.
 TEST_F(KeyboardTest, AfterTypingInABoxItsKeysAreItsOwnUntilTheFocusLeaves) {
     struct Case {
-        QComboBox* frmMain::*box;
+        QComboBox* ReadingWindowParts::*box;
         const char* typed;
         QString afterTyping, afterDown;
         // Down chose the box's next entry: Leviticus and Genesis 6, which the file lacks, show the
@@ -175,12 +175,12 @@ TEST_F(KeyboardTest, AfterTypingInABoxItsKeysAreItsOwnUntilTheFocusLeaves) {
         QString afterComingBack;  // in line with the page, Genesis 1:6, not stepped by the box
     };
     const Case cases[] = {
-        {&frmMain::cboBook, "E", "Exodus", "Exodus", "Exodus 3:22", "Genesis"},
-        {&frmMain::cboChapter, "5", "5", "5", "Genesis 5:32", "1"},
-        {&frmMain::cboVerse, "3", "3", "4", "Genesis 1:4", "6"},
+        {&ReadingWindowParts::cboBook, "E", "Exodus", "Exodus", "Exodus 3:22", "Genesis"},
+        {&ReadingWindowParts::cboChapter, "5", "5", "5", "Genesis 5:32", "1"},
+        {&ReadingWindowParts::cboVerse, "3", "3", "4", "Genesis 1:4", "6"},
     };
     for (const auto& c : cases) {
-        QComboBox* box = window.get()->*c.box;
+        QComboBox* box = ui().*c.box;
         const std::string what = box->objectName().toStdString();
         startAt(1, 1, 1);
         giveFocus(box);
@@ -190,7 +190,7 @@ TEST_F(KeyboardTest, AfterTypingInABoxItsKeysAreItsOwnUntilTheFocusLeaves) {
         EXPECT_EQ(box->currentText(), c.afterDown) << what;
         EXPECT_EQ(shownVerse(), c.pageAfterDown) << what;
 
-        giveFocus(window->txtFind);
+        giveFocus(ui().txtFind);
         startAt(1, 1, 5);
         giveFocus(box);
         pressKey(Qt::Key_Down);
@@ -224,7 +224,7 @@ TEST_F(KeyboardTest, InAQueryOnlyPlainAndShiftPageKeysStepThroughTheMatches) {
         p.MainRecordset.moveFirst();
         window->UpDateBibleText();
         ASSERT_EQ(shownVerse(), "Genesis 2:1");
-        giveFocus(window->txtFind);
+        giveFocus(ui().txtFind);
         window->setWindowTitle("untouched");
         pressKey(c.key, c.modifiers);
         if (c.expected.empty()) {
@@ -239,17 +239,17 @@ TEST_F(KeyboardTest, InAQueryOnlyPlainAndShiftPageKeysStepThroughTheMatches) {
 
 TEST_F(KeyboardTest, PagingFromPsalmsIntoProverbsRefillsTheChapterBox) {
     startAt(19, 150, 1);
-    ASSERT_EQ(window->cboChapter->count(), 150);
-    giveFocus(window->txtFind);
+    ASSERT_EQ(ui().cboChapter->count(), 150);
+    giveFocus(ui().txtFind);
     pressKey(Qt::Key_PageDown);
     EXPECT_EQ(shownVerse(), "Proverbs 1:6");
-    EXPECT_EQ(window->cboBook->currentText(), "Proverbs");
-    EXPECT_EQ(window->cboChapter->count(), 31);
-    EXPECT_EQ(window->cboChapter->currentText(), "1");
-    EXPECT_EQ(window->cboVerse->currentText(), "6");
+    EXPECT_EQ(ui().cboBook->currentText(), "Proverbs");
+    EXPECT_EQ(ui().cboChapter->count(), 31);
+    EXPECT_EQ(ui().cboChapter->currentText(), "1");
+    EXPECT_EQ(ui().cboVerse->currentText(), "6");
     pressKey(Qt::Key_PageUp);
     EXPECT_EQ(shownVerse(), "Psalms 150:1");
-    EXPECT_EQ(window->cboChapter->count(), 150);
+    EXPECT_EQ(ui().cboChapter->count(), 150);
 }
 
 }  // namespace

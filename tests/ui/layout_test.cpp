@@ -125,8 +125,8 @@ protected:
         ASSERT_EQ(window->frameGeometry().height(), toPixelsY(t.screen, height));
     }
     std::vector<QWidget*> placed() const {
-        return {window->pnlMain,    window->txtMain, window->cmdSplitterBar, window->lblCurrentNote,
-                window->txtNote,    window->SpinQuery, window->scrMain,      window->cmdFlyOut};
+        return {ui().pnlMain,    ui().txtMain, ui().cmdSplitterBar, ui().lblCurrentNote,
+                ui().txtNote,    ui().SpinQuery, ui().scrMain,      ui().cmdFlyOut};
     }
     std::vector<QRect> geometries() const {
         std::vector<QRect> rects;
@@ -135,36 +135,36 @@ protected:
     }
     void sendMouse(QEvent::Type type, int y, Qt::MouseButton button, Qt::MouseButtons buttons) {
         const QPointF at(10, y);
-        QMouseEvent event(type, at, window->cmdSplitterBar->mapToGlobal(at), button, buttons, Qt::NoModifier);
-        QApplication::sendEvent(window->cmdSplitterBar, &event);
+        QMouseEvent event(type, at, ui().cmdSplitterBar->mapToGlobal(at), button, buttons, Qt::NoModifier);
+        QApplication::sendEvent(ui().cmdSplitterBar, &event);
     }
     int pixelsY(double twips) const { return toPixelsY(t.screen, twips); }
 };
 
 TEST_F(LayoutWindowTest, TheWindowIsLaidOutFromItsOuterSize) {
     setOuterSize(12000, 6000);
-    EXPECT_EQ(window->txtMain->y(), pixelsY(495));
-    EXPECT_EQ(window->cmdSplitterBar->y(), pixelsY(3942));
+    EXPECT_EQ(ui().txtMain->y(), pixelsY(495));
+    EXPECT_EQ(ui().cmdSplitterBar->y(), pixelsY(3942));
     // The pane's full extent (3492) runs under the bar; placed, it ends where the bar begins.
-    EXPECT_EQ(window->txtMain->geometry().bottom() + 1, window->cmdSplitterBar->y());
-    EXPECT_EQ(window->cmdSplitterBar->width(), window->txtMain->width());
-    EXPECT_EQ(window->scrMain->x(), window->txtMain->geometry().right() + 1);
-    EXPECT_EQ(window->lblCurrentNote->y(), window->cmdSplitterBar->geometry().bottom() + 1);
-    EXPECT_EQ(window->txtNote->y(), window->lblCurrentNote->geometry().bottom() + 1);
-    EXPECT_EQ(window->txtMain->lineWrapColumnOrWidth(), toPixelsX(t.screen, 0.95 * 11487));
+    EXPECT_EQ(ui().txtMain->geometry().bottom() + 1, ui().cmdSplitterBar->y());
+    EXPECT_EQ(ui().cmdSplitterBar->width(), ui().txtMain->width());
+    EXPECT_EQ(ui().scrMain->x(), ui().txtMain->geometry().right() + 1);
+    EXPECT_EQ(ui().lblCurrentNote->y(), ui().cmdSplitterBar->geometry().bottom() + 1);
+    EXPECT_EQ(ui().txtNote->y(), ui().lblCurrentNote->geometry().bottom() + 1);
+    EXPECT_EQ(ui().txtMain->lineWrapColumnOrWidth(), toPixelsX(t.screen, 0.95 * 11487));
 }
 
 // However narrow the window (down to 400 pixels), every control of the tool panel stays whole
 // within the panel, in their order: left to right, then row after row.
 TEST_F(LayoutWindowTest, EveryToolPanelControlStaysReachable) {
-    const auto& b = window->cmdMain;
-    const std::vector<QWidget*> inOrder{b[0],   b[3],   b[4],   b[5],   b[6],   b[9],   window->txtFind,
-                                        b[7],   b[8],   window->cmbTestament, window->cboBook,
-                                        window->cboChapter, window->cboVerse, b[10]};
+    const auto& b = ui().cmdMain;
+    const std::vector<QWidget*> inOrder{b[0],   b[3],   b[4],   b[5],   b[6],   b[9],   ui().txtFind,
+                                        b[7],   b[8],   ui().cmbTestament, ui().cboBook,
+                                        ui().cboChapter, ui().cboVerse, b[10]};
     for (const int pixels : {1280, 800, 600, 400}) {
         setOuterSize(pixels * 15.0, 600 * 15.0);
-        const QRect panel = window->pnlMain->geometry();
-        EXPECT_LE(panel.right(), window->client->width()) << pixels;
+        const QRect panel = ui().pnlMain->geometry();
+        EXPECT_LE(panel.right(), ui().client->width()) << pixels;
         for (size_t i = 0; i < inOrder.size(); ++i) {
             const QRect control = inOrder[i]->geometry();
             const std::string what = std::to_string(pixels) + " " + inOrder[i]->objectName().toStdString();
@@ -176,8 +176,8 @@ TEST_F(LayoutWindowTest, EveryToolPanelControlStaysReachable) {
             else EXPECT_GT(control.top(), before.top()) << what;
         }
         // The panes start below the panel, however many rows it has.
-        EXPECT_GT(window->txtMain->y(), panel.bottom()) << pixels;
-        EXPECT_GT(window->txtNote->height(), 0) << pixels;
+        EXPECT_GT(ui().txtMain->y(), panel.bottom()) << pixels;
+        EXPECT_GT(ui().txtNote->height(), 0) << pixels;
     }
 }
 
@@ -186,7 +186,7 @@ TEST_F(LayoutWindowTest, EveryToolPanelControlStaysReachable) {
 TEST_F(LayoutWindowTest, EveryBookNameFitsTheBookBox) {
     for (const int pixels : {1280, 800}) {
         setOuterSize(pixels * 15.0, 600 * 15.0);
-        EXPECT_EQ(bookNamesCutOffIn(*window->cboBook), std::vector<std::string>{}) << pixels;
+        EXPECT_EQ(bookNamesCutOffIn(*ui().cboBook), std::vector<std::string>{}) << pixels;
     }
 }
 
@@ -199,7 +199,7 @@ TEST_F(LayoutWindowTest, AResizeOrADragStepRunsNoOtherEventInsideIt) {
              QResizeEvent resize(window->size(), window->size());
              QApplication::sendEvent(window.get(), &resize);
          }},
-        {"thumb drag", [&] { emit window->scrMain->sliderMoved(19); }},
+        {"thumb drag", [&] { emit ui().scrMain->sliderMoved(19); }},
     };
     for (const auto& [what, step] : steps) {
         bool ran = false;
@@ -209,8 +209,8 @@ TEST_F(LayoutWindowTest, AResizeOrADragStepRunsNoOtherEventInsideIt) {
         QCoreApplication::processEvents();
         EXPECT_TRUE(ran) << what;
     }
-    EXPECT_TRUE(window->cmdFlyOut->isVisible());
-    EXPECT_EQ(window->cmdFlyOut->text(), "Psalms");
+    EXPECT_TRUE(ui().cmdFlyOut->isVisible());
+    EXPECT_EQ(ui().cmdFlyOut->text(), "Psalms");
 }
 
 TEST_F(LayoutWindowTest, MinimisingMovesNothing) {
@@ -219,7 +219,7 @@ TEST_F(LayoutWindowTest, MinimisingMovesNothing) {
     t.program->prefs.NoteHeight = 40;  // a layout now would move the bar
     window->showMinimized();
     QCoreApplication::processEvents();
-    window->layout->MainFormResize();
+    ui().mainLayout->MainFormResize();
     EXPECT_EQ(geometries(), before);
 }
 
@@ -237,9 +237,9 @@ TEST_F(LayoutWindowTest, TheWindowIsNeverSmallerThan1000Twips) {
 TEST_F(LayoutWindowTest, AMouseMoveWithoutAButtonOnlyChangesTheSplitterPointer) {
     setOuterSize(12000, 6000);
     const auto before = geometries();
-    ASSERT_NE(window->cmdSplitterBar->cursor().shape(), Qt::SplitVCursor);
+    ASSERT_NE(ui().cmdSplitterBar->cursor().shape(), Qt::SplitVCursor);
     sendMouse(QEvent::MouseMove, 40, Qt::NoButton, Qt::NoButton);
-    EXPECT_EQ(window->cmdSplitterBar->cursor().shape(), Qt::SplitVCursor);
+    EXPECT_EQ(ui().cmdSplitterBar->cursor().shape(), Qt::SplitVCursor);
     EXPECT_EQ(geometries(), before);
     EXPECT_EQ(t.program->prefs.NoteHeight, 73);
     // The right button alone does not drag either.
@@ -249,23 +249,23 @@ TEST_F(LayoutWindowTest, AMouseMoveWithoutAButtonOnlyChangesTheSplitterPointer) 
 
 TEST_F(LayoutWindowTest, DraggingTheSplitterMovesTheBarAndReleasingLaysOutThePanes) {
     setOuterSize(12000, 6000);
-    QPushButton* bar = window->cmdSplitterBar;
-    const QRect page = window->txtMain->geometry();
+    QPushButton* bar = ui().cmdSplitterBar;
+    const QRect page = ui().txtMain->geometry();
 
     // To the very top.
     sendMouse(QEvent::MouseButtonPress, 5, Qt::LeftButton, Qt::LeftButton);
     sendMouse(QEvent::MouseMove, -bar->y() - 50, Qt::NoButton, Qt::LeftButton);
     EXPECT_LT(bar->y(), 0);
-    EXPECT_EQ(window->txtMain->geometry(), page) << "the panes wait for the release";
+    EXPECT_EQ(ui().txtMain->geometry(), page) << "the panes wait for the release";
     sendMouse(QEvent::MouseButtonRelease, 0, Qt::LeftButton, Qt::NoButton);
     EXPECT_EQ(t.program->prefs.NoteHeight, 10);
     EXPECT_EQ(bar->y(), pixelsY((6000 - 600) * 0.10));
-    EXPECT_EQ(window->txtMain->height(), std::max(0, bar->y() - window->txtMain->y()));
+    EXPECT_EQ(ui().txtMain->height(), std::max(0, bar->y() - ui().txtMain->y()));
     EXPECT_NE(bar->cursor().shape(), Qt::SplitVCursor);
     EXPECT_FALSE(bar->isDown());
 
     // Far down: the bar stops 200 twips above the bottom of the scroll bar.
-    const int scrollBottom = window->scrMain->geometry().bottom() + 1;
+    const int scrollBottom = ui().scrMain->geometry().bottom() + 1;
     sendMouse(QEvent::MouseButtonPress, 5, Qt::LeftButton, Qt::LeftButton);
     sendMouse(QEvent::MouseMove, 2000, Qt::NoButton, Qt::LeftButton);
     EXPECT_EQ(bar->y(), scrollBottom - pixelsY(200));
@@ -273,7 +273,7 @@ TEST_F(LayoutWindowTest, DraggingTheSplitterMovesTheBarAndReleasingLaysOutThePan
     sendMouse(QEvent::MouseButtonRelease, 0, Qt::LeftButton, Qt::NoButton);
     EXPECT_EQ(t.program->prefs.NoteHeight, 90);
     EXPECT_EQ(bar->y(), pixelsY((6000 - 600) * 0.90));
-    EXPECT_EQ(window->txtNote->y(), window->lblCurrentNote->geometry().bottom() + 1);
+    EXPECT_EQ(ui().txtNote->y(), ui().lblCurrentNote->geometry().bottom() + 1);
 }
 
 }  // namespace

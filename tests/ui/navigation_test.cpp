@@ -20,13 +20,13 @@ namespace {
 class NavigationTest : public ReadingWindowTest {
 protected:
     void SetUp() override { open(); }
-    QComboBox* box(QComboBox* frmMain::*member) const { return window.get()->*member; }
+    QComboBox* box(QComboBox* ReadingWindowParts::*member) const { return ui().*member; }
 };
 
 TEST_F(NavigationTest, AChoiceInABoxShowsItsVerseAndSetsTheOtherBoxes) {
     struct Case {
         double book, chapter, verse;  // where the page starts
-        QComboBox* frmMain::*box;
+        QComboBox* ReadingWindowParts::*box;
         QString choice;
         std::string shown;
         QString bookShown, chapterShown, verseShown;
@@ -34,47 +34,47 @@ TEST_F(NavigationTest, AChoiceInABoxShowsItsVerseAndSetsTheOtherBoxes) {
         int bar;  // the scroll bar afterwards; 0: not looked at
     };
     const Case cases[] = {
-        {1, 1, 1, &frmMain::cboBook, "Psalms", "Psalms 1:1", "Psalms", "1", "1", 150, 0},
-        {19, 150, 3, &frmMain::cboBook, "Exodus", "Exodus 1:1", "Exodus", "1", "1", 40, 0},
-        {19, 1, 1, &frmMain::cboChapter, "150", "Psalms 150:1", "Psalms", "150", "1", 150, 0},
-        {1, 1, 5, &frmMain::cboChapter, "2", "Genesis 2:1", "Genesis", "2", "1", 50, 0},
+        {1, 1, 1, &ReadingWindowParts::cboBook, "Psalms", "Psalms 1:1", "Psalms", "1", "1", 150, 0},
+        {19, 150, 3, &ReadingWindowParts::cboBook, "Exodus", "Exodus 1:1", "Exodus", "1", "1", 40, 0},
+        {19, 1, 1, &ReadingWindowParts::cboChapter, "150", "Psalms 150:1", "Psalms", "150", "1", 150, 0},
+        {1, 1, 5, &ReadingWindowParts::cboChapter, "2", "Genesis 2:1", "Genesis", "2", "1", 50, 0},
         // A chapter shorter than the chosen verse lands on its last verse.
-        {1, 1, 1, &frmMain::cboVerse, "40", "Genesis 1:31", "Genesis", "1", "31", 50, 0},
-        {19, 150, 2, &frmMain::cboVerse, "175", "Psalms 150:6", "Psalms", "150", "6", 150, 0},
-        {1, 2, 3, &frmMain::cboVerse, "7", "Genesis 2:7", "Genesis", "2", "7", 50, 0},
+        {1, 1, 1, &ReadingWindowParts::cboVerse, "40", "Genesis 1:31", "Genesis", "1", "31", 50, 0},
+        {19, 150, 2, &ReadingWindowParts::cboVerse, "175", "Psalms 150:6", "Psalms", "150", "6", 150, 0},
+        {1, 2, 3, &ReadingWindowParts::cboVerse, "7", "Genesis 2:7", "Genesis", "2", "7", 50, 0},
         // A chapter this translation lacks: the nearest verse before it, which the boxes name.
-        {1, 1, 5, &frmMain::cboChapter, "3", "Genesis 2:25", "Genesis", "2", "25", 50, 0},
-        {1, 1, 1, &frmMain::cmbTestament, "New", "Matthew 1:1", "Matthew", "1", "1", 28, 40},
-        {40, 1, 7, &frmMain::cmbTestament, "Old", "Genesis 1:1", "Genesis", "1", "1", 50, 1},
-        {19, 150, 3, &frmMain::cmbTestament, "Both", "Genesis 1:1", "Genesis", "1", "1", 50, 0},
+        {1, 1, 5, &ReadingWindowParts::cboChapter, "3", "Genesis 2:25", "Genesis", "2", "25", 50, 0},
+        {1, 1, 1, &ReadingWindowParts::cmbTestament, "New", "Matthew 1:1", "Matthew", "1", "1", 28, 40},
+        {40, 1, 7, &ReadingWindowParts::cmbTestament, "Old", "Genesis 1:1", "Genesis", "1", "1", 50, 1},
+        {19, 150, 3, &ReadingWindowParts::cmbTestament, "Both", "Genesis 1:1", "Genesis", "1", "1", 50, 0},
     };
     for (const auto& c : cases) {
         const std::string what = c.choice.toStdString() + " from " + std::to_string(c.book);
         // "Old" is to be seen moving the bar back.
-        if (c.bar == 1) window->scrMain->setValue(40);
+        if (c.bar == 1) ui().scrMain->setValue(40);
         startAt(c.book, c.chapter, c.verse);
         choose(box(c.box), c.choice);
         EXPECT_EQ(shownVerse(), c.shown) << what;
         EXPECT_EQ(window->windowTitle().toStdString(), "Quillora King James [" + c.shown + "] ") << what;
-        EXPECT_EQ(window->cboBook->currentText(), c.bookShown) << what;
-        EXPECT_EQ(window->cboChapter->currentText(), c.chapterShown) << what;
-        EXPECT_EQ(window->cboVerse->currentText(), c.verseShown) << what;
-        EXPECT_EQ(window->cboChapter->count(), c.chapters) << what;
-        EXPECT_EQ(window->cboBook->count(), 66) << what;
-        EXPECT_EQ(window->cboVerse->count(), 175) << what;
+        EXPECT_EQ(ui().cboBook->currentText(), c.bookShown) << what;
+        EXPECT_EQ(ui().cboChapter->currentText(), c.chapterShown) << what;
+        EXPECT_EQ(ui().cboVerse->currentText(), c.verseShown) << what;
+        EXPECT_EQ(ui().cboChapter->count(), c.chapters) << what;
+        EXPECT_EQ(ui().cboBook->count(), 66) << what;
+        EXPECT_EQ(ui().cboVerse->count(), 175) << what;
         if (c.bar) {
-            EXPECT_EQ(window->scrMain->value(), c.bar) << what;
+            EXPECT_EQ(ui().scrMain->value(), c.bar) << what;
         }
-        EXPECT_TRUE(window->KeyPreview) << what;
+        EXPECT_TRUE(ui().KeyPreview) << what;
         EXPECT_FALSE(t.program->SuppressNavEvents) << what;
         EXPECT_TRUE(t.messages.shown.empty()) << what;
     }
 }
 
 TEST_F(NavigationTest, ATestamentChoiceGivesThePageTheFocus) {
-    giveFocus(window->cmbTestament);
-    choose(window->cmbTestament, "New");
-    EXPECT_EQ(QApplication::focusWidget(), window->txtMain);
+    giveFocus(ui().cmbTestament);
+    choose(ui().cmbTestament, "New");
+    EXPECT_EQ(QApplication::focusWidget(), ui().txtMain);
 }
 
 TEST_F(NavigationTest, TheFlagsStopTheBoxesWhereTheyShould) {
@@ -82,25 +82,25 @@ TEST_F(NavigationTest, TheFlagsStopTheBoxesWhereTheyShould) {
     struct Case {
         const char* what;
         std::vector<Flag> flags;
-        QComboBox* frmMain::*box;
+        QComboBox* ReadingWindowParts::*box;
         QString choice;
         bool moves;
         bool refused;  // the query message is shown
     };
     const std::vector<Case> cases = {
-        {"suppressed book", {&Program::SuppressNavEvents}, &frmMain::cboBook, "Psalms", false, false},
-        {"suppressed chapter", {&Program::SuppressNavEvents}, &frmMain::cboChapter, "50", false, false},
-        {"suppressed verse", {&Program::SuppressNavEvents}, &frmMain::cboVerse, "10", false, false},
-        {"suppressed testament", {&Program::SuppressNavEvents}, &frmMain::cmbTestament, "New", false, false},
+        {"suppressed book", {&Program::SuppressNavEvents}, &ReadingWindowParts::cboBook, "Psalms", false, false},
+        {"suppressed chapter", {&Program::SuppressNavEvents}, &ReadingWindowParts::cboChapter, "50", false, false},
+        {"suppressed verse", {&Program::SuppressNavEvents}, &ReadingWindowParts::cboVerse, "10", false, false},
+        {"suppressed testament", {&Program::SuppressNavEvents}, &ReadingWindowParts::cmbTestament, "New", false, false},
         // Suppressed handlers return before they look at the lock.
-        {"suppressed and locked", {&Program::SuppressNavEvents, &Program::QueryLock}, &frmMain::cboBook, "Psalms",
+        {"suppressed and locked", {&Program::SuppressNavEvents, &Program::QueryLock}, &ReadingWindowParts::cboBook, "Psalms",
          false, false},
-        {"locked book", {&Program::QueryLock}, &frmMain::cboBook, "Psalms", false, true},
-        {"locked chapter", {&Program::QueryLock}, &frmMain::cboChapter, "50", false, true},
-        {"locked verse", {&Program::QueryLock}, &frmMain::cboVerse, "10", false, true},
-        {"locked testament", {&Program::QueryLock}, &frmMain::cmbTestament, "New", false, true},
-        {"starting testament", {&Program::StartingUp}, &frmMain::cmbTestament, "Both", false, false},
-        {"starting book", {&Program::StartingUp}, &frmMain::cboBook, "Psalms", true, false},
+        {"locked book", {&Program::QueryLock}, &ReadingWindowParts::cboBook, "Psalms", false, true},
+        {"locked chapter", {&Program::QueryLock}, &ReadingWindowParts::cboChapter, "50", false, true},
+        {"locked verse", {&Program::QueryLock}, &ReadingWindowParts::cboVerse, "10", false, true},
+        {"locked testament", {&Program::QueryLock}, &ReadingWindowParts::cmbTestament, "New", false, true},
+        {"starting testament", {&Program::StartingUp}, &ReadingWindowParts::cmbTestament, "Both", false, false},
+        {"starting book", {&Program::StartingUp}, &ReadingWindowParts::cboBook, "Psalms", true, false},
     };
     for (const auto& c : cases) {
         startAt(1, 5, 3);
@@ -121,24 +121,24 @@ TEST_F(NavigationTest, TheFlagsStopTheBoxesWhereTheyShould) {
 }
 
 TEST_F(NavigationTest, TheScrollBarGoesToTheStartOfABook) {
-    QScrollBar* bar = window->scrMain;
+    QScrollBar* bar = ui().scrMain;
     // One step down with the arrow.
     bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
     EXPECT_EQ(shownVerse(), "Exodus 1:1");
-    EXPECT_EQ(window->cboBook->currentText(), "Exodus");
-    EXPECT_EQ(window->cboChapter->count(), 40);
+    EXPECT_EQ(ui().cboBook->currentText(), "Exodus");
+    EXPECT_EQ(ui().cboChapter->count(), 40);
 
     // With a find text, its first occurrence on the new page is selected.
-    window->txtFind->setText("1:3 text");
-    window->navigation->scrMain_Scroll(20);
-    ASSERT_TRUE(window->cmdFlyOut->isVisibleTo(window.get()));
+    ui().txtFind->setText("1:3 text");
+    ui().navigation->scrMain_Scroll(20);
+    ASSERT_TRUE(ui().cmdFlyOut->isVisibleTo(window.get()));
     bar->setValue(20);
     EXPECT_EQ(shownVerse(), "Proverbs 1:1");
-    EXPECT_EQ(window->cboChapter->count(), 31);
-    EXPECT_FALSE(window->cmdFlyOut->isVisibleTo(window.get()));
-    const QTextCursor selected = window->txtMain->textCursor();
+    EXPECT_EQ(ui().cboChapter->count(), 31);
+    EXPECT_FALSE(ui().cmdFlyOut->isVisibleTo(window.get()));
+    const QTextCursor selected = ui().txtMain->textCursor();
     EXPECT_EQ(selected.selectedText(), "1:3 text");
-    EXPECT_EQ(selected.selectionStart(), window->txtMain->toPlainText().indexOf("Proverbs 1:3 text") + 9);
+    EXPECT_EQ(selected.selectionStart(), ui().txtMain->toPlainText().indexOf("Proverbs 1:3 text") + 9);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_TRUE(t.messages.shown.empty());
 }
@@ -150,17 +150,17 @@ TEST_F(NavigationTest, TheScrollBarIsRefusedInAQueryAndSilentWhenSuppressed) {
     };
     const Case cases[] = {{&Program::QueryActive, true}, {&Program::SuppressScrollChange, false}};
     for (const auto& c : cases) {
-        window->scrMain->setValue(1);
+        ui().scrMain->setValue(1);
         startAt(1, 5, 3);
         t.messages.shown.clear();
-        window->navigation->scrMain_Scroll(19);
+        ui().navigation->scrMain_Scroll(19);
         t.program.get()->*c.flag = true;
-        window->scrMain->setValue(19);
+        ui().scrMain->setValue(19);
         t.program.get()->*c.flag = false;
         EXPECT_EQ(shownVerse(), "Genesis 5:3");
-        EXPECT_EQ(window->cboBook->currentText(), "Genesis");
-        EXPECT_EQ(window->scrMain->value(), 19);
-        EXPECT_FALSE(window->cmdFlyOut->isVisibleTo(window.get()));
+        EXPECT_EQ(ui().cboBook->currentText(), "Genesis");
+        EXPECT_EQ(ui().scrMain->value(), 19);
+        EXPECT_FALSE(ui().cmdFlyOut->isVisibleTo(window.get()));
         if (c.message) {
             ASSERT_EQ(t.messages.shown.size(), 1u);
             EXPECT_TRUE(t.messages.shown[0].first.startsWith("In a query you can't use this control."));
@@ -173,8 +173,8 @@ TEST_F(NavigationTest, TheScrollBarIsRefusedInAQueryAndSilentWhenSuppressed) {
 }
 
 TEST_F(NavigationTest, DraggingTheThumbNamesTheBookAndReleasingItGoesThere) {
-    QScrollBar* bar = window->scrMain;
-    QPushButton* flyOut = window->cmdFlyOut;
+    QScrollBar* bar = ui().scrMain;
+    QPushButton* flyOut = ui().cmdFlyOut;
     bar->setSliderDown(true);
     bar->setSliderPosition(19);
     EXPECT_TRUE(flyOut->isVisibleTo(window.get()));
@@ -190,10 +190,10 @@ TEST_F(NavigationTest, DraggingTheThumbNamesTheBookAndReleasingItGoesThere) {
     EXPECT_FALSE(flyOut->isVisibleTo(window.get()));
 
     // Moving the mouse over the page puts the fly-out away.
-    window->navigation->scrMain_Scroll(66);
+    ui().navigation->scrMain_Scroll(66);
     EXPECT_EQ(flyOut->text(), "Revelation");
     QMouseEvent move(QEvent::MouseMove, QPointF(20, 20), QPointF(20, 20), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(window->txtMain->viewport(), &move);
+    QApplication::sendEvent(ui().txtMain->viewport(), &move);
     EXPECT_FALSE(flyOut->isVisibleTo(window.get()));
 }
 
@@ -219,13 +219,13 @@ TEST_F(NavigationTest, SpinArrowsStepOneVerse) {
     };
     for (const auto& c : cases) {
         startAt(c.book, c.chapter, c.verse);
-        window->txtFind->setText(c.find);
+        ui().txtFind->setText(c.find);
         t.messages.shown.clear();
-        QTest::mouseClick(c.down ? window->SpinQuery->downArrow : window->SpinQuery->upArrow, Qt::LeftButton);
+        QTest::mouseClick(c.down ? ui().SpinQuery->downArrow : ui().SpinQuery->upArrow, Qt::LeftButton);
         EXPECT_EQ(shownVerse(), c.shown);
-        EXPECT_EQ(window->cboChapter->currentText(), c.chapterShown) << c.shown;
-        EXPECT_EQ(window->cboVerse->currentText(), c.verseShown) << c.shown;
-        EXPECT_EQ(window->txtMain->textCursor().selectedText(), c.selected) << c.shown;
+        EXPECT_EQ(ui().cboChapter->currentText(), c.chapterShown) << c.shown;
+        EXPECT_EQ(ui().cboVerse->currentText(), c.verseShown) << c.shown;
+        EXPECT_EQ(ui().txtMain->textCursor().selectedText(), c.selected) << c.shown;
         EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << c.shown << ": the hourglass is gone";
         if (c.message.isEmpty()) {
             EXPECT_TRUE(t.messages.shown.empty()) << c.shown;
@@ -242,8 +242,8 @@ TEST_F(NavigationTest, InAQuerySpinArrowsStepThroughTheMatchesAndKeepTheirHighli
     p.MainRecordset = p.MainDatabase.openDynaset("SELECT * FROM tblMain WHERE body like '*light*'");
     p.QueryActive = true;
     // Stands for the query highlighting that the redraw applies.
-    window->pageView->afterDraw = [this] {
-        QTextCursor cursor(window->txtMain->document());
+    ui().pageView->afterDraw = [this] {
+        QTextCursor cursor(ui().txtMain->document());
         cursor.setPosition(0);
         cursor.setPosition(7, QTextCursor::KeepAnchor);
         QTextCharFormat red;
@@ -252,16 +252,16 @@ TEST_F(NavigationTest, InAQuerySpinArrowsStepThroughTheMatchesAndKeepTheirHighli
     };
     window->UpDateBibleText();
     ASSERT_EQ(shownVerse(), "Genesis 1:3");
-    QTest::mouseClick(window->SpinQuery->downArrow, Qt::LeftButton);
+    QTest::mouseClick(ui().SpinQuery->downArrow, Qt::LeftButton);
     EXPECT_EQ(shownVerse(), "Genesis 1:4");
-    QTest::mouseClick(window->SpinQuery->downArrow, Qt::LeftButton);
+    QTest::mouseClick(ui().SpinQuery->downArrow, Qt::LeftButton);
     EXPECT_EQ(shownVerse(), "Genesis 1:5");
-    QTextCursor first(window->txtMain->document());
+    QTextCursor first(ui().txtMain->document());
     first.setPosition(1);
     EXPECT_EQ(first.charFormat().foreground().color(), QColor(Qt::red));
-    QTest::mouseClick(window->SpinQuery->upArrow, Qt::LeftButton);
+    QTest::mouseClick(ui().SpinQuery->upArrow, Qt::LeftButton);
     EXPECT_EQ(shownVerse(), "Genesis 1:4");
-    EXPECT_EQ(window->cboVerse->currentText(), "4");
+    EXPECT_EQ(ui().cboVerse->currentText(), "4");
     p.QueryActive = false;
 }
 
@@ -282,10 +282,10 @@ TEST_F(NavigationTest, SyncSetsTheBoxesWithoutMovingThePage) {
         const QString caption = window->windowTitle();
         t.program->MainRecordset.seek("=", c.book, c.chapter, c.verse);
         window->SyncNavigationBoxes();
-        EXPECT_EQ(window->cboBook->currentText(), c.bookShown);
-        EXPECT_EQ(window->cboChapter->count(), c.chapters);
-        EXPECT_EQ(window->cboChapter->currentText(), c.chapterShown);
-        EXPECT_EQ(window->cboVerse->currentText(), c.verseShown);
+        EXPECT_EQ(ui().cboBook->currentText(), c.bookShown);
+        EXPECT_EQ(ui().cboChapter->count(), c.chapters);
+        EXPECT_EQ(ui().cboChapter->currentText(), c.chapterShown);
+        EXPECT_EQ(ui().cboVerse->currentText(), c.verseShown);
         EXPECT_FALSE(t.program->SuppressNavEvents);
         // No handler ran: the page and the caption are those drawn before.
         EXPECT_EQ(shownVerse(), before);
@@ -296,20 +296,20 @@ TEST_F(NavigationTest, SyncSetsTheBoxesWithoutMovingThePage) {
     t.program->MainRecordset.seek("=", 1, 3, 1);
     ASSERT_TRUE(t.program->MainRecordset.noMatch());
     window->SyncNavigationBoxes();
-    EXPECT_EQ(window->cboBook->currentText(), "Revelation");
-    EXPECT_EQ(window->cboVerse->currentText(), "21");
+    EXPECT_EQ(ui().cboBook->currentText(), "Revelation");
+    EXPECT_EQ(ui().cboVerse->currentText(), "21");
     EXPECT_FALSE(t.program->SuppressNavEvents);
 }
 
 TEST_F(NavigationTest, FocusInABoxPutsItsHintInTheCaption) {
-    const std::pair<QComboBox* frmMain::*, QString> cases[] = {
-        {&frmMain::cboBook, "Go to Book"},
-        {&frmMain::cboChapter, "Go to Chapter"},
-        {&frmMain::cboVerse, "Go to Verse"},
-        {&frmMain::cmbTestament, "View Testament"},
+    const std::pair<QComboBox* ReadingWindowParts::*, QString> cases[] = {
+        {&ReadingWindowParts::cboBook, "Go to Book"},
+        {&ReadingWindowParts::cboChapter, "Go to Chapter"},
+        {&ReadingWindowParts::cboVerse, "Go to Verse"},
+        {&ReadingWindowParts::cmbTestament, "View Testament"},
     };
     for (const auto& [member, hint] : cases) {
-        giveFocus(window->txtFind);
+        giveFocus(ui().txtFind);
         window->UpDateBibleText();
         giveFocus(box(member));
         EXPECT_EQ(window->windowTitle(), "Quillora King James [Genesis 1:1] :" + hint);
@@ -319,11 +319,11 @@ TEST_F(NavigationTest, FocusInABoxPutsItsHintInTheCaption) {
 // A screen reader names a drop-down list by its value ("Genesis"); what the value means comes
 // from the label whose buddy the box is.
 TEST_F(NavigationTest, EachBoxIsLabelledForAScreenReader) {
-    const std::pair<QComboBox* frmMain::*, QString> cases[] = {
-        {&frmMain::cmbTestament, "Testament"},
-        {&frmMain::cboBook, "Book"},
-        {&frmMain::cboChapter, "Chapter"},
-        {&frmMain::cboVerse, "Verse"},
+    const std::pair<QComboBox* ReadingWindowParts::*, QString> cases[] = {
+        {&ReadingWindowParts::cmbTestament, "Testament"},
+        {&ReadingWindowParts::cboBook, "Book"},
+        {&ReadingWindowParts::cboChapter, "Chapter"},
+        {&ReadingWindowParts::cboVerse, "Verse"},
     };
     for (const auto& [member, name] : cases) {
         QAccessibleInterface* boxInterface = QAccessible::queryAccessibleInterface(box(member));
@@ -350,20 +350,20 @@ protected:
 // The verse box grows past the verse, so that it names the verse shown.
 TEST_F(LongPsalmTest, AVerseAbove175GrowsTheVerseBoxToNameIt) {
     startAt(19, 119, 175);
-    ASSERT_EQ(window->cboVerse->currentText(), "175");
-    ASSERT_EQ(window->cboVerse->count(), 175);
-    giveFocus(window->txtFind);
+    ASSERT_EQ(ui().cboVerse->currentText(), "175");
+    ASSERT_EQ(ui().cboVerse->count(), 175);
+    giveFocus(ui().txtFind);
     pressKey(Qt::Key_Down);
     EXPECT_EQ(shownVerse(), "Psalms 119:176");
-    EXPECT_EQ(window->cboChapter->currentText(), "119");
-    EXPECT_EQ(window->cboVerse->currentText(), "176");
-    EXPECT_EQ(window->cboVerse->count(), 181);
-    QTest::mouseClick(window->SpinQuery->downArrow, Qt::LeftButton);
+    EXPECT_EQ(ui().cboChapter->currentText(), "119");
+    EXPECT_EQ(ui().cboVerse->currentText(), "176");
+    EXPECT_EQ(ui().cboVerse->count(), 181);
+    QTest::mouseClick(ui().SpinQuery->downArrow, Qt::LeftButton);
     EXPECT_EQ(shownVerse(), "Proverbs 1:1");
-    EXPECT_EQ(window->cboVerse->currentText(), "1");
-    QTest::mouseClick(window->SpinQuery->upArrow, Qt::LeftButton);
+    EXPECT_EQ(ui().cboVerse->currentText(), "1");
+    QTest::mouseClick(ui().SpinQuery->upArrow, Qt::LeftButton);
     EXPECT_EQ(shownVerse(), "Psalms 119:176");
-    EXPECT_EQ(window->cboVerse->currentText(), "176");
+    EXPECT_EQ(ui().cboVerse->currentText(), "176");
     EXPECT_TRUE(t.messages.shown.empty());
 }
 

@@ -43,7 +43,7 @@ protected:
         sqlite3_close(db);
         startAt(1, 1, 2);
         startAt(1, 1, 1);
-        giveFocus(window->txtNote);
+        giveFocus(ui().txtNote);
     }
     // Ctrl+A is the window's; the whole note is selected with Shift+Ctrl+End from its start.
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { pressKey(key, modifiers); }
@@ -54,9 +54,9 @@ protected:
         key(Qt::Key_Left);
     }
     bool keepsShapes(int paragraph) const {
-        return window->txtNote->document()->findBlockByNumber(paragraph).layout()->cacheEnabled();
+        return ui().txtNote->document()->findBlockByNumber(paragraph).layout()->cacheEnabled();
     }
-    std::string pane() const { return window->txtNote->toPlainText().toStdString(); }
+    std::string pane() const { return ui().txtNote->toPlainText().toStdString(); }
 };
 
 TEST_F(NoteLongParagraphTest, EditsMadeWithTheKeyboardAreStoredAsShown) {
@@ -70,7 +70,7 @@ TEST_F(NoteLongParagraphTest, EditsMadeWithTheKeyboardAreStoredAsShown) {
         {"letters at the paragraph's end",
          [&] {
              toParagraphEnd();
-             QTest::keyClicks(window->txtNote, "xy");
+             QTest::keyClicks(ui().txtNote, "xy");
          },
          Paragraph + "xy" + NextLine},
         {"Backspace at the paragraph's end",
@@ -97,13 +97,13 @@ TEST_F(NoteLongParagraphTest, EditsMadeWithTheKeyboardAreStoredAsShown) {
          [&] {
              for (int word = 0; word < 3; ++word) key(Qt::Key_Right, Qt::ControlModifier);
              key(Qt::Key_Return);
-             QTest::keyClicks(window->txtNote, "z");
+             QTest::keyClicks(ui().txtNote, "z");
          },
          third + "\nz" + Note.substr(third.size())},
         {"letters typed, then undone",
          [&] {
              toParagraphEnd();
-             QTest::keyClicks(window->txtNote, "ab");
+             QTest::keyClicks(ui().txtNote, "ab");
              key(Qt::Key_Z, Qt::ControlModifier);
          },
          Note},
@@ -125,7 +125,7 @@ TEST_F(NoteLongParagraphTest, EditsMadeWithTheKeyboardAreStoredAsShown) {
         {"the whole note replaced by two letters",
          [&] {
              key(Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier);
-             QTest::keyClicks(window->txtNote, "qr");
+             QTest::keyClicks(ui().txtNote, "qr");
          },
          "qr"},
     };
@@ -146,15 +146,15 @@ TEST_F(NoteLongParagraphTest, EditsMadeWithTheKeyboardAreStoredAsShown) {
 TEST_F(NoteLongParagraphTest, OnlyTheParagraphWorkedInKeepsItsShapes) {
     startAt(1, 1, 1);
     EXPECT_FALSE(keepsShapes(0)) << "shown, not worked in";
-    giveFocus(window->txtNote);
+    giveFocus(ui().txtNote);
     EXPECT_TRUE(keepsShapes(0)) << "the caret in it";
-    QTest::keyClicks(window->txtNote, "x");
+    QTest::keyClicks(ui().txtNote, "x");
     EXPECT_TRUE(keepsShapes(0)) << "typed into";
     key(Qt::Key_End, Qt::ControlModifier);
     EXPECT_FALSE(keepsShapes(0)) << "the caret on the next line";
     key(Qt::Key_Home, Qt::ControlModifier);
     EXPECT_TRUE(keepsShapes(0)) << "the caret back in it";
-    giveFocus(window->txtFind);
+    giveFocus(ui().txtFind);
     EXPECT_FALSE(keepsShapes(0)) << "the focus elsewhere";
     EXPECT_SAME_TEXT(storedNote(1).value_or(""), "x" + Note, "the note");
 }

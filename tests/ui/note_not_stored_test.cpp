@@ -59,16 +59,16 @@ protected:
     void letTheFileTakeIt() { lock.reset(); }
 
     void typeIntoNote(const QString& letters) {
-        giveFocus(window->txtNote);
-        QTest::keyClicks(window->txtNote, letters);
+        giveFocus(ui().txtNote);
+        QTest::keyClicks(ui().txtNote, letters);
     }
-    std::string pane() const { return window->txtNote->toPlainText().toStdString(); }
+    std::string pane() const { return ui().txtNote->toPlainText().toStdString(); }
     QLabel* notice() const { return window->findChild<QLabel*>("lblNoteNotice"); }
     std::string noticeText() const {
         QLabel* label = notice();
         return label && label->isVisible() ? label->toolTip().toStdString() : std::string();
     }
-    void spinDown() { QTest::mouseClick(window->SpinQuery->downArrow, Qt::LeftButton); }
+    void spinDown() { QTest::mouseClick(ui().SpinQuery->downArrow, Qt::LeftButton); }
 
     // The next case starts afresh: no window, no lock, a new program on an empty user folder.
     void nextCase() {
@@ -108,9 +108,9 @@ TEST_F(NoteNotStoredTest, EveryLetterTypedStaysAndTheNoticeTellsWhyWithoutABox) 
         // The notice itself says what went wrong; the statement that failed is for its tool tip.
         EXPECT_TRUE(notice()->accessibleName().contains(c.told)) << notice()->accessibleName().toStdString();
         EXPECT_FALSE(notice()->accessibleName().contains("UPDATE")) << notice()->accessibleName().toStdString();
-        EXPECT_LE(notice()->geometry().right(), window->txtNote->geometry().right());
-        EXPECT_EQ(QApplication::focusWidget(), window->txtNote);
-        EXPECT_EQ(window->lblCurrentNote->text(), "Your note for: Genesis 1:1");
+        EXPECT_LE(notice()->geometry().right(), ui().txtNote->geometry().right());
+        EXPECT_EQ(QApplication::focusWidget(), ui().txtNote);
+        EXPECT_EQ(ui().lblCurrentNote->text(), "Your note for: Genesis 1:1");
         // Read once no lock keeps a reader out.
         window.reset();
         lock.reset();
@@ -129,8 +129,8 @@ TEST_F(NoteNotStoredTest, LeavingANoteThatCannotBeStoredAsksFirst) {
     } cases[] = {
         {"the spin arrow", [this] { spinDown(); }, "Genesis 1:2"},
         {"Page Down in the pane",
-         [this] { QTest::keyClick(window->txtNote, Qt::Key_PageDown); }, "Genesis 1:12"},
-        {"a book chosen in the box", [this] { choose(window->cboBook, "Exodus"); },
+         [this] { QTest::keyClick(ui().txtNote, Qt::Key_PageDown); }, "Genesis 1:12"},
+        {"a book chosen in the box", [this] { choose(ui().cboBook, "Exodus"); },
          "Exodus 1:1"},
         {"the window's close", [this] { window->close(); }, ""},
     };
@@ -147,16 +147,16 @@ TEST_F(NoteNotStoredTest, LeavingANoteThatCannotBeStoredAsksFirst) {
             if (!leave) {
                 EXPECT_TRUE(window->isVisible());
                 EXPECT_EQ(shownVerse(), "Genesis 1:1");
-                EXPECT_EQ(window->lblCurrentNote->text(), "Your note for: Genesis 1:1");
-                EXPECT_EQ(window->cboBook->currentText(), "Genesis");
-                EXPECT_EQ(window->cboChapter->currentText(), "1");
-                EXPECT_EQ(window->cboVerse->currentText(), "1");
+                EXPECT_EQ(ui().lblCurrentNote->text(), "Your note for: Genesis 1:1");
+                EXPECT_EQ(ui().cboBook->currentText(), "Genesis");
+                EXPECT_EQ(ui().cboChapter->currentText(), "1");
+                EXPECT_EQ(ui().cboVerse->currentText(), "1");
                 EXPECT_EQ(pane(), "word");
                 EXPECT_FALSE(noticeText().empty());
                 // Kept, it is stored once the file takes it.
                 letTheFileTakeIt();
-                giveFocus(window->txtNote);
-                QTest::keyClick(window->txtNote, Qt::Key_End);
+                giveFocus(ui().txtNote);
+                QTest::keyClick(ui().txtNote, Qt::Key_End);
                 EXPECT_EQ(storedNote(1), "word");
                 EXPECT_EQ(noticeText(), "");
             } else {
@@ -184,9 +184,9 @@ TEST_F(NoteNotStoredTest, LeavingANoteThatCannotBeStoredAsksFirst) {
 TEST_F(NoteNotStoredTest, InAQueryNoKeepsTheMatchWhoseNoteIsKept) {
     start(Cause::ImmediateLock);
     lock.reset();
-    window->cmdMain[5]->click();
+    ui().cmdMain[5]->click();
     QCoreApplication::processEvents();
-    frmQuery* dialog = window->queryForm;
+    frmQuery* dialog = ui().queryForm;
     ASSERT_TRUE(dialog);
     dialog->txtQuery[0]->setText("Genesis 1:2");
     dialog->cmdQuery[0]->click();
@@ -233,10 +233,10 @@ TEST_F(NoteNotStoredTest, WithNoVerseShownThePaneTakesNoText) {
         c.prepare();
         showWindow();
         ASSERT_EQ(shownVerse(), "");
-        giveFocus(window->txtNote);
-        QTest::keyClicks(window->txtNote, "word");
+        giveFocus(ui().txtNote);
+        QTest::keyClicks(ui().txtNote, "word");
         EXPECT_EQ(pane(), "");
-        EXPECT_TRUE(window->txtNote->isReadOnly());
+        EXPECT_TRUE(ui().txtNote->isReadOnly());
         EXPECT_EQ(noticeText(), "No verse is shown, so there is no note to write.");
         nextCase();
     }

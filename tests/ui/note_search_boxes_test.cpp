@@ -23,13 +23,13 @@ protected:
     }
 
     frmNoteSearch& openDialog() {
-        window->cmdMain[3]->click();
-        EXPECT_TRUE(window->noteSearch && window->noteSearch->isVisible());
-        return *window->noteSearch;
+        ui().cmdMain[3]->click();
+        EXPECT_TRUE(ui().noteSearch && ui().noteSearch->isVisible());
+        return *ui().noteSearch;
     }
     std::string boxes() const {
-        return (window->cboBook->currentText() + " " + window->cboChapter->currentText() + ":" +
-                window->cboVerse->currentText())
+        return (ui().cboBook->currentText() + " " + ui().cboChapter->currentText() + ":" +
+                ui().cboVerse->currentText())
             .toStdString();
     }
 };
@@ -41,9 +41,9 @@ TEST_F(NoteSearchBoxesTest, TheBoxesFollowTheVerseASearchFound) {
     QTest::keyClick(dialog.txtNoteSearch, Qt::Key_Return);
     ASSERT_EQ(shownVerse(), "Psalms 1:4");
     EXPECT_EQ(boxes(), "Psalms 1:4");
-    EXPECT_EQ(window->cboChapter->count(), 150);
+    EXPECT_EQ(ui().cboChapter->count(), 150);
     // The boxes act on the verse shown.
-    choose(window->cboVerse, "5");
+    choose(ui().cboVerse, "5");
     EXPECT_EQ(shownVerse(), "Psalms 1:5");
 }
 
@@ -60,7 +60,7 @@ TEST_F(NoteSearchBoxesTest, ClosingWithoutASearchKeepsTheQuery) {
     EXPECT_EQ(shownVerse(), "Genesis 1:21");
 
     // Page Down steps eleven matching verses, not eleven verses of the text.
-    giveFocus(window->txtFind);
+    giveFocus(ui().txtFind);
     pressKey(Qt::Key_PageDown);
     EXPECT_EQ(shownVerse(), "Genesis 50:21");
     EXPECT_TRUE(t.messages.shown.empty());

@@ -46,19 +46,19 @@ protected:
     void SetUp() override { open(versesWithNotes()); }
 
     frmNoteSearch& openDialog() {
-        window->cmdMain[3]->click();
-        EXPECT_TRUE(window->noteSearch && window->noteSearch->isVisible());
-        return *window->noteSearch;
+        ui().cmdMain[3]->click();
+        EXPECT_TRUE(ui().noteSearch && ui().noteSearch->isVisible());
+        return *ui().noteSearch;
     }
     long long currentId() const { return t.program->MainRecordset.field(FieldID).toInteger(); }
     QString navigationBoxes() const {
-        return window->cboBook->currentText() + " " + window->cboChapter->currentText() + ":" +
-               window->cboVerse->currentText();
+        return ui().cboBook->currentText() + " " + ui().cboChapter->currentText() + ":" +
+               ui().cboVerse->currentText();
     }
 };
 
 TEST_F(NoteSearchTest, TheButtonAndCtrlYOpenTheDialogAtTheTopRightOfTheScreen) {
-    EXPECT_TRUE(window->mnuSearch[5]->isEnabled());
+    EXPECT_TRUE(ui().mnuSearch[5]->isEnabled());
     frmNoteSearch& dialog = openDialog();
     EXPECT_EQ(dialog.windowTitle(), "Search Notes");
     EXPECT_FALSE(dialog.isModal());
@@ -74,16 +74,16 @@ TEST_F(NoteSearchTest, TheButtonAndCtrlYOpenTheDialogAtTheTopRightOfTheScreen) {
     // Closed and opened again, from any text control, it starts afresh.
     dialog.txtNoteSearch->setText("covenant");
     dialog.cmdNoteSearch[1]->click();
-    EXPECT_FALSE(window->noteSearch->isVisible());
-    for (QWidget* control : std::initializer_list<QWidget*>{window->txtFind, window->txtMain, window->txtNote}) {
+    EXPECT_FALSE(ui().noteSearch->isVisible());
+    for (QWidget* control : std::initializer_list<QWidget*>{ui().txtFind, ui().txtMain, ui().txtNote}) {
         // Closing the dialog gives the keys back to the reading window.
         QCoreApplication::processEvents();
         EXPECT_EQ(QApplication::activeWindow(), window.get());
         giveFocus(control);
         pressKey(Qt::Key_Y, Qt::ControlModifier);
-        ASSERT_TRUE(window->noteSearch && window->noteSearch->isVisible()) << control->objectName().toStdString();
-        EXPECT_EQ(window->noteSearch->txtNoteSearch->text(), "");
-        window->noteSearch->cmdNoteSearch[1]->click();
+        ASSERT_TRUE(ui().noteSearch && ui().noteSearch->isVisible()) << control->objectName().toStdString();
+        EXPECT_EQ(ui().noteSearch->txtNoteSearch->text(), "");
+        ui().noteSearch->cmdNoteSearch[1]->click();
     }
 }
 
@@ -147,8 +147,8 @@ TEST_F(NoteSearchTest, TheFindsMoveToTheVerseAndSelectTheTextInItsNote) {
         const bool found = c.shown != pageBefore || !c.selected.isEmpty();
         if (found) {
             EXPECT_TRUE(t.messages.shown.empty()) << what;
-            EXPECT_EQ(QApplication::focusWidget(), window->txtNote) << what;
-            const QTextCursor selection = window->txtNote->textCursor();
+            EXPECT_EQ(QApplication::focusWidget(), ui().txtNote) << what;
+            const QTextCursor selection = ui().txtNote->textCursor();
             EXPECT_EQ(selection.selectedText(), c.selected) << what;
             EXPECT_EQ(selection.selectionStart(), c.selectionStart) << what;
         } else {
@@ -174,7 +174,7 @@ TEST_F(NoteSearchTest, EnterFindsFirstAndEscClosesWithThePageRedrawnAtTheCurrent
     QTest::keyClick(dialog.txtNoteSearch, Qt::Key_Escape);
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(shownVerse(), "Matthew 1:1");
-    EXPECT_EQ(window->txtNote->toPlainText(), "He said \"begat\" 40 times.");
+    EXPECT_EQ(ui().txtNote->toPlainText(), "He said \"begat\" 40 times.");
     EXPECT_EQ(t.program->MainRecordset.kind(), Recordset::Kind::Table);
     EXPECT_TRUE(t.messages.shown.empty());
 }

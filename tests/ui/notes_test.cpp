@@ -23,17 +23,17 @@ protected:
     void SetUp() override { open(); }
     // The user puts the caret into the pane and replaces what it shows.
     void typeNote(const QString& text) {
-        giveFocus(window->txtNote);
-        window->txtNote->selectAll();
-        if (text.isEmpty()) QTest::keyClick(window->txtNote, Qt::Key_Backspace);
+        giveFocus(ui().txtNote);
+        ui().txtNote->selectAll();
+        if (text.isEmpty()) QTest::keyClick(ui().txtNote, Qt::Key_Backspace);
         const QStringList lines = text.split('\n');
         for (qsizetype line = 0; line < lines.size(); ++line) {
-            if (line > 0) QTest::keyClick(window->txtNote, Qt::Key_Return);
-            QTest::keyClicks(window->txtNote, lines[line]);
+            if (line > 0) QTest::keyClick(ui().txtNote, Qt::Key_Return);
+            QTest::keyClicks(ui().txtNote, lines[line]);
         }
     }
-    void spin(bool down) { QTest::mouseClick(down ? window->SpinQuery->downArrow : window->SpinQuery->upArrow, Qt::LeftButton); }
-    std::string pane() const { return window->txtNote->toPlainText().toStdString(); }
+    void spin(bool down) { QTest::mouseClick(down ? ui().SpinQuery->downArrow : ui().SpinQuery->upArrow, Qt::LeftButton); }
+    std::string pane() const { return ui().txtNote->toPlainText().toStdString(); }
     QLabel* notice() const { return window->findChild<QLabel*>("lblNoteNotice"); }
     // A letter typed on the keyboard: it goes to whichever control has the focus.
     void pressLetter(char letter) { QTest::keyClick(window->windowHandle(), letter); }
@@ -45,20 +45,20 @@ TEST_F(NotesTest, ATypedNoteIsStoredAndShownAgainOnReturn) {
     EXPECT_EQ(storedNote(1), "Creation");
     EXPECT_EQ(pane(), "Creation");
     spin(true);
-    EXPECT_EQ(window->lblCurrentNote->text(), "Your note for: Genesis 1:2");
+    EXPECT_EQ(ui().lblCurrentNote->text(), "Your note for: Genesis 1:2");
     EXPECT_EQ(pane(), " ");
     EXPECT_EQ(storedNote(2), std::nullopt) << "moving writes nothing";
     spin(false);
-    EXPECT_EQ(window->lblCurrentNote->text(), "Your note for: Genesis 1:1");
+    EXPECT_EQ(ui().lblCurrentNote->text(), "Your note for: Genesis 1:1");
     EXPECT_EQ(pane(), "Creation");
 }
 
 // The blank an empty note shows as is not kept in front of what the user types.
 TEST_F(NotesTest, TypingIntoAnEmptyNoteReplacesItsBlank) {
     ASSERT_EQ(pane(), " ");
-    QTest::mouseClick(window->txtNote->viewport(), Qt::LeftButton, {}, QPoint(40, 10));
+    QTest::mouseClick(ui().txtNote->viewport(), Qt::LeftButton, {}, QPoint(40, 10));
     QApplication::processEvents();
-    QTest::keyClicks(window->txtNote, "Creation");
+    QTest::keyClicks(ui().txtNote, "Creation");
     EXPECT_EQ(storedNote(1), "Creation");
 }
 
@@ -81,7 +81,7 @@ TEST_F(NotesTest, WhatIsStoredAndShownForShortAndBlankNotes) {
     };
     for (const auto& c : cases) {
         startAt(1, 1, 3);
-        window->txtNote->setPlainText("an earlier note");
+        ui().txtNote->setPlainText("an earlier note");
         typeNote(c.typed);
         EXPECT_EQ(storedNote(3), c.stored) << c.what;
         EXPECT_EQ(pane(), c.paneAfterTyping) << c.what;
@@ -94,27 +94,27 @@ TEST_F(NotesTest, AKeyReleasedOnAShownOneLetterNoteStoresItWithItsBlank) {
     typeNote("x");
     window->UpDateBibleText();
     ASSERT_EQ(pane(), "x ");
-    giveFocus(window->txtNote);
-    QTest::keyClick(window->txtNote, Qt::Key_End);
+    giveFocus(ui().txtNote);
+    QTest::keyClick(ui().txtNote, Qt::Key_End);
     EXPECT_EQ(storedNote(1), "x ");
 }
 
 TEST_F(NotesTest, AHugeNoteIsStoredAndReadBackWhole) {
     QString huge;
     for (int line = 0; huge.size() < 1'000'000; ++line) huge += QString("line %1 of a long study note\n").arg(line);
-    giveFocus(window->txtNote);
-    window->txtNote->setPlainText(huge);
-    QTest::keyClick(window->txtNote, Qt::Key_End);
+    giveFocus(ui().txtNote);
+    ui().txtNote->setPlainText(huge);
+    QTest::keyClick(ui().txtNote, Qt::Key_End);
     EXPECT_EQ(storedNote(1), huge.toStdString());
     spin(true);
     spin(false);
-    EXPECT_EQ(window->txtNote->toPlainText(), huge);
+    EXPECT_EQ(ui().txtNote->toPlainText(), huge);
 }
 
 // The page reaches the end of the text; the note is still that of the verse the label names.
 TEST_F(NotesTest, OnTheLastPageTheNoteBelongsToItsFirstVerse) {
     startAt(66, 22, 17);
-    ASSERT_EQ(window->lblCurrentNote->text(), "Your note for: Revelation 22:17");
+    ASSERT_EQ(ui().lblCurrentNote->text(), "Your note for: Revelation 22:17");
     typeNote("Come");
     const int revelation22v17 = 245;
     EXPECT_EQ(storedNote(revelation22v17), "Come");
@@ -144,16 +144,16 @@ TEST_F(NotesTest, AnEmptyNoteStoresNothingUntilTypedAndThenNoBlankInFront) {
     };
     const Case cases[] = {
         {"Tab", [&] {
-             giveFocus(window->txtMain);
+             giveFocus(ui().txtMain);
              pressKey(Qt::Key_Tab);
          }},
-        {"a click", [&] { QTest::mouseClick(window->txtNote->viewport(), Qt::LeftButton, {}, QPoint(40, 10)); }},
+        {"a click", [&] { QTest::mouseClick(ui().txtNote->viewport(), Qt::LeftButton, {}, QPoint(40, 10)); }},
         {"every character deleted", [&] {
-             giveFocus(window->txtNote);
-             QTest::keyClicks(window->txtNote, "x");
-             QTest::keyClick(window->txtNote, Qt::Key_Backspace);
+             giveFocus(ui().txtNote);
+             QTest::keyClicks(ui().txtNote, "x");
+             QTest::keyClick(ui().txtNote, Qt::Key_Backspace);
              ASSERT_EQ(pane(), " ");
-             QTest::keyClick(window->txtNote, Qt::Key_Home);
+             QTest::keyClick(ui().txtNote, Qt::Key_Home);
          }},
     };
     double verse = 1;
@@ -162,13 +162,13 @@ TEST_F(NotesTest, AnEmptyNoteStoresNothingUntilTypedAndThenNoBlankInFront) {
         startAt(1, 1, verse++);
         ASSERT_EQ(pane(), " ") << c.how;
         c.focus();
-        ASSERT_EQ(QApplication::focusWidget(), window->txtNote) << c.how;
+        ASSERT_EQ(QApplication::focusWidget(), ui().txtNote) << c.how;
         if (std::string(c.how) != "every character deleted") {
-            giveFocus(window->txtFind);
+            giveFocus(ui().txtFind);
             EXPECT_EQ(storedNote(id), std::nullopt) << c.how << ": a visit stores nothing";
             c.focus();
         }
-        QTest::keyClicks(window->txtNote, "In the beginning");
+        QTest::keyClicks(ui().txtNote, "In the beginning");
         EXPECT_EQ(storedNote(id), "In the beginning") << c.how;
         EXPECT_EQ(pane(), "In the beginning") << c.how;
     }
@@ -185,13 +185,13 @@ TEST_F(NotesTest, AnEditMadeWithTheMouseIsStoredAsMade) {
     const Case cases[] = {
         {"Paste", [&] {
              QGuiApplication::clipboard()->setText("pasted words");
-             window->txtNote->selectAll();
-             window->txtNote->paste();
+             ui().txtNote->selectAll();
+             ui().txtNote->paste();
          }, "pasted words"},
         {"Cut", [&] {
-             window->txtNote->moveCursor(QTextCursor::End);
-             window->txtNote->moveCursor(QTextCursor::StartOfWord, QTextCursor::KeepAnchor);
-             window->txtNote->cut();
+             ui().txtNote->moveCursor(QTextCursor::End);
+             ui().txtNote->moveCursor(QTextCursor::StartOfWord, QTextCursor::KeepAnchor);
+             ui().txtNote->cut();
          }, "kept "},
     };
     double verse = 1;
@@ -211,9 +211,9 @@ TEST_F(NotesTest, AnEditMadeWithTheMouseIsStoredAsMade) {
         const int id = static_cast<int>(verse);
         startAt(1, 1, verse++);
         ASSERT_EQ(pane(), " ");
-        window->txtNote->moveCursor(where);
+        ui().txtNote->moveCursor(where);
         QGuiApplication::clipboard()->setText("pasted words");
-        window->txtNote->paste();
+        ui().txtNote->paste();
         EXPECT_EQ(storedNote(id), "pasted words") << where;
         EXPECT_EQ(pane(), "pasted words") << where;
     }
@@ -252,9 +252,9 @@ TEST_F(NotesWrittenElsewhere, TheFocusShowsTheNoteAsTheFileHoldsIt) {
         startAt(1, 1, 1);
         ASSERT_EQ(pane(), " ");
         writeAlpha(otherProgram);
-        giveFocus(window->txtNote);
+        giveFocus(ui().txtNote);
         EXPECT_EQ(pane(), "alpha") << otherProgram;
-        giveFocus(window->txtFind);
+        giveFocus(ui().txtFind);
     }
 }
 
@@ -266,14 +266,14 @@ TEST_F(NotesWrittenElsewhere, ATypedNoteIsAddedAfterTheNoteWrittenSinceItWasShow
         startAt(1, 1, 1);
         t.messages.shown.clear();
         // A box shown takes the keyboard, as a modal one does.
-        t.messages.whileShown = [&](const QString&) { window->txtFind->setFocus(); };
-        giveFocus(window->txtNote);
+        t.messages.whileShown = [&](const QString&) { ui().txtFind->setFocus(); };
+        giveFocus(ui().txtNote);
         ASSERT_EQ(pane(), " ");
         ASSERT_FALSE(notice()->isVisible());
         writeAlpha(otherProgram);
         for (const char letter : std::string("beta")) pressLetter(letter);
         EXPECT_TRUE(t.messages.shown.empty()) << otherProgram;
-        EXPECT_EQ(QApplication::focusWidget(), window->txtNote) << otherProgram;
+        EXPECT_EQ(QApplication::focusWidget(), ui().txtNote) << otherProgram;
         EXPECT_EQ(storedNote(1), "alpha\nbeta") << otherProgram;
         EXPECT_EQ(pane(), "alpha\nbeta") << otherProgram;
         EXPECT_TRUE(notice()->isVisible()) << otherProgram;
@@ -288,7 +288,7 @@ TEST_F(NotesWrittenElsewhere, ATypedNoteIsAddedAfterTheNoteWrittenSinceItWasShow
         spin(true);
         EXPECT_FALSE(notice()->isVisible()) << otherProgram;
         t.messages.whileShown = nullptr;
-        giveFocus(window->txtFind);
+        giveFocus(ui().txtFind);
     }
 }
 
@@ -301,8 +301,8 @@ TEST_F(NotesTest, TextTypedUnderALockIsStoredAtTheNextChance) {
         std::string stored;
     };
     const Case cases[] = {
-        {"the next key", [&] { QTest::keyClicks(window->txtNote, "b"); }, "ab"},
-        {"the focus leaves", [&] { giveFocus(window->txtFind); }, "a"},
+        {"the next key", [&] { QTest::keyClicks(ui().txtNote, "b"); }, "ab"},
+        {"the focus leaves", [&] { giveFocus(ui().txtFind); }, "a"},
         {"the page moves", [&] { spin(true); }, "a"},
         {"the window closes", [&] { window->close(); }, "a"},
     };
@@ -316,11 +316,11 @@ TEST_F(NotesTest, TextTypedUnderALockIsStoredAtTheNextChance) {
         }
         startAt(1, 1, 1);
         t.messages.shown.clear();
-        giveFocus(window->txtNote);
+        giveFocus(ui().txtNote);
         sqlite3* holder = nullptr;
         ASSERT_EQ(sqlite3_open(file.c_str(), &holder), SQLITE_OK);
         ASSERT_EQ(sqlite3_exec(holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
-        QTest::keyClicks(window->txtNote, "a");
+        QTest::keyClicks(ui().txtNote, "a");
         // Told beside the pane, not in a box that would take the next letters.
         EXPECT_TRUE(t.messages.shown.empty()) << c.when;
         EXPECT_TRUE(notice()->isVisible()) << c.when;
@@ -372,33 +372,33 @@ protected:
 };
 
 TEST_F(ReadOnlyNotesTest, AFailedWriteIsToldBesideThePaneAndTheTypedTextStays) {
-    giveFocus(window->txtNote);
-    window->txtNote->selectAll();
-    QTest::keyClicks(window->txtNote, "a");
+    giveFocus(ui().txtNote);
+    ui().txtNote->selectAll();
+    QTest::keyClicks(ui().txtNote, "a");
     QLabel* notice = window->findChild<QLabel*>("lblNoteNotice");
     ASSERT_TRUE(notice);
     EXPECT_TRUE(t.messages.shown.empty());
     EXPECT_TRUE(notice->isVisible());
     EXPECT_TRUE(notice->toolTip().startsWith("Error in Saving Note: ")) << notice->toolTip().toStdString();
     EXPECT_GT(notice->toolTip().size(), 30) << "says what went wrong";
-    QTest::keyClicks(window->txtNote, "b");
-    EXPECT_EQ(window->txtNote->toPlainText(), "ab");
+    QTest::keyClicks(ui().txtNote, "b");
+    EXPECT_EQ(ui().txtNote->toPlainText(), "ab");
     EXPECT_EQ(storedNote(1), std::nullopt);
 
     // Moving away asks; the user lets the text go, and nothing of it lingers.
     t.messages.answers = {true};
-    QTest::mouseClick(window->SpinQuery->downArrow, Qt::LeftButton);
+    QTest::mouseClick(ui().SpinQuery->downArrow, Qt::LeftButton);
     EXPECT_EQ(t.messages.asked.size(), 1u);
-    QTest::mouseClick(window->SpinQuery->upArrow, Qt::LeftButton);
+    QTest::mouseClick(ui().SpinQuery->upArrow, Qt::LeftButton);
     EXPECT_EQ(t.messages.asked.size(), 1u) << "nothing was left to lose";
-    EXPECT_EQ(window->txtNote->toPlainText(), " ");
-    EXPECT_EQ(window->lblCurrentNote->text(), "Your note for: Genesis 1:1");
+    EXPECT_EQ(ui().txtNote->toPlainText(), " ");
+    EXPECT_EQ(ui().lblCurrentNote->text(), "Your note for: Genesis 1:1");
     EXPECT_FALSE(notice->isVisible());
 
     // The note of another verse is told about afresh.
-    QTest::mouseClick(window->SpinQuery->downArrow, Qt::LeftButton);
-    giveFocus(window->txtNote);
-    QTest::keyClicks(window->txtNote, "c");
+    QTest::mouseClick(ui().SpinQuery->downArrow, Qt::LeftButton);
+    giveFocus(ui().txtNote);
+    QTest::keyClicks(ui().txtNote, "c");
     EXPECT_TRUE(notice->isVisible());
     EXPECT_EQ(storedNote(2), std::nullopt);
     EXPECT_TRUE(t.messages.shown.empty());

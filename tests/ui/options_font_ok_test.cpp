@@ -27,7 +27,7 @@ TEST_F(OptionsFontOkTest, EveryFontDialogAnsweredWithWhatItOpenedOnLeavesTheStyl
 
     window->showOptions(-1);
     QCoreApplication::processEvents();
-    frmOptions* dialog = window->optionsForm.data();
+    frmOptions* dialog = ui().optionsForm.data();
     ASSERT_TRUE(dialog);
     const std::pair<int, QPushButton*> buttons[] = {
         {0, dialog->cmdFontStyle[0]}, {1, dialog->cmdFontStyle[3]}, {2, dialog->cmdNote[0]}, {3, dialog->cmdIndex}};

@@ -19,7 +19,7 @@ protected:
         t.program->prefs.MainStyle.fontSize = mainPoints;
         window->showOptions(3);
         QCoreApplication::processEvents();
-        frmOptions* dialog = window->optionsForm.data();
+        frmOptions* dialog = ui().optionsForm.data();
         EXPECT_TRUE(dialog);
         if (!dialog) return {};
         const QSize size = dialog->fraPreview->size();

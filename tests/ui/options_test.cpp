@@ -53,7 +53,7 @@ protected:
     frmOptions* openOptions(int tab = -1) {
         window->showOptions(tab);
         QCoreApplication::processEvents();
-        return window->optionsForm.data();
+        return ui().optionsForm.data();
     }
 
     // A closed dialog is deleted once pending events run.
@@ -67,7 +67,7 @@ protected:
     }
 
     std::vector<QString> pageLines() const {
-        QStringList lines = window->txtMain->toPlainText().split('\n');
+        QStringList lines = ui().txtMain->toPlainText().split('\n');
         while (!lines.isEmpty() && lines.back().isEmpty()) lines.removeLast();
         return {lines.begin(), lines.end()};
     }
@@ -80,23 +80,23 @@ TEST_F(OptionsTest, TheMenuEntriesOpenTheirTabsAndTheButtonTheDialogsOwn) {
         int tab;
     };
     const Case cases[] = {
-        {"Main Text Font/Color", [&] { window->mnuOptions[0]->trigger(); }, 0},
-        {"Note Text Font/Color", [&] { window->mnuOptions[1]->trigger(); }, 2},
-        {"Query Text Font Colors", [&] { window->mnuOptions[2]->trigger(); }, 1},
-        {"General Output Settings", [&] { window->mnuOptions[3]->trigger(); }, 3},
+        {"Main Text Font/Color", [&] { ui().mnuOptions[0]->trigger(); }, 0},
+        {"Note Text Font/Color", [&] { ui().mnuOptions[1]->trigger(); }, 2},
+        {"Query Text Font Colors", [&] { ui().mnuOptions[2]->trigger(); }, 1},
+        {"General Output Settings", [&] { ui().mnuOptions[3]->trigger(); }, 3},
         {"Ctrl+O", [&] { pressKey(Qt::Key_O, Qt::ControlModifier); }, 3},
-        {"the command bar's Options button", [&] { window->cmdMain[9]->click(); }, 1},
+        {"the command bar's Options button", [&] { ui().cmdMain[9]->click(); }, 1},
     };
-    EXPECT_EQ(window->mnuOptions[0]->text(), "&Main Text Font/Color...");
-    EXPECT_EQ(window->mnuOptions[1]->text(), "&Note Text Font/Color...");
-    EXPECT_EQ(window->mnuOptions[2]->text(), "&Query Text Font Colors...");
-    EXPECT_EQ(window->mnuOptions[3]->text(), "&General Output Settings...");
-    EXPECT_TRUE(window->cmdMain[9]->isEnabled());
+    EXPECT_EQ(ui().mnuOptions[0]->text(), "&Main Text Font/Color...");
+    EXPECT_EQ(ui().mnuOptions[1]->text(), "&Note Text Font/Color...");
+    EXPECT_EQ(ui().mnuOptions[2]->text(), "&Query Text Font Colors...");
+    EXPECT_EQ(ui().mnuOptions[3]->text(), "&General Output Settings...");
+    EXPECT_TRUE(ui().cmdMain[9]->isEnabled());
     for (const auto& c : cases) {
         QApplication::setActiveWindow(window.get());
         c.open();
         QCoreApplication::processEvents();
-        frmOptions* dialog = window->optionsForm.data();
+        frmOptions* dialog = ui().optionsForm.data();
         ASSERT_NE(dialog, nullptr) << c.what;
         EXPECT_TRUE(dialog->isVisible()) << c.what;
         EXPECT_EQ(dialog->windowTitle(), "Options") << c.what;
@@ -105,7 +105,7 @@ TEST_F(OptionsTest, TheMenuEntriesOpenTheirTabsAndTheButtonTheDialogsOwn) {
         dialog->cdmOption[1]->click();
         letClosedDialogsGo();
         EXPECT_FALSE(t.program->OptionsDialogOpen) << c.what;
-        EXPECT_TRUE(window->optionsForm.isNull()) << c.what;
+        EXPECT_TRUE(ui().optionsForm.isNull()) << c.what;
     }
     const QStringList captions{"Main Text", "Query Text", "Study Notes", "General"};
     frmOptions* dialog = openOptions();
@@ -118,12 +118,12 @@ TEST_F(OptionsTest, ShownWhileOpenItComesToTheFrontAsItWas) {
     dialog->tabOptions->setCurrentIndex(3);
     t.dialogs.colors.push_back(QColor(0, 255, 0));
     dialog->cmdcolor[0]->click();
-    window->cmdMain[9]->click();
-    EXPECT_EQ(window->optionsForm.data(), dialog);
+    ui().cmdMain[9]->click();
+    EXPECT_EQ(ui().optionsForm.data(), dialog);
     EXPECT_EQ(dialog->tabOptions->currentIndex(), 3);
     EXPECT_EQ(dialog->workingCopy().MainStyle.color, 65280);
-    window->mnuOptions[1]->trigger();
-    EXPECT_EQ(window->optionsForm.data(), dialog);
+    ui().mnuOptions[1]->trigger();
+    EXPECT_EQ(ui().optionsForm.data(), dialog);
     EXPECT_EQ(dialog->tabOptions->currentIndex(), 2);
     EXPECT_EQ(dialog->workingCopy().MainStyle.color, 65280);
 }
@@ -249,18 +249,18 @@ TEST_F(OptionsTest, OkPutsTheWholeCopyIntoForceAndRedrawsThePage) {
     // A splitter drag while the dialog is open is replaced by the copy's value, and the
     // window is laid out for it again.
     const Preferences copy = dialog->workingCopy();
-    const QRect notePlace = window->txtNote->geometry();
+    const QRect notePlace = ui().txtNote->geometry();
     t.program->prefs.NoteHeight = 40;
-    window->layout->MainFormResize();
-    ASSERT_NE(window->txtNote->geometry(), notePlace);
+    ui().mainLayout->MainFormResize();
+    ASSERT_NE(ui().txtNote->geometry(), notePlace);
     EXPECT_EQ(copy.NumIndexItems, 7);
     dialog->cdmOption[0]->click();
     letClosedDialogsGo();
 
     EXPECT_EQ(t.program->prefs, copy);
     EXPECT_FALSE(t.program->OptionsDialogOpen);
-    EXPECT_TRUE(window->optionsForm.isNull());
-    const QTextDocument& page = *window->txtMain->document();
+    EXPECT_TRUE(ui().optionsForm.isNull());
+    const QTextDocument& page = *ui().txtMain->document();
     const QString text = page.toPlainText();
     ASSERT_FALSE(text.isEmpty());
     const QTextCharFormat first = formatAt(page, 0);
@@ -273,8 +273,8 @@ TEST_F(OptionsTest, OkPutsTheWholeCopyIntoForceAndRedrawsThePage) {
     EXPECT_EQ(termFont.family(), "Times New Roman");
     EXPECT_TRUE(termFont.bold());
     EXPECT_TRUE(termFont.strikeOut());
-    EXPECT_EQ(window->txtNote->palette().color(QPalette::Base), QColor(255, 255, 0));
-    EXPECT_EQ(window->txtNote->geometry(), notePlace);
+    EXPECT_EQ(ui().txtNote->palette().color(QPalette::Base), QColor(255, 255, 0));
+    EXPECT_EQ(ui().txtNote->geometry(), notePlace);
 }
 
 TEST_F(OptionsTest, CancelEscapeAndTheWindowsCloseButtonDropTheCopy) {
@@ -300,9 +300,9 @@ TEST_F(OptionsTest, CancelEscapeAndTheWindowsCloseButtonDropTheCopy) {
         EXPECT_FALSE(dialog->isVisible());
         EXPECT_FALSE(t.program->OptionsDialogOpen);
         letClosedDialogsGo();
-        EXPECT_TRUE(window->optionsForm.isNull());
+        EXPECT_TRUE(ui().optionsForm.isNull());
         EXPECT_EQ(t.program->prefs, Preferences{});
-        EXPECT_EQ(formatAt(*window->txtMain->document(), 0).foreground().color(), QColor(0, 0, 0));
+        EXPECT_EQ(formatAt(*ui().txtMain->document(), 0).foreground().color(), QColor(0, 0, 0));
     }
     // Enter is Ok wherever the focus is in the dialog.
     frmOptions* dialog = openOptions();
@@ -311,7 +311,7 @@ TEST_F(OptionsTest, CancelEscapeAndTheWindowsCloseButtonDropTheCopy) {
     dialog->cmdcolor[0]->setFocus();
     QTest::keyClick(dialog, Qt::Key_Return);
     letClosedDialogsGo();
-    EXPECT_TRUE(window->optionsForm.isNull());
+    EXPECT_TRUE(ui().optionsForm.isNull());
     EXPECT_EQ(t.program->prefs.MainStyle.color, 65280);
 }
 

@@ -41,8 +41,8 @@ protected:
     }
 
     // The widest line the page lays out, against the width its lines wrap at.
-    double pageWidth() const { return window->txtMain->document()->documentLayout()->documentSize().width(); }
-    double pageWrapWidth() const { return window->txtMain->lineWrapColumnOrWidth(); }
+    double pageWidth() const { return ui().txtMain->document()->documentLayout()->documentSize().width(); }
+    double pageWrapWidth() const { return ui().txtMain->lineWrapColumnOrWidth(); }
 };
 
 TEST_F(OutsizedTextTest, AVerseShowsWholeAndWrapsInsideThePage) {
@@ -58,13 +58,13 @@ TEST_F(OutsizedTextTest, AVerseShowsWholeAndWrapsInsideThePage) {
     };
     for (const auto& c : cases) {
         startAt(1, 1, static_cast<double>(c.verse));
-        EXPECT_SAME_TEXT(window->txtMain->toPlainText().toStdString(),
+        EXPECT_SAME_TEXT(ui().txtMain->toPlainText().toStdString(),
                          "Genesis 1:" + std::to_string(c.verse) + " " + c.body + "\n", c.what);
         EXPECT_LE(pageWidth(), pageWrapWidth() + 1) << c.what << ": a line runs past the page's right margin";
     }
     // An ordinary verse after an outsized one still breaks its lines between words.
     startAt(1, 1, 6);
-    const QTextBlock line = window->txtMain->document()->firstBlock();
+    const QTextBlock line = ui().txtMain->document()->firstBlock();
     ASSERT_TRUE(line.layout() != nullptr);
     for (int i = 0; i < line.layout()->lineCount(); ++i) {
         const QTextLine row = line.layout()->lineAt(i);
@@ -86,7 +86,7 @@ TEST_F(OutsizedTextTest, ANoteShowsWholeAndAKeyStoresItWhole) {
         {"one unbroken word of 1 MB", 3, MegabyteWord},
         {"5 MB of words", 5, NoteOfWords},
     };
-    QPlainTextEdit* pane = window->txtNote;
+    QPlainTextEdit* pane = ui().txtNote;
     for (const auto& c : cases) {
         startAt(1, 1, static_cast<double>(c.verse));
         EXPECT_SAME_TEXT(pane->toPlainText().toStdString(), c.note, c.what);
@@ -115,7 +115,7 @@ TEST_F(OutsizedTextTest, ANoteOpensAtItsStart) {
         {"5 MB of words", 5, NoteOfWords},
         {"an empty note", 1, blank},
     };
-    QPlainTextEdit* pane = window->txtNote;
+    QPlainTextEdit* pane = ui().txtNote;
     for (const auto& c : cases) {
         // The note before it read to its end and scrolled there.
         startAt(1, 1, 7);
@@ -135,7 +135,7 @@ TEST_F(OutsizedTextTest, ANoteOpensAtItsStart) {
 // note back into the pane, to be stored on this one.
 TEST_F(OutsizedTextTest, AMoveLeavesNothingToUndoInTheNotePane) {
     startAt(1, 1, 2);
-    QPlainTextEdit* pane = window->txtNote;
+    QPlainTextEdit* pane = ui().txtNote;
     giveFocus(pane);
     pane->moveCursor(QTextCursor::End);
     QTest::keyClicks(pane, "yz");

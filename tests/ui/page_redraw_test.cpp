@@ -52,7 +52,7 @@ protected:
         t.program->VersesPerPage = 80;  // more lines than the pane shows
         startAt(1, 1, 1);
         QCoreApplication::processEvents();
-        ASSERT_TRUE(window->txtMain->verticalScrollBar()->isVisible());
+        ASSERT_TRUE(ui().txtMain->verticalScrollBar()->isVisible());
     }
 };
 
@@ -64,26 +64,26 @@ TEST_F(PageRedrawTest, APageTallerThanThePaneIsLaidOutAtTheWidthItHas) {
         bool barAfter;
     } cases[] = {
         {"another translation, Ctrl+F3", [&] { pressKey(Qt::Key_F3, Qt::ControlModifier); }, "Genesis 1:1", true},
-        {"a book chosen", [&] { choose(window->cboBook, "Exodus"); }, "Exodus 1:1", true},
+        {"a book chosen", [&] { choose(ui().cboBook, "Exodus"); }, "Exodus 1:1", true},
         {"back, Ctrl+F2", [&] { pressKey(Qt::Key_F2, Qt::ControlModifier); }, "Genesis 1:1", true},
         // The last verse fits the pane: the bar goes, and the page takes the room it leaves.
         {"a page that fits", [&] { startAt(66, 22, 21); }, "Revelation 22:21", false},
-        {"a tall page again", [&] { choose(window->cboBook, "Genesis"); }, "Genesis 1:1", true},
+        {"a tall page again", [&] { choose(ui().cboBook, "Genesis"); }, "Genesis 1:1", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        giveFocus(window->txtMain);
-        const bool barBefore = window->txtMain->verticalScrollBar()->isVisible();
-        PageWidthWatch watch(*window->txtMain);
+        giveFocus(ui().txtMain);
+        const bool barBefore = ui().txtMain->verticalScrollBar()->isVisible();
+        PageWidthWatch watch(*ui().txtMain);
         c.act();
         QCoreApplication::processEvents();
         EXPECT_EQ(shownVerse(), c.firstVerse);
-        EXPECT_EQ(window->txtMain->verticalScrollBar()->isVisible(), c.barAfter);
+        EXPECT_EQ(ui().txtMain->verticalScrollBar()->isVisible(), c.barAfter);
         EXPECT_EQ(watch.barHidden, barBefore && !c.barAfter ? 1 : 0);
         EXPECT_EQ(watch.widthChanges, barBefore == c.barAfter ? 0 : 1);
-        EXPECT_EQ(window->txtMain->verticalScrollBar()->value(), 0);
-        EXPECT_EQ(window->txtMain->textCursor().position(), 0);
-        EXPECT_FALSE(window->txtMain->document()->isUndoAvailable());
+        EXPECT_EQ(ui().txtMain->verticalScrollBar()->value(), 0);
+        EXPECT_EQ(ui().txtMain->textCursor().position(), 0);
+        EXPECT_FALSE(ui().txtMain->document()->isUndoAvailable());
     }
 }
 

@@ -128,7 +128,7 @@ TEST_F(PageViewTest, NotePaneShowsTheFirstVersesNote) {
     for (const auto& [verse, shown] : cases) {
         t.program->MainRecordset.seek("=", 1, 1, verse);
         window->UpDateBibleText();
-        EXPECT_EQ(window->txtNote->toPlainText().toStdString(), shown);
+        EXPECT_EQ(partsOf(*window).txtNote->toPlainText().toStdString(), shown);
     }
 }
 
@@ -137,7 +137,7 @@ TEST_F(PageViewTest, NotePaneShowsTheFirstVersesNote) {
 TEST_F(PageViewTest, APageDrawnAgainOpensAtItsTop) {
     window->show();
     t.program->VersesPerPage = 80;  // more lines than the pane shows
-    QScrollBar* bar = window->txtMain->verticalScrollBar();
+    QScrollBar* bar = partsOf(*window).txtMain->verticalScrollBar();
     for (const double next : {1.0, 20.0}) {
         t.program->MainRecordset.seek("=", 1, 1, 1);
         window->UpDateBibleText();
@@ -147,8 +147,8 @@ TEST_F(PageViewTest, APageDrawnAgainOpensAtItsTop) {
         t.program->MainRecordset.seek("=", 1, 1, next);
         window->UpDateBibleText();
         EXPECT_EQ(bar->value(), 0) << "verse " << next;
-        EXPECT_EQ(window->txtMain->textCursor().position(), 0) << "verse " << next;
-        EXPECT_TRUE(window->txtMain->toPlainText().startsWith(next == 1 ? "Genesis 1:1 " : "Genesis 1:20 "));
+        EXPECT_EQ(partsOf(*window).txtMain->textCursor().position(), 0) << "verse " << next;
+        EXPECT_TRUE(partsOf(*window).txtMain->toPlainText().startsWith(next == 1 ? "Genesis 1:1 " : "Genesis 1:20 "));
     }
 }
 
@@ -156,26 +156,26 @@ TEST_F(PageViewTest, ReferenceTextWithoutACurrentVerseReturnsToTheStart) {
     t.program->MainRecordset.moveLast();
     t.program->MainRecordset.moveNext();
     ASSERT_TRUE(t.program->MainRecordset.eof());
-    EXPECT_EQ(window->pageView->ReferenceText(), "Genesis 1:1");
-    EXPECT_TRUE(window->txtMain->toPlainText().startsWith("Genesis 1:1 In the beginning"));
+    EXPECT_EQ(partsOf(*window).pageView->ReferenceText(), "Genesis 1:1");
+    EXPECT_TRUE(partsOf(*window).txtMain->toPlainText().startsWith("Genesis 1:1 In the beginning"));
     EXPECT_EQ(window->windowTitle(), "Quillora RSV [Genesis 1:1] ");
 }
 
 TEST_F(PageViewTest, MenuMarksTheCurrentTranslationOnly) {
     EXPECT_EQ(t.program->CurrentTranslation, 2);
-    for (int entry = 0; entry < 4; ++entry) EXPECT_EQ(window->mnuBible[static_cast<size_t>(entry)]->isChecked(), entry == 2);
+    for (int entry = 0; entry < 4; ++entry) EXPECT_EQ(partsOf(*window).mnuBible[static_cast<size_t>(entry)]->isChecked(), entry == 2);
     t.program->CurrentTranslation = 3;
-    window->pageView->UpdateMenu();
-    for (int entry = 0; entry < 4; ++entry) EXPECT_EQ(window->mnuBible[static_cast<size_t>(entry)]->isChecked(), entry == 3);
+    partsOf(*window).pageView->UpdateMenu();
+    for (int entry = 0; entry < 4; ++entry) EXPECT_EQ(partsOf(*window).mnuBible[static_cast<size_t>(entry)]->isChecked(), entry == 3);
 }
 
 TEST_F(PageViewTest, CaptionAndLabelNameTheTranslationAndTheFirstVerse) {
     t.program->MainRecordset.seek("=", 2, 3, 4);
     window->UpDateBibleText();
     EXPECT_EQ(window->windowTitle(), "Quillora RSV [Exodus 3:4] ");
-    EXPECT_EQ(window->lblCurrentNote->text(), "Your note for: Exodus 3:4");
+    EXPECT_EQ(partsOf(*window).lblCurrentNote->text(), "Your note for: Exodus 3:4");
     // A screen reader speaks the label's name: the reference with it, as the page moves.
-    QAccessibleInterface* label = QAccessible::queryAccessibleInterface(window->lblCurrentNote);
+    QAccessibleInterface* label = QAccessible::queryAccessibleInterface(partsOf(*window).lblCurrentNote);
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->text(QAccessible::Name), "Your note for: Exodus 3:4");
     t.program->MainRecordset.seek("=", 1, 1, 2);
@@ -185,24 +185,24 @@ TEST_F(PageViewTest, CaptionAndLabelNameTheTranslationAndTheFirstVerse) {
 
 TEST_F(PageViewTest, DrawsHeldWhileTheWindowLoadsAreDrawnOnceFromWhereTheRecordSetEnds) {
     Recordset& records = t.program->MainRecordset;
-    window->pageView->holdDrawing();
+    partsOf(*window).pageView->holdDrawing();
     records.seek("=", 2, 3, 4);
     window->UpDateBibleText();
-    EXPECT_TRUE(window->txtMain->toPlainText().startsWith("Genesis 1:1 In the beginning"));
+    EXPECT_TRUE(partsOf(*window).txtMain->toPlainText().startsWith("Genesis 1:1 In the beginning"));
     // Without a current verse a draw goes to the first record; so does a held one.
     records.seek("=", 2, 3, 99);
     window->UpDateBibleText();
     EXPECT_EQ(referenceOf(records), "Genesis 1:1");
     records.seek("=", 2, 3, 4);
     window->UpDateBibleText();
-    window->pageView->drawHeld();
-    EXPECT_TRUE(window->txtMain->toPlainText().startsWith("Exodus 3:4 Exodus 3:4 text"));
+    partsOf(*window).pageView->drawHeld();
+    EXPECT_TRUE(partsOf(*window).txtMain->toPlainText().startsWith("Exodus 3:4 Exodus 3:4 text"));
     EXPECT_EQ(window->windowTitle(), "Quillora RSV [Exodus 3:4] ");
-    EXPECT_EQ(window->lblCurrentNote->text(), "Your note for: Exodus 3:4");
+    EXPECT_EQ(partsOf(*window).lblCurrentNote->text(), "Your note for: Exodus 3:4");
     // From then on every draw shows at once.
     records.seek("=", 1, 1, 4);
     window->UpDateBibleText();
-    EXPECT_EQ(window->txtNote->toPlainText().toStdString(), "A longer note");
+    EXPECT_EQ(partsOf(*window).txtNote->toPlainText().toStdString(), "A longer note");
 }
 
 }  // namespace

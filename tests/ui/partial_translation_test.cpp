@@ -35,8 +35,8 @@ protected:
     }
 
     std::string mainBoxes() const {
-        return (window->cboBook->currentText() + " " + window->cboChapter->currentText() + ":" +
-                window->cboVerse->currentText())
+        return (ui().cboBook->currentText() + " " + ui().cboChapter->currentText() + ":" +
+                ui().cboVerse->currentText())
             .toStdString();
     }
     static std::string boxesOf(const frmCompare& compare) {
@@ -46,20 +46,20 @@ protected:
     }
     // "book", "chapter", "verse" or "testament"
     QComboBox* mainBox(const std::string& name) const {
-        if (name == "book") return window->cboBook;
-        if (name == "chapter") return window->cboChapter;
-        if (name == "verse") return window->cboVerse;
-        return window->cmbTestament;
+        if (name == "book") return ui().cboBook;
+        if (name == "chapter") return ui().cboChapter;
+        if (name == "verse") return ui().cboVerse;
+        return ui().cmbTestament;
     }
 };
 
 TEST_F(PartialTranslationTest, TheReadingWindowShowsTheNearestVerseItHoldsAndItsBoxesNameIt) {
-    giveFocus(window->txtMain);
+    giveFocus(ui().txtMain);
     pressKey(Qt::Key_F3, Qt::ControlModifier);
     ASSERT_EQ(t.program->CurrentTranslation, 2);
     EXPECT_EQ(shownVerse(), "Matthew 1:1");
     EXPECT_EQ(mainBoxes(), "Matthew 1:1");
-    EXPECT_EQ(window->cboChapter->count(), 28);
+    EXPECT_EQ(ui().cboChapter->count(), 28);
 
     const struct {
         const char* box;
@@ -102,7 +102,7 @@ TEST_F(PartialTranslationTest, TheReadingWindowShowsTheNearestVerseItHoldsAndIts
     };
     for (const auto& k : keys) {
         SCOPED_TRACE(std::to_string(k.key) + " " + std::to_string(k.modifiers.toInt()));
-        giveFocus(window->txtFind);
+        giveFocus(ui().txtFind);
         pressKey(k.key, k.modifiers);
         EXPECT_EQ(shownVerse(), k.shown);
         EXPECT_EQ(mainBoxes(), k.shown);
@@ -112,16 +112,16 @@ TEST_F(PartialTranslationTest, TheReadingWindowShowsTheNearestVerseItHoldsAndIts
 // Paged off the end of the text, the page starts again at the first verse; so do the boxes.
 TEST_F(PartialTranslationTest, PagingOffTheEndBringsTheBoxesToTheFirstVerse) {
     startAt(66, 22, 21);
-    giveFocus(window->txtFind);
+    giveFocus(ui().txtFind);
     pressKey(Qt::Key_Down);
     EXPECT_EQ(shownVerse(), "Genesis 1:1");
     EXPECT_EQ(mainBoxes(), "Genesis 1:1");
 }
 
 TEST_F(PartialTranslationTest, TheCompareWindowShowsWhatItsFileHolds) {
-    window->mnuTool[1]->trigger();
+    ui().mnuTool[1]->trigger();
     QCoreApplication::processEvents();
-    frmCompare* compare = window->compareForm.data();
+    frmCompare* compare = ui().compareForm.data();
     ASSERT_TRUE(compare);
     ASSERT_EQ(boxesOf(*compare), "Exodus 3:4");
 

@@ -62,9 +62,9 @@ TEST_F(PlacementStoreTest, EndingWithTheCompareWindowOpenStoresThePlacementBefor
     store(t, "1500", "750", "12000", "9000");
     open();
     window->resize(900, 650);  // the user sizes it
-    window->mnuTool[1]->trigger();
+    ui().mnuTool[1]->trigger();
     QCoreApplication::processEvents();
-    ASSERT_TRUE(window->compareForm && window->compareForm->isVisible());
+    ASSERT_TRUE(ui().compareForm && ui().compareForm->isVisible());
     ASSERT_NE(window->size(), QSize(900, 650));  // tiled
     window->close();
     EXPECT_EQ(storedPlacement(t), (std::array<QString, 4>{"1500", "750", "13500", "9750"}));

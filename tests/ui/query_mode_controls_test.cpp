@@ -31,7 +31,7 @@ protected:
 
     // The middle of a part of the book scroll bar: its down arrow, or the trough below the thumb.
     QPoint middleOf(QStyle::SubControl part) const {
-        QScrollBar* bar = window->scrMain;
+        QScrollBar* bar = ui().scrMain;
         QStyleOptionSlider option;
         option.initFrom(bar);
         option.subControls = QStyle::SC_All;
@@ -72,7 +72,7 @@ TEST_F(QueryControlsTest, OneClickOnTheBookBarIsRefusedOnceHoweverLongItIsHeld) 
     } clicks[] = {{"down arrow", QStyle::SC_ScrollBarAddLine, 1}, {"trough", QStyle::SC_ScrollBarAddPage, 5}};
     for (const auto& click : clicks) {
         SCOPED_TRACE(click.what);
-        QScrollBar* bar = window->scrMain;
+        QScrollBar* bar = ui().scrMain;
         const int before = bar->value();
         const QPoint at = middleOf(click.part);
         readTheFirstBoxAWhile();
@@ -104,8 +104,8 @@ TEST_F(QueryControlsTest, ASpinArrowHeldAtAnEndIsToldOnce) {
                  {"down at the last match", &SpinButton::downArrow, 2, "There are no more verses", "Genesis 1:5"}};
     for (const auto& hold : holds) {
         SCOPED_TRACE(hold.what);
-        QToolButton* arrow = window->SpinQuery->*hold.arrow;
-        for (int i = 0; i < hold.clicksBefore; ++i) QTest::mouseClick(window->SpinQuery->downArrow, Qt::LeftButton);
+        QToolButton* arrow = ui().SpinQuery->*hold.arrow;
+        for (int i = 0; i < hold.clicksBefore; ++i) QTest::mouseClick(ui().SpinQuery->downArrow, Qt::LeftButton);
         ASSERT_EQ(shownVerse(), hold.shown);
         readTheFirstBoxAWhile();
         QTest::mousePress(arrow, Qt::LeftButton);
@@ -125,21 +125,21 @@ TEST_F(QueryControlsTest, AChangeOfTranslationEndsTheQuery) {
     auto verses = sampleVerses();
     for (FixtureVerse& verse : verses) verse.body = "RSV " + verse.body;
     writeFixtureTranslation(t.userFolder + "/RSV.MDB", verses);
-    window->scrMain->setValue(1);
+    ui().scrMain->setValue(1);
     t.messages.shown.clear();
-    giveFocus(window->txtFind);
+    giveFocus(ui().txtFind);
     pressKey(Qt::Key_F3, Qt::ControlModifier);
     ASSERT_EQ(t.program->CurrentTranslation, 2);
     EXPECT_FALSE(t.program->QueryActive);
     EXPECT_EQ(shownVerse(), "Genesis 1:1");
 
     // No query text is coloured: "light" is painted as the rest of the page.
-    const QString page = window->txtMain->toPlainText();
+    const QString page = ui().txtMain->toPlainText();
     const int term = static_cast<int>(page.indexOf("light"));
     ASSERT_GE(term, 0);
-    QTextCursor plain(window->txtMain->document());
+    QTextCursor plain(ui().txtMain->document());
     plain.setPosition(1);
-    QTextCursor coloured(window->txtMain->document());
+    QTextCursor coloured(ui().txtMain->document());
     coloured.setPosition(term + 1);
     EXPECT_EQ(coloured.charFormat().foreground(), plain.charFormat().foreground());
 
@@ -152,13 +152,13 @@ TEST_F(QueryControlsTest, AChangeOfTranslationEndsTheQuery) {
                 {Qt::Key_PageDown, Qt::AltModifier, "Exodus 3:1"},
                 {Qt::Key_PageDown, Qt::NoModifier, "Exodus 3:12"}};
     for (const auto& k : keys) {
-        giveFocus(window->txtFind);
+        giveFocus(ui().txtFind);
         pressKey(k.key, k.modifiers);
         EXPECT_EQ(shownVerse(), k.shown) << k.key;
     }
 
     // And so does the book bar.
-    QTest::mouseClick(window->scrMain, Qt::LeftButton, Qt::NoModifier, middleOf(QStyle::SC_ScrollBarAddLine));
+    QTest::mouseClick(ui().scrMain, Qt::LeftButton, Qt::NoModifier, middleOf(QStyle::SC_ScrollBarAddLine));
     QCoreApplication::processEvents();
     EXPECT_EQ(shownVerse(), "Exodus 1:1");
     EXPECT_TRUE(refusals().empty());

@@ -52,9 +52,9 @@ protected:
     }
 
     frmQuery* openDialog() {
-        window->cmdMain[5]->click();
+        ui().cmdMain[5]->click();
         QCoreApplication::processEvents();
-        return window->queryForm;
+        return ui().queryForm;
     }
 
     // Types the texts into the dialog, sets the connectors and the scope, and presses OK.
@@ -71,7 +71,7 @@ protected:
 
     // The lines of the page, without the empty one after the last line break.
     std::vector<QString> pageLines() const {
-        QStringList lines = window->txtMain->toPlainText().split('\n');
+        QStringList lines = ui().txtMain->toPlainText().split('\n');
         while (!lines.isEmpty() && lines.back().isEmpty()) lines.removeLast();
         return {lines.begin(), lines.end()};
     }
@@ -84,7 +84,7 @@ protected:
     }
 
     long long colorAtPage(int position) const {
-        QTextCursor cursor(window->txtMain->document());
+        QTextCursor cursor(ui().txtMain->document());
         cursor.setPosition(position + 1);
         const QTextCharFormat format = cursor.charFormat();
         return format.hasProperty(QTextFormat::ForegroundBrush) ? valueFromColor(format.foreground().color()) : -1;
@@ -95,8 +95,8 @@ protected:
     }
 
     bool navigationBoxesEnabled() const {
-        return window->cmbTestament->isEnabled() && window->cboBook->isEnabled() && window->cboChapter->isEnabled() &&
-               window->cboVerse->isEnabled();
+        return ui().cmbTestament->isEnabled() && ui().cboBook->isEnabled() && ui().cboChapter->isEnabled() &&
+               ui().cboVerse->isEnabled();
     }
 };
 
@@ -148,7 +148,7 @@ TEST_F(QueryModeTest, ShowsOnlyTheMatchingVersesCountedAsAPlainSearchCountsThem)
 TEST_F(QueryModeTest, ColoursEachTextInItsStyleOnlyInQueryMode) {
     openKjv();
     query({"jesus", "", "wept"}, {"OR", "AND"});
-    const QString page = window->txtMain->toPlainText();
+    const QString page = ui().txtMain->toPlainText();
     ASSERT_TRUE(page.startsWith("Matthew 26:75 ")) << page.toStdString();
     const int jesus = static_cast<int>(page.indexOf("Jesus"));
     const int wept = static_cast<int>(page.indexOf("wept"));
@@ -156,8 +156,8 @@ TEST_F(QueryModeTest, ColoursEachTextInItsStyleOnlyInQueryMode) {
     EXPECT_EQ(colorAtPage(wept), queryColor(3));
     EXPECT_NE(colorAtPage(static_cast<int>(page.indexOf(":")) - 1), queryColor(1));
 
-    window->cmdMain[6]->click();  // UnQuery
-    const QString whole = window->txtMain->toPlainText();
+    ui().cmdMain[6]->click();  // UnQuery
+    const QString whole = ui().txtMain->toPlainText();
     ASSERT_TRUE(whole.startsWith("Matthew 26:75 ")) << whole.toStdString();
     EXPECT_NE(colorAtPage(static_cast<int>(whole.indexOf("Jesus"))), queryColor(1));
 }
@@ -178,16 +178,16 @@ TEST_F(QueryModeTest, StepsThroughTheMatchesAndUnQueryLandsOnTheVerseBeingRead) 
     t.program->MainRecordset.moveLast();
     window->UpDateBibleText();
     const std::string last = shownVerse();
-    emit window->SpinQuery->spinDown();
+    emit ui().SpinQuery->spinDown();
     EXPECT_EQ(t.messageTexts().back(), "There are no more verses");
     EXPECT_EQ(shownVerse(), last);
 
     // The book scroll bar refuses; the boxes stay off.
-    window->scrMain->setValue(20);
+    ui().scrMain->setValue(20);
     EXPECT_EQ(t.messageTexts().back().left(36), "In a query you can't use this contro");
     EXPECT_FALSE(navigationBoxesEnabled());
 
-    giveFocus(window->txtMain);
+    giveFocus(ui().txtMain);
     pressKey(Qt::Key_A, Qt::ControlModifier);  // UnQuery, from the page
     EXPECT_FALSE(t.program->QueryActive);
     EXPECT_FALSE(t.program->QueryLock);
@@ -195,7 +195,7 @@ TEST_F(QueryModeTest, StepsThroughTheMatchesAndUnQueryLandsOnTheVerseBeingRead) 
     EXPECT_EQ(t.program->MainRecordset.recordCount(), static_cast<long long>(kjvVerses().size()));
     EXPECT_TRUE(navigationBoxesEnabled());
     // The boxes act again at once.
-    choose(window->cboBook, "Ruth");
+    choose(ui().cboBook, "Ruth");
     EXPECT_EQ(shownVerse(), "Ruth 1:1");
 }
 
@@ -219,8 +219,8 @@ TEST_F(QueryModeTest, NothingFoundLeavesTheWholeTextAtTheVerseBeingRead) {
     EXPECT_FALSE(t.program->SuppressNavEvents);
     EXPECT_TRUE(navigationBoxesEnabled());
     EXPECT_EQ(shownVerse(), "Psalms 23:1");
-    EXPECT_EQ(window->cboBook->currentText(), "Psalms");
-    choose(window->cboBook, "Ruth");
+    EXPECT_EQ(ui().cboBook->currentText(), "Psalms");
+    choose(ui().cboBook, "Ruth");
     EXPECT_EQ(shownVerse(), "Ruth 1:1");
 }
 

@@ -57,7 +57,7 @@ protected:
 
     // The reference that begins the page's first line: "Genesis 1:12".
     std::string shownVerse() const {
-        const QString page = window->txtMain->toPlainText();
+        const QString page = ui().txtMain->toPlainText();
         const auto colon = page.indexOf(':');
         if (colon < 0) return {};
         auto end = colon + 1;
@@ -104,6 +104,9 @@ protected:
         if (rows.empty()) return std::string("no such row");
         return rows[0][0];
     }
+
+    // The window's controls, concerns and dialogs, as the tests drive and read them.
+    ReadingWindowParts& ui() const { return partsOf(*window); }
 
     TestProgram t;
     std::string file;

@@ -47,11 +47,11 @@ TEST_F(RefusedNotesTest, IsToldAtStartAndANoteTypedChangesNoRecord) {
     showWindow();
     ASSERT_EQ(toldOfTheTwin().size(), 1u);
     EXPECT_TRUE(toldOfTheTwin()[0].contains(QString::fromStdString(file)));
-    EXPECT_TRUE(window->txtMain->toPlainText().startsWith("Genesis 1:1 In the beginning"));
+    EXPECT_TRUE(ui().txtMain->toPlainText().startsWith("Genesis 1:1 In the beginning"));
 
     t.messages.shown.clear();
-    giveFocus(window->txtNote);
-    QTest::keyClicks(window->txtNote, "zq");
+    giveFocus(ui().txtNote);
+    QTest::keyClicks(ui().txtNote, "zq");
     EXPECT_EQ(notesOfTheTwins(), "nullnull");
     // Told beside the pane, where no box takes the letters typed after it.
     EXPECT_TRUE(t.messages.shown.empty());
@@ -59,22 +59,22 @@ TEST_F(RefusedNotesTest, IsToldAtStartAndANoteTypedChangesNoRecord) {
     ASSERT_TRUE(notice && notice->isVisible());
     EXPECT_TRUE(notice->toolTip().startsWith("Error in Saving Note: "));
     EXPECT_TRUE(notice->toolTip().contains("ID 1 in more than one verse record")) << notice->toolTip().toStdString();
-    EXPECT_EQ(window->txtNote->toPlainText(), "zq") << "what was typed stays in the pane";
+    EXPECT_EQ(ui().txtNote->toPlainText(), "zq") << "what was typed stays in the pane";
 }
 
 TEST_F(RefusedNotesTest, IsToldWhenTheMenuSwitchesToTheFile) {
     open();
     EXPECT_TRUE(t.messages.shown.empty());
     writeFileWithATwinId(t.userFolder + "/RSV.MDB", scratch);
-    window->mnuBible[2]->trigger();
+    ui().mnuBible[2]->trigger();
     ASSERT_EQ(t.program->CurrentTranslation, 2);
     EXPECT_EQ(toldOfTheTwin().size(), 1u);
     EXPECT_EQ(t.messages.shown.size(), 1u);
     // Back to the sound file: nothing more is told, and its notes are written.
-    window->mnuBible[1]->trigger();
+    ui().mnuBible[1]->trigger();
     EXPECT_EQ(t.messages.shown.size(), 1u);
-    giveFocus(window->txtNote);
-    QTest::keyClicks(window->txtNote, "kept");
+    giveFocus(ui().txtNote);
+    QTest::keyClicks(ui().txtNote, "kept");
     EXPECT_EQ(storedNote(1), std::optional<std::string>("kept"));
 }
 

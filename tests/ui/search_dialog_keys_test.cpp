@@ -28,22 +28,22 @@ protected:
     }
 
     frmQuery* openQuery(const QString& text) {
-        window->cmdMain[5]->click();
+        ui().cmdMain[5]->click();
         QCoreApplication::processEvents();
-        window->queryForm->txtQuery[0]->setText(text);
-        return window->queryForm;
+        ui().queryForm->txtQuery[0]->setText(text);
+        return ui().queryForm;
     }
 
     frmHolyTextFind* openFind(const QString& text) {
-        window->cmdMain[4]->click();
-        window->advancedFind->txtFind[0]->setText(text);
-        return window->advancedFind;
+        ui().cmdMain[4]->click();
+        ui().advancedFind->txtFind[0]->setText(text);
+        return ui().advancedFind;
     }
 
     frmIndex* openIndex() {
-        window->mnuTool[0]->trigger();
+        ui().mnuTool[0]->trigger();
         QCoreApplication::processEvents();
-        return window->indexWindow;
+        return ui().indexWindow;
     }
 };
 
@@ -78,7 +78,7 @@ TEST_F(SearchDialogKeysTest, TheAdvancedFindsButtonsTakeEnterWhenFocused) {
     pressEnterOn(dialog->txtFind[0]);
     EXPECT_EQ(shownVerse(), "Genesis 1:3");
     pressEnterOn(dialog->cmdHolyTextFind[frmHolyTextFind::Close]);
-    EXPECT_FALSE(window->advancedFind);
+    EXPECT_FALSE(ui().advancedFind);
     EXPECT_EQ(shownVerse(), "Genesis 1:3");
     EXPECT_TRUE(t.messageTexts().empty());
 }
@@ -90,7 +90,7 @@ TEST_F(SearchDialogKeysTest, TheIndexWindowsExitTakesEnterWhenFocused) {
     ASSERT_TRUE(index);
     index->lstIndex->setCurrentRow(2);
     pressEnterOn(index->CmdIndex[0]);  // Exit: the page where the building stopped
-    EXPECT_FALSE(window->indexWindow);
+    EXPECT_FALSE(ui().indexWindow);
     EXPECT_EQ(shownVerse(), "Genesis 1:10");
     EXPECT_TRUE(t.messageTexts().empty());
 
@@ -99,7 +99,7 @@ TEST_F(SearchDialogKeysTest, TheIndexWindowsExitTakesEnterWhenFocused) {
     ASSERT_TRUE(index);
     index->lstIndex->setCurrentRow(2);
     pressEnterOn(index->lstIndex);
-    EXPECT_FALSE(window->indexWindow);
+    EXPECT_FALSE(ui().indexWindow);
     EXPECT_EQ(shownVerse(), "Genesis 1:3");
 }
 

@@ -58,12 +58,12 @@ protected:
     // Tools, then Make Index, by their mnemonics.
     frmIndex* openIndexByKeys() {
         pressKeyIn(*window, Qt::Key_T, Qt::AltModifier);
-        EXPECT_TRUE(window->mnuToolMenu->isVisible());
+        EXPECT_TRUE(ui().mnuToolMenu->isVisible());
         pressKeyIn(*window, Qt::Key_I);
         QCoreApplication::processEvents();
-        if (!window->indexWindow) return nullptr;
-        EXPECT_TRUE(activate(*window->indexWindow));
-        return window->indexWindow;
+        if (!ui().indexWindow) return nullptr;
+        EXPECT_TRUE(activate(*ui().indexWindow));
+        return ui().indexWindow;
     }
 
     // Runs `gesture` from inside the program's event loop, where the window system's events are
@@ -79,8 +79,8 @@ protected:
     }
 
     std::string boxes() const {
-        return (window->cboBook->currentText() + " " + window->cboChapter->currentText() + ":" +
-                window->cboVerse->currentText())
+        return (ui().cboBook->currentText() + " " + ui().cboChapter->currentText() + ":" +
+                ui().cboVerse->currentText())
             .toStdString();
     }
 };
@@ -159,11 +159,11 @@ TEST_F(SearchWindowsInputTest, TheIndexWindowClosesAfterTheDoubleClickOnItsLineH
 // once it is active they come back in front of it, and the keys stay with it.
 TEST_F(SearchWindowsInputTest, TheDialogsOpenOverTheReadingWindowComeBackAboveItAfterTheIndexCloses) {
     startAt(1, 1, 1);
-    clickOn(*window->cmdMain[4]);
-    ASSERT_TRUE(window->advancedFind && window->advancedFind->isVisible());
+    clickOn(*ui().cmdMain[4]);
+    ASSERT_TRUE(ui().advancedFind && ui().advancedFind->isVisible());
     ASSERT_TRUE(activate(*window));
     pressKeyIn(*window, Qt::Key_Y, Qt::ControlModifier);
-    ASSERT_TRUE(window->noteSearch && window->noteSearch->isVisible());
+    ASSERT_TRUE(ui().noteSearch && ui().noteSearch->isVisible());
     ASSERT_TRUE(activate(*window));
     QPointer<frmIndex> index = openIndexByKeys();
     ASSERT_TRUE(index);
@@ -174,8 +174,8 @@ TEST_F(SearchWindowsInputTest, TheDialogsOpenOverTheReadingWindowComeBackAboveIt
             if (event->type() == QEvent::ZOrderChange) ++raised[dialog->objectName()];
         });
     };
-    const auto onFind = countRaises(window->advancedFind);
-    const auto onNotes = countRaises(window->noteSearch.get());
+    const auto onFind = countRaises(ui().advancedFind);
+    const auto onNotes = countRaises(ui().noteSearch.get());
     clickOn(*index->CmdIndex[0]);
     QCoreApplication::processEvents();
     ASSERT_FALSE(index);
@@ -184,8 +184,8 @@ TEST_F(SearchWindowsInputTest, TheDialogsOpenOverTheReadingWindowComeBackAboveIt
     EXPECT_EQ(raised["frmHolyTextFind"], 1);
     EXPECT_EQ(raised["frmNoteSearch"], 1);
     EXPECT_EQ(QApplication::activeWindow(), window.get());
-    EXPECT_TRUE(window->advancedFind->isVisible());
-    EXPECT_TRUE(window->noteSearch->isVisible());
+    EXPECT_TRUE(ui().advancedFind->isVisible());
+    EXPECT_TRUE(ui().noteSearch->isVisible());
 }
 
 // Advanced closes the find and opens the query dialog, whose loading runs while the click on the
@@ -200,20 +200,20 @@ TEST_F(SearchWindowsInputTest, TheAdvancedFindHandsOverToTheQueryDialogByItsButt
         const auto& gesture = gestureOf;
         startAt(1, 1, 4);
         ASSERT_TRUE(activate(*window));
-        clickOn(*window->cmdMain[4]);
-        QPointer<frmHolyTextFind> find = window->advancedFind.data();
+        clickOn(*ui().cmdMain[4]);
+        QPointer<frmHolyTextFind> find = ui().advancedFind.data();
         ASSERT_TRUE(find && activate(*find));
         fromTheEventLoop([&] { gesture(*find); });
         QTest::qWait(300);  // a mnemonic shows its button pressed for a moment
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_FALSE(find);
-        ASSERT_TRUE(window->queryForm);
-        EXPECT_TRUE(window->queryForm->isVisible());
+        ASSERT_TRUE(ui().queryForm);
+        EXPECT_TRUE(ui().queryForm->isVisible());
         EXPECT_EQ(t.program->MainRecordset.kind(), Recordset::Kind::Table);
         EXPECT_EQ(t.program->MainRecordset.field(FieldID).toInteger(), 4);
-        pressKeyIn(*window->queryForm, Qt::Key_Escape);
+        pressKeyIn(*ui().queryForm, Qt::Key_Escape);
         QCoreApplication::processEvents();
-        EXPECT_FALSE(window->queryForm->isVisible());
+        EXPECT_FALSE(ui().queryForm->isVisible());
     }
 }
 
@@ -224,7 +224,7 @@ TEST_F(SearchWindowsInputTest, TheSearchesStartOnceTheClickOrKeyThatAskedHasRetu
     const auto openQuery = [this] {
         pressKeyIn(*window, Qt::Key_S, Qt::ControlModifier);
         QCoreApplication::processEvents();
-        window->queryForm->txtQuery[0]->setText("light");
+        ui().queryForm->txtQuery[0]->setText("light");
     };
     const auto queryRan = [this] { return t.program->QueryActive; };
     const struct {
@@ -233,15 +233,15 @@ TEST_F(SearchWindowsInputTest, TheSearchesStartOnceTheClickOrKeyThatAskedHasRetu
         std::function<void()> gesture;
         std::function<bool()> done;
     } cases[] = {
-        {"a click on OK", openQuery, [this] { QTest::mouseClick(window->queryForm->cmdQuery[0], Qt::LeftButton); },
+        {"a click on OK", openQuery, [this] { QTest::mouseClick(ui().queryForm->cmdQuery[0], Qt::LeftButton); },
          queryRan},
         {"Enter in a text box", openQuery,
-         [this] { QTest::keyClick(window->queryForm->txtQuery[0], Qt::Key_Return); }, queryRan},
-        {"a click on Advanced", [this] { clickOn(*window->cmdMain[4]); },
+         [this] { QTest::keyClick(ui().queryForm->txtQuery[0], Qt::Key_Return); }, queryRan},
+        {"a click on Advanced", [this] { clickOn(*ui().cmdMain[4]); },
          [this] {
-             QTest::mouseClick(window->advancedFind->cmdHolyTextFind[frmHolyTextFind::Advanced], Qt::LeftButton);
+             QTest::mouseClick(ui().advancedFind->cmdHolyTextFind[frmHolyTextFind::Advanced], Qt::LeftButton);
          },
-         [this] { return window->queryForm && window->queryForm->isVisible(); }},
+         [this] { return ui().queryForm && ui().queryForm->isVisible(); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -254,7 +254,7 @@ TEST_F(SearchWindowsInputTest, TheSearchesStartOnceTheClickOrKeyThatAskedHasRetu
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(c.done());
         EXPECT_TRUE(t.messageTexts().empty());
-        if (window->queryForm && window->queryForm->isVisible()) pressKeyIn(*window->queryForm, Qt::Key_Escape);
+        if (ui().queryForm && ui().queryForm->isVisible()) pressKeyIn(*ui().queryForm, Qt::Key_Escape);
         if (t.program->QueryActive) UnQuery(*t.program, *window);
         QCoreApplication::processEvents();
     }
@@ -264,10 +264,10 @@ TEST_F(SearchWindowsInputTest, TheQueryDialogAnswersTheMenuItsMnemonicsEnterAndE
     startAt(1, 1, 1);
     // Search, then its first entry, by their mnemonics.
     pressKeyIn(*window, Qt::Key_S, Qt::AltModifier);
-    ASSERT_TRUE(window->mnuSearchMenu->isVisible());
+    ASSERT_TRUE(ui().mnuSearchMenu->isVisible());
     pressKeyIn(*window, Qt::Key_S);
     QCoreApplication::processEvents();
-    frmQuery* dialog = window->queryForm;
+    frmQuery* dialog = ui().queryForm;
     ASSERT_TRUE(dialog && dialog->isVisible());
     ASSERT_TRUE(activate(*dialog));
     ASSERT_EQ(QApplication::focusWidget(), dialog->txtQuery[0]);
@@ -318,8 +318,8 @@ TEST_F(SearchWindowsInputTest, TheQueryDialogAnswersTheMenuItsMnemonicsEnterAndE
 
 TEST_F(SearchWindowsInputTest, TheAdvancedFindAnswersClicksOnItsButtonsEnterAndEsc) {
     startAt(1, 1, 1);
-    clickOn(*window->cmdMain[4]);
-    QPointer<frmHolyTextFind> dialog = window->advancedFind.data();
+    clickOn(*ui().cmdMain[4]);
+    QPointer<frmHolyTextFind> dialog = ui().advancedFind.data();
     ASSERT_TRUE(dialog && activate(*dialog));
     ASSERT_EQ(QApplication::focusWidget(), dialog->txtFind[0]);
     QTest::keyClicks(QApplication::focusWidget(), "light");
@@ -342,8 +342,8 @@ TEST_F(SearchWindowsInputTest, TheAdvancedFindAnswersClicksOnItsButtonsEnterAndE
     EXPECT_EQ(t.program->MainRecordset.kind(), Recordset::Kind::Table);
 
     ASSERT_TRUE(activate(*window));
-    clickOn(*window->cmdMain[4]);
-    dialog = window->advancedFind.data();
+    clickOn(*ui().cmdMain[4]);
+    dialog = ui().advancedFind.data();
     ASSERT_TRUE(dialog && activate(*dialog));
     pressKeyIn(*dialog, Qt::Key_Escape);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -354,14 +354,14 @@ TEST_F(SearchWindowsInputTest, TheAdvancedFindAnswersClicksOnItsButtonsEnterAndE
 
 TEST_F(SearchWindowsInputTest, TheFindBoxAndItsButtonsAnswerTypingEnterAndClicks) {
     startAt(1, 1, 1);
-    clickOn(*window->txtFind);
-    ASSERT_EQ(QApplication::focusWidget(), window->txtFind);
-    QTest::keyClicks(window->txtFind, "light");
+    clickOn(*ui().txtFind);
+    ASSERT_EQ(QApplication::focusWidget(), ui().txtFind);
+    QTest::keyClicks(ui().txtFind, "light");
     const std::pair<std::function<void()>, const char*> steps[] = {
         {[&] { pressKeyIn(*window, Qt::Key_Return); }, "Genesis 1:3"},
-        {[&] { clickOn(*window->cmdMain[8]); }, "Genesis 1:4"},
-        {[&] { clickOn(*window->cmdMain[8]); }, "Genesis 1:5"},
-        {[&] { clickOn(*window->cmdMain[7]); }, "Genesis 1:4"},
+        {[&] { clickOn(*ui().cmdMain[8]); }, "Genesis 1:4"},
+        {[&] { clickOn(*ui().cmdMain[8]); }, "Genesis 1:5"},
+        {[&] { clickOn(*ui().cmdMain[7]); }, "Genesis 1:4"},
         {[&] { pressKeyIn(*window, Qt::Key_N, Qt::ControlModifier); }, "Genesis 1:5"},
         {[&] { pressKeyIn(*window, Qt::Key_R, Qt::ControlModifier); }, "Genesis 1:4"},
     };
@@ -371,9 +371,9 @@ TEST_F(SearchWindowsInputTest, TheFindBoxAndItsButtonsAnswerTypingEnterAndClicks
         EXPECT_EQ(boxes(), shown);
     }
     // A button's hint in the caption goes when the mouse comes over the find box.
-    moveMouseOver(*window->cmdMain[8]);
+    moveMouseOver(*ui().cmdMain[8]);
     EXPECT_TRUE(window->windowTitle().endsWith(": Find next")) << window->windowTitle().toStdString();
-    moveMouseOver(*window->txtFind);
+    moveMouseOver(*ui().txtFind);
     EXPECT_TRUE(window->windowTitle().endsWith("[Genesis 1:4]")) << window->windowTitle().toStdString();
     EXPECT_TRUE(t.messageTexts().empty());
 }
@@ -381,7 +381,7 @@ TEST_F(SearchWindowsInputTest, TheFindBoxAndItsButtonsAnswerTypingEnterAndClicks
 TEST_F(SearchWindowsInputTest, TheNoteSearchAnswersItsKeysMnemonicsAndClicks) {
     startAt(1, 1, 1);
     pressKeyIn(*window, Qt::Key_Y, Qt::ControlModifier);
-    frmNoteSearch* dialog = window->noteSearch.get();
+    frmNoteSearch* dialog = ui().noteSearch.get();
     ASSERT_TRUE(dialog && dialog->isVisible() && activate(*dialog));
     ASSERT_EQ(QApplication::focusWidget(), dialog->txtNoteSearch);
     QTest::keyClicks(dialog->txtNoteSearch, "covenant");
@@ -397,8 +397,8 @@ TEST_F(SearchWindowsInputTest, TheNoteSearchAnswersItsKeysMnemonicsAndClicks) {
         ASSERT_TRUE(activate(*dialog));
         step();
         EXPECT_EQ(shownVerse(), shown);
-        EXPECT_EQ(window->txtNote->textCursor().selectedText(), "covenant") << shown;
-        EXPECT_EQ(QApplication::focusWidget(), window->txtNote) << shown;
+        EXPECT_EQ(ui().txtNote->textCursor().selectedText(), "covenant") << shown;
+        EXPECT_EQ(QApplication::focusWidget(), ui().txtNote) << shown;
     }
     EXPECT_TRUE(t.messageTexts().empty());
 
@@ -411,7 +411,7 @@ TEST_F(SearchWindowsInputTest, TheNoteSearchAnswersItsKeysMnemonicsAndClicks) {
         SCOPED_TRACE(what);
         ASSERT_TRUE(activate(*window));
         pressKeyIn(*window, Qt::Key_Y, Qt::ControlModifier);
-        dialog = window->noteSearch.get();
+        dialog = ui().noteSearch.get();
         ASSERT_TRUE(dialog && dialog->isVisible() && activate(*dialog));
         closing();
         QCoreApplication::processEvents();
@@ -431,15 +431,15 @@ TEST_F(SearchWindowsInputTest, TheMenusOpenTheSearchWindowsByClicks) {
         QCoreApplication::processEvents();
     };
     startAt(1, 1, 1);
-    choose(window->mnuSearchMenu, window->mnuSearch[0]);
-    ASSERT_TRUE(window->queryForm && window->queryForm->isVisible());
-    ASSERT_TRUE(activate(*window->queryForm));
-    clickOn(*window->queryForm->cmdQuery[2]);  // Cancel
-    EXPECT_FALSE(window->queryForm->isVisible());
+    choose(ui().mnuSearchMenu, ui().mnuSearch[0]);
+    ASSERT_TRUE(ui().queryForm && ui().queryForm->isVisible());
+    ASSERT_TRUE(activate(*ui().queryForm));
+    clickOn(*ui().queryForm->cmdQuery[2]);  // Cancel
+    EXPECT_FALSE(ui().queryForm->isVisible());
 
     ASSERT_TRUE(activate(*window));
-    choose(window->mnuToolMenu, window->mnuTool[0]);
-    QPointer<frmIndex> index = window->indexWindow.data();
+    choose(ui().mnuToolMenu, ui().mnuTool[0]);
+    QPointer<frmIndex> index = ui().indexWindow.data();
     ASSERT_TRUE(index && index->isVisible());
     EXPECT_FALSE(window->isVisible());
     doubleClickRow(*index->lstIndex, 1);

@@ -20,10 +20,10 @@ protected:
     static void selectAll(QWidget* window) { QTest::keyClick(window->windowHandle(), Qt::Key_A, Qt::ControlModifier); }
 
     void startQuery() {
-        window->cmdMain[5]->click();
+        ui().cmdMain[5]->click();
         QCoreApplication::processEvents();
-        window->queryForm->txtQuery[0]->setText("light");
-        window->queryForm->cmdQuery[0]->click();
+        ui().queryForm->txtQuery[0]->setText("light");
+        ui().queryForm->cmdQuery[0]->click();
         QCoreApplication::processEvents();
         ASSERT_TRUE(t.program->QueryActive);
     }
@@ -40,28 +40,28 @@ TEST_F(SelectAllKeysTest, TypingAfterCtrlAReplacesTheTextOfTheBoxAndTheQueryStay
     const Case cases[] = {
         {"find box",
          [&] {
-             giveFocus(window->txtFind);
+             giveFocus(ui().txtFind);
              return window.get();
          },
-         [&] { return window->txtFind->text(); }},
+         [&] { return ui().txtFind->text(); }},
         {"note pane",
          [&] {
-             giveFocus(window->txtNote);
+             giveFocus(ui().txtNote);
              return window.get();
          },
-         [&] { return window->txtNote->toPlainText(); }},
+         [&] { return ui().txtNote->toPlainText(); }},
         {"query dialog box",
          [&] {
-             window->cmdMain[5]->click();
+             ui().cmdMain[5]->click();
              QCoreApplication::processEvents();
-             frmQuery* dialog = window->queryForm;
+             frmQuery* dialog = ui().queryForm;
              QApplication::setActiveWindow(dialog);
              dialog->txtQuery[1]->setFocus();
              QCoreApplication::processEvents();
              EXPECT_EQ(QApplication::focusWidget(), dialog->txtQuery[1]);
              return static_cast<QWidget*>(dialog);
          },
-         [&] { return window->queryForm->txtQuery[1]->text(); }},
+         [&] { return ui().queryForm->txtQuery[1]->text(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -78,7 +78,7 @@ TEST_F(SelectAllKeysTest, CtrlAInThePageEndsTheQuery) {
     open();
     startQuery();
     QApplication::setActiveWindow(window.get());
-    giveFocus(window->txtMain);
+    giveFocus(ui().txtMain);
     selectAll(window.get());
     EXPECT_FALSE(t.program->QueryActive);
 }

@@ -27,14 +27,14 @@ protected:
     void SetUp() override { open(); }
 
     QColor pageColour() const {
-        QTextCursor cursor(window->txtMain->document());
+        QTextCursor cursor(ui().txtMain->document());
         cursor.setPosition(1);
         return cursor.charFormat().foreground().color();
     }
 
     QStringList bookmarkEntries() const {
         QStringList captions;
-        const auto actions = window->mnuBookmarkMenu->actions();
+        const auto actions = ui().mnuBookmarkMenu->actions();
         for (qsizetype i = 3; i < actions.size(); ++i) captions << actions[i]->text();
         return captions;
     }
@@ -62,34 +62,34 @@ TEST_F(SettingsChangesTest, TheOptionsDialogsOkIsToldOnceAndReachesThePageItsCan
         SCOPED_TRACE(c.what);
         t.program->prefs = Preferences{};
         window->FormatText();
-        window->layout->MainFormResize();
-        const QRect notePlace = window->txtNote->geometry();
-        const QString page = window->txtMain->toPlainText();
+        ui().mainLayout->MainFormResize();
+        const QRect notePlace = ui().txtNote->geometry();
+        const QString page = ui().txtMain->toPlainText();
         ASSERT_NE(pageColour(), green);
 
         window->showOptions(0);
-        frmOptions* dialog = window->optionsForm.data();
+        frmOptions* dialog = ui().optionsForm.data();
         ASSERT_TRUE(dialog && activate(*dialog));
         t.dialogs.colors.push_back(green);
         clickOn(*dialog->cmdcolor[0]);
         // The splitter dragged while the dialog is open: OK gives the note pane its old place.
         t.program->prefs.NoteHeight = 40;
-        window->layout->MainFormResize();
-        ASSERT_NE(window->txtNote->geometry(), notePlace);
+        ui().mainLayout->MainFormResize();
+        ASSERT_NE(ui().txtNote->geometry(), notePlace);
 
         const QSignalSpy styles(&t.program->changes, &SettingsChanges::stylesChanged);
         const QSignalSpy layout(&t.program->changes, &SettingsChanges::layoutChanged);
         const QSignalSpy bookmarks(&t.program->changes, &SettingsChanges::bookmarksChanged);
         c.gesture(*dialog);
         letClosedDialogsGo();
-        EXPECT_TRUE(window->optionsForm.isNull());
+        EXPECT_TRUE(ui().optionsForm.isNull());
         EXPECT_FALSE(t.program->OptionsDialogOpen);
         EXPECT_EQ(styles.count(), c.taken ? 1 : 0);
         EXPECT_EQ(layout.count(), c.taken ? 1 : 0);
         EXPECT_EQ(bookmarks.count(), 0);
         EXPECT_EQ(pageColour() == green, c.taken);
-        EXPECT_EQ(window->txtNote->geometry() == notePlace, c.taken);
-        EXPECT_EQ(window->txtMain->toPlainText(), page);
+        EXPECT_EQ(ui().txtNote->geometry() == notePlace, c.taken);
+        EXPECT_EQ(ui().txtMain->toPlainText(), page);
     }
 }
 
@@ -104,16 +104,16 @@ TEST_F(SettingsChangesTest, ABookmarkDialogThatChangesTheTableIsToldOnceAndTheMe
         bool findBoxFocused;
     };
     const auto editDialog = [&]() -> frmBookmarks& {
-        window->bookmarks->mnuBookmark[1]->trigger();
-        frmBookmarks* dialog = window->bookmarks->editDialog;
+        ui().bookmarks->mnuBookmark[1]->trigger();
+        frmBookmarks* dialog = ui().bookmarks->editDialog;
         EXPECT_TRUE(dialog && activate(*dialog));
         return *dialog;
     };
     const Case cases[] = {
         {"a bookmark added",
          [&] {
-             window->bookmarks->mnuBookmark[0]->trigger();
-             frmAddBookMark* dialog = window->bookmarks->addDialog;
+             ui().bookmarks->mnuBookmark[0]->trigger();
+             frmAddBookMark* dialog = ui().bookmarks->addDialog;
              ASSERT_TRUE(dialog && activate(*dialog));
              typeTextIn(*dialog, "Dawn");
              pressKeyIn(*dialog, Qt::Key_Return);
@@ -121,8 +121,8 @@ TEST_F(SettingsChangesTest, ABookmarkDialogThatChangesTheTableIsToldOnceAndTheMe
          {"Creation", "Praise", "Dawn"}, 1, false},
         {"the add dialog cancelled",
          [&] {
-             window->bookmarks->mnuBookmark[0]->trigger();
-             frmAddBookMark* dialog = window->bookmarks->addDialog;
+             ui().bookmarks->mnuBookmark[0]->trigger();
+             frmAddBookMark* dialog = ui().bookmarks->addDialog;
              ASSERT_TRUE(dialog && activate(*dialog));
              typeTextIn(*dialog, "Dawn");
              pressKeyIn(*dialog, Qt::Key_Escape);
@@ -163,7 +163,7 @@ TEST_F(SettingsChangesTest, ABookmarkDialogThatChangesTheTableIsToldOnceAndTheMe
         t.program->BookmarkTable = table;
         window->CreateMenu();
         ASSERT_TRUE(activate(*window));
-        giveFocus(window->txtMain);
+        giveFocus(ui().txtMain);
 
         const QSignalSpy told(&t.program->changes, &SettingsChanges::bookmarksChanged);
         const QSignalSpy styles(&t.program->changes, &SettingsChanges::stylesChanged);
@@ -172,7 +172,7 @@ TEST_F(SettingsChangesTest, ABookmarkDialogThatChangesTheTableIsToldOnceAndTheMe
         EXPECT_EQ(told.count(), c.told);
         EXPECT_EQ(styles.count(), 0);
         EXPECT_EQ(bookmarkEntries(), c.menu);
-        EXPECT_EQ(window->focusWidget(), c.findBoxFocused ? static_cast<QWidget*>(window->txtFind) : window->txtMain);
+        EXPECT_EQ(window->focusWidget(), c.findBoxFocused ? static_cast<QWidget*>(ui().txtFind) : ui().txtMain);
     }
 }
 

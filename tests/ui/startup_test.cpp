@@ -44,9 +44,9 @@ TEST(Startup, OpensTheFirstTranslationFoundAndDrawsTheFirstPage) {
     ASSERT_TRUE(window.load());
 
     EXPECT_EQ(window.windowTitle(), "Quillora King James [Genesis 1:1] ");
-    EXPECT_EQ(window.lblCurrentNote->text(), "Your note for: Genesis 1:1");
-    EXPECT_EQ(window.txtNote->toPlainText(), " ");
-    const QString page = window.txtMain->toPlainText();
+    EXPECT_EQ(partsOf(window).lblCurrentNote->text(), "Your note for: Genesis 1:1");
+    EXPECT_EQ(partsOf(window).txtNote->toPlainText(), " ");
+    const QString page = partsOf(window).txtMain->toPlainText();
     EXPECT_TRUE(page.startsWith(FirstPage)) << page.toStdString();
     EXPECT_EQ(page.count('\n'), 11);
     EXPECT_TRUE(page.endsWith("Genesis 1:11 And God said, Let the earth bring forth grass, the herb yielding seed, "
@@ -59,13 +59,13 @@ TEST(Startup, OpensTheFirstTranslationFoundAndDrawsTheFirstPage) {
     EXPECT_EQ(t.settings->read("path").value_or(""), QString::fromStdString(t.userFolder + "/"));
     EXPECT_EQ(t.program->TranslationTable[1].FileName, t.userFolder + "/KJV.MDB");
 
-    EXPECT_EQ(window.cboBook->count(), 66);
-    EXPECT_EQ(window.cboVerse->count(), 175);
-    EXPECT_EQ(window.cboChapter->count(), 50);
-    EXPECT_EQ(window.cmbTestament->currentText(), "Both");
-    EXPECT_EQ(window.scrMain->value(), 1);
-    EXPECT_TRUE(window.mnuBible[1]->isChecked());
-    EXPECT_FALSE(window.mnuBible[0]->isChecked());
+    EXPECT_EQ(partsOf(window).cboBook->count(), 66);
+    EXPECT_EQ(partsOf(window).cboVerse->count(), 175);
+    EXPECT_EQ(partsOf(window).cboChapter->count(), 50);
+    EXPECT_EQ(partsOf(window).cmbTestament->currentText(), "Both");
+    EXPECT_EQ(partsOf(window).scrMain->value(), 1);
+    EXPECT_TRUE(partsOf(window).mnuBible[1]->isChecked());
+    EXPECT_FALSE(partsOf(window).mnuBible[0]->isChecked());
     EXPECT_EQ(window.findChildren<frmWorking*>().size(), 0);
 }
 
@@ -78,7 +78,7 @@ TEST(Startup, OnlyNivMdbOpensAsEntryZero) {
     EXPECT_EQ(t.program->CurrentTranslation, 0);
     EXPECT_EQ(window.windowTitle(), "Quillora NIV [Genesis 1:1] ");
     EXPECT_EQ(t.program->TranslationTable[0].FileName, t.userFolder + "/niv.mdb");
-    EXPECT_TRUE(window.mnuBible[0]->isChecked());
+    EXPECT_TRUE(partsOf(window).mnuBible[0]->isChecked());
 }
 
 TEST(Startup, AReadOnlyTranslationOpensForReading) {
@@ -270,20 +270,20 @@ TEST(MainWindowLifetime, TheConcernsAreDestroyedBeforeTheControls) {
     auto window = std::make_unique<frmMain>(*t.program);
     ASSERT_TRUE(window->load());
     window->show();
-    window->txtNote->setFocus();
+    partsOf(*window).txtNote->setFocus();
     std::vector<std::string> order;
     auto watch = [&](QObject* object, const std::string& name) {
         QObject::connect(object, &QObject::destroyed, [&order, name] { order.push_back(name); });
     };
     const std::vector<std::pair<QObject*, std::string>> concerns{
-        {window->pageView.get(), "page view"}, {window->navigation.get(), "navigation"},
-        {window->keyboard.get(), "keyboard"},  {window->layout.get(), "layout"},
-        {window->commandBar.get(), "command bar"}, {window->notePane.get(), "note pane"},
-        {window->finder.get(), "finder"}};
+        {partsOf(*window).pageView.get(), "page view"}, {partsOf(*window).navigation.get(), "navigation"},
+        {partsOf(*window).keyboard.get(), "keyboard"},  {partsOf(*window).mainLayout.get(), "layout"},
+        {partsOf(*window).commandBar.get(), "command bar"}, {partsOf(*window).notePane.get(), "note pane"},
+        {partsOf(*window).finder.get(), "finder"}};
     for (const auto& [object, name] : concerns) watch(object, name);
-    watch(window->txtNote, "control");
-    watch(window->cboBook, "control");
-    watch(window->txtFind, "control");
+    watch(partsOf(*window).txtNote, "control");
+    watch(partsOf(*window).cboBook, "control");
+    watch(partsOf(*window).txtFind, "control");
     window.reset();
     ASSERT_EQ(order.size(), concerns.size() + 3);
     for (size_t i = 0; i < concerns.size(); ++i) EXPECT_NE(order[i], "control") << i;

@@ -51,7 +51,7 @@ TEST_F(StateRestoredTest, AChangeOfTranslationWhoseMessageFailsLeavesNothingHeld
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         t.messages.whileShown = [](const QString&) { throw std::runtime_error("no display"); };
-        EXPECT_ANY_THROW(window->mnuBible[static_cast<size_t>(c.entry)]->trigger());
+        EXPECT_ANY_THROW(ui().mnuBible[static_cast<size_t>(c.entry)]->trigger());
         t.messages.whileShown = nullptr;
         expectNothingHeld(*t.program);
         EXPECT_EQ(t.program->CurrentTranslation, 1);
@@ -61,17 +61,17 @@ TEST_F(StateRestoredTest, AChangeOfTranslationWhoseMessageFailsLeavesNothingHeld
 // The colouring step of a redraw throws: the page is drawn again as before on the next redraw,
 // laid out, and nothing is left held.
 TEST_F(StateRestoredTest, ARedrawWhoseColouringThrowsLeavesThePageDrawing) {
-    PageView& page = *window->pageView;
+    PageView& page = *ui().pageView;
     const auto colouring = page.afterDraw;
     page.afterDraw = [] { throw std::runtime_error("the colouring failed"); };
     EXPECT_ANY_THROW(window->UpDateBibleText());
     // Also where the throw is swallowed: the page drawn at the end of a change of translation.
-    window->mnuBible[1]->trigger();
+    ui().mnuBible[1]->trigger();
     expectNothingHeld(*t.program);
     page.afterDraw = colouring;
     startAt(2, 3, 4);
     EXPECT_EQ(shownVerse(), "Exodus 3:4");
-    EXPECT_TRUE(pageLaidOut(*window->txtMain));
+    EXPECT_TRUE(pageLaidOut(*ui().txtMain));
     expectNothingHeld(*t.program);
 }
 

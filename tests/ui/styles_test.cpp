@@ -94,14 +94,14 @@ TEST_F(StylesTest, FormatTextAppliesTheMainAndNoteStyles) {
     };
     for (const auto& c : cases) {
         t.program->prefs = c.prefs;
-        highlightAndSelect(window->txtMain, 5, 60);
+        highlightAndSelect(ui().txtMain, 5, 60);
         window->FormatText();
-        expectPageLooks(window->txtMain, c.page, c.what);
-        expectNoteLooks(window->txtNote, c.note, c.what);
-        EXPECT_FALSE(window->txtMain->textCursor().hasSelection()) << c.what;
-        EXPECT_EQ(window->txtMain->textCursor().position(), 0) << c.what;
-        EXPECT_TRUE(window->txtMain->isVisible()) << c.what;
-        EXPECT_TRUE(window->txtNote->isVisible()) << c.what;
+        expectPageLooks(ui().txtMain, c.page, c.what);
+        expectNoteLooks(ui().txtNote, c.note, c.what);
+        EXPECT_FALSE(ui().txtMain->textCursor().hasSelection()) << c.what;
+        EXPECT_EQ(ui().txtMain->textCursor().position(), 0) << c.what;
+        EXPECT_TRUE(ui().txtMain->isVisible()) << c.what;
+        EXPECT_TRUE(ui().txtNote->isVisible()) << c.what;
     }
 }
 
@@ -122,15 +122,15 @@ TEST_F(StylesTest, ThePageKeepsTheMainStyleWhenItIsDrawnAgain) {
     for (const auto& c : cases) {
         startAt(1, 1, 1);
         if (c.to > c.from) {
-            highlightAndSelect(window->txtMain, c.from, c.to);
-            QTextCursor caret = window->txtMain->textCursor();
+            highlightAndSelect(ui().txtMain, c.from, c.to);
+            QTextCursor caret = ui().txtMain->textCursor();
             caret.clearSelection();
-            window->txtMain->setTextCursor(caret);
+            ui().txtMain->setTextCursor(caret);
         }
         t.program->MainRecordset.seek("=", 1, 1, 12);
         window->UpDateBibleText();
         ASSERT_EQ(shownVerse(), "Genesis 1:12");
-        expectPageLooks(window->txtMain, green, c.what);
+        expectPageLooks(ui().txtMain, green, c.what);
     }
 }
 

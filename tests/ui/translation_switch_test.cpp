@@ -45,18 +45,18 @@ protected:
     int checkedEntry() const {
         int checked = -1;
         for (int entry = 0; entry < 9; ++entry)
-            if (window->mnuBible[static_cast<size_t>(entry)]->isChecked()) {
+            if (ui().mnuBible[static_cast<size_t>(entry)]->isChecked()) {
                 EXPECT_EQ(checked, -1) << "two entries checked";
                 checked = entry;
             }
         return checked;
     }
 
-    std::string firstLine() const { return window->txtMain->toPlainText().section('\n', 0, 0).toStdString(); }
+    std::string firstLine() const { return ui().txtMain->toPlainText().section('\n', 0, 0).toStdString(); }
 
     bool boxesEnabled() const {
-        return window->cmbTestament->isEnabled() && window->cboBook->isEnabled() && window->cboChapter->isEnabled() &&
-               window->cboVerse->isEnabled();
+        return ui().cmbTestament->isEnabled() && ui().cboBook->isEnabled() && ui().cboChapter->isEnabled() &&
+               ui().cboVerse->isEnabled();
     }
 
     void queryLight() {
@@ -115,7 +115,7 @@ TEST_F(TranslationSwitchTest, EachEntryWithAndWithoutItsFile) {
                     if (entry.path() != file) std::filesystem::remove(entry.path());
             if (program.CurrentTranslation != 1 || program.QueryActive) {
                 if (program.QueryActive) UnQuery(*t.program, *window);
-                window->mnuBible[1]->trigger();
+                ui().mnuBible[1]->trigger();
             }
             ASSERT_EQ(program.CurrentTranslation, 1);
             startAt(2, 3, 4);
@@ -126,11 +126,11 @@ TEST_F(TranslationSwitchTest, EachEntryWithAndWithoutItsFile) {
                 else writeFixtureTranslation(path, versesOf(at.translation));
             }
             t.messages.shown.clear();
-            const QString pageBefore = window->txtMain->toPlainText();
+            const QString pageBefore = ui().txtMain->toPlainText();
             const QString captionBefore = captionOf(*window);
             const std::string referenceBefore = referenceOf(program.MainRecordset).value_or("");
 
-            window->mnuBible[static_cast<size_t>(c.entry)]->trigger();
+            ui().mnuBible[static_cast<size_t>(c.entry)]->trigger();
 
             if (c.message.isEmpty()) {
                 EXPECT_TRUE(t.messages.shown.empty()) << t.messages.shown[0].first.toStdString();
@@ -148,21 +148,21 @@ TEST_F(TranslationSwitchTest, EachEntryWithAndWithoutItsFile) {
                 EXPECT_EQ(checkedEntry(), c.entry);
                 EXPECT_EQ(firstLine(), "Genesis 1:1 " + c.newText + " In the beginning God created the heaven and the earth.");
                 EXPECT_EQ(captionOf(*window).trimmed(), c.caption);
-                EXPECT_EQ(window->cmbTestament->currentIndex(), 0);
-                EXPECT_EQ(window->cboBook->currentIndex(), 0);
-                EXPECT_EQ(window->cboChapter->currentText(), "1");
-                EXPECT_EQ(window->cboVerse->currentText(), "1");
+                EXPECT_EQ(ui().cmbTestament->currentIndex(), 0);
+                EXPECT_EQ(ui().cboBook->currentIndex(), 0);
+                EXPECT_EQ(ui().cboChapter->currentText(), "1");
+                EXPECT_EQ(ui().cboVerse->currentText(), "1");
                 // A query has ended and the boxes move the new text.
                 EXPECT_FALSE(program.QueryLock);
                 EXPECT_FALSE(program.SuppressNavEvents);
                 EXPECT_TRUE(boxesEnabled());
                 EXPECT_FALSE(program.QueryActive);
-                choose(window->cboBook, "Exodus");
+                choose(ui().cboBook, "Exodus");
                 EXPECT_EQ(firstLine(), "Exodus 1:1 " + c.newText + " Exodus 1:1 text");
             } else {
                 EXPECT_EQ(program.CurrentTranslation, 1);
                 EXPECT_EQ(checkedEntry(), 1);
-                EXPECT_EQ(window->txtMain->toPlainText(), pageBefore);
+                EXPECT_EQ(ui().txtMain->toPlainText(), pageBefore);
                 EXPECT_EQ(captionOf(*window), captionBefore);
                 EXPECT_EQ(referenceOf(program.MainRecordset).value_or(""), referenceBefore);
                 EXPECT_EQ(program.MainDatabase.path(), file);
@@ -186,7 +186,7 @@ TEST_F(TranslationSwitchTest, TheKeysCtrlF1ToCtrlF7) {
                 {Qt::Key_F5, -1}, {Qt::Key_F6, -1}, {Qt::Key_F7, -1}};
     for (const auto& k : keys) {
         SCOPED_TRACE(k.key);
-        giveFocus(window->txtMain);
+        giveFocus(ui().txtMain);
         startAt(2, 3, 4);
         t.messages.shown.clear();
         pressKey(k.key, Qt::ControlModifier);
@@ -202,7 +202,7 @@ TEST_F(TranslationSwitchTest, TheKeysCtrlF1ToCtrlF7) {
         }
     }
     // From the note pane too: the keys are the menu's, not the pane's.
-    giveFocus(window->txtNote);
+    giveFocus(ui().txtNote);
     pressKey(Qt::Key_F3, Qt::ControlModifier);
     EXPECT_EQ(t.program->CurrentTranslation, 2);
 }
@@ -224,44 +224,44 @@ TEST_F(TranslationSwitchTest, APendingNoteGoesIntoTheFileItWasTypedFor) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        window->mnuBible[1]->trigger();
+        ui().mnuBible[1]->trigger();
         ASSERT_EQ(t.program->CurrentTranslation, 1);
         startAt(1, 1, 1);
-        giveFocus(window->txtNote);
+        giveFocus(ui().txtNote);
         t.messages.shown.clear();
         t.messages.asked.clear();
         t.messages.answers = {c.leave};
         sqlite3* holder = nullptr;
         ASSERT_EQ(sqlite3_open(file.c_str(), &holder), SQLITE_OK);
         ASSERT_EQ(sqlite3_exec(holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
-        QTest::keyClicks(window->txtNote, "w");
+        QTest::keyClicks(ui().txtNote, "w");
         ASSERT_TRUE(window->findChild<QLabel*>("lblNoteNotice")->toolTip().startsWith("Error in Saving Note: "));
         if (!c.lockLasts) {
             sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
             sqlite3_close(holder);
         }
-        window->mnuBible[2]->trigger();
+        ui().mnuBible[2]->trigger();
         EXPECT_EQ(t.messages.asked.size(), c.lockLasts ? 1u : 0u);
         const bool switched = !c.lockLasts || c.leave;
         EXPECT_EQ(t.program->CurrentTranslation, switched ? 2 : 1);
-        EXPECT_EQ(window->txtNote->toPlainText(), switched ? " " : "w");
+        EXPECT_EQ(ui().txtNote->toPlainText(), switched ? " " : "w");
         if (c.lockLasts) {
             sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
             sqlite3_close(holder);
         }
         if (!switched) {
             // Kept, the note goes into its own file once the lock is gone, and the switch is made.
-            QTest::keyClick(window->txtNote, Qt::Key_End);
+            QTest::keyClick(ui().txtNote, Qt::Key_End);
             EXPECT_EQ(storedNote(1), std::optional<std::string>("w"));
-            window->mnuBible[2]->trigger();
+            ui().mnuBible[2]->trigger();
             ASSERT_EQ(t.program->CurrentTranslation, 2);
         } else {
             EXPECT_EQ(storedNote(1), c.lockLasts ? std::nullopt : std::optional<std::string>("w"));
         }
         EXPECT_EQ(queryFile(rsv, "SELECT note FROM tblMain WHERE ID = 1")[0][0], std::nullopt);
         // The new file's notes are written where they belong.
-        giveFocus(window->txtNote);
-        QTest::keyClicks(window->txtNote, "r");
+        giveFocus(ui().txtNote);
+        QTest::keyClicks(ui().txtNote, "r");
         EXPECT_EQ(queryFile(rsv, "SELECT note FROM tblMain WHERE ID = 1")[0][0], std::optional<std::string>("r"));
         execFile(rsv, "UPDATE tblMain SET note = NULL");
         execFile(file, "UPDATE tblMain SET note = NULL");
@@ -273,15 +273,15 @@ TEST_F(TranslationSwitchTest, APendingNoteGoesIntoTheFileItWasTypedFor) {
 TEST_F(TranslationSwitchTest, TheConnectionLeftBehindIsReleased) {
     const std::string rsv = t.userFolder + "/RSV.MDB";
     writeFixtureTranslation(rsv, versesOf("RSV"));
-    giveFocus(window->txtNote);
-    QTest::keyClicks(window->txtNote, "w");
+    giveFocus(ui().txtNote);
+    QTest::keyClicks(ui().txtNote, "w");
     ASSERT_EQ(storedNote(1), std::optional<std::string>("w"));
     ASSERT_TRUE(std::filesystem::exists(file + "-wal"));
-    window->mnuBible[2]->trigger();
+    ui().mnuBible[2]->trigger();
     ASSERT_EQ(t.program->CurrentTranslation, 2);
     EXPECT_FALSE(std::filesystem::exists(file + "-wal"));
     EXPECT_FALSE(std::filesystem::exists(rsv + "-wal"));
-    QTest::keyClicks(window->txtNote, "r");
+    QTest::keyClicks(ui().txtNote, "r");
     EXPECT_EQ(queryFile(rsv, "SELECT note FROM tblMain WHERE ID = 1")[0][0], std::optional<std::string>("r"));
     EXPECT_TRUE(std::filesystem::exists(rsv + "-wal"));
 }
@@ -297,7 +297,7 @@ protected:
         std::filesystem::copy_file(kjvPath(), file);
         showWindow();
     }
-    std::string page() const { return window->txtMain->toPlainText().toStdString(); }
+    std::string page() const { return ui().txtMain->toPlainText().toStdString(); }
     int pageLines() const { return static_cast<int>(t.program->VersesPerPage) + 1; }
 
     std::string web;
@@ -321,24 +321,24 @@ TEST_F(SwitchRealTranslationsTest, ToTheWebAndBack) {
     startAt(45, 16, 20);
     for (const auto& change : switches) {
         SCOPED_TRACE(change.what);
-        window->mnuBible[static_cast<size_t>(change.entry)]->trigger();
+        ui().mnuBible[static_cast<size_t>(change.entry)]->trigger();
         ASSERT_EQ(t.program->CurrentTranslation, change.entry);
         EXPECT_EQ(checkedEntry(), change.entry);
         EXPECT_EQ(t.program->MainRecordset.recordCount(), change.records);
         EXPECT_EQ(firstLine(), change.first);
         EXPECT_EQ(page(), pageIn(change.path, 1, 1, 1, pageLines()));
         EXPECT_EQ(captionOf(*window).trimmed(), change.caption);
-        EXPECT_EQ(window->cboBook->currentText() + " " + window->cboChapter->currentText() + ":" +
-                      window->cboVerse->currentText(),
+        EXPECT_EQ(ui().cboBook->currentText() + " " + ui().cboChapter->currentText() + ":" +
+                      ui().cboVerse->currentText(),
                   "Genesis 1:1");
-        choose(window->cboBook, "Romans");
-        choose(window->cboChapter, "16");
-        choose(window->cboVerse, "27");
+        choose(ui().cboBook, "Romans");
+        choose(ui().cboChapter, "16");
+        choose(ui().cboVerse, "27");
         EXPECT_EQ(shownVerse(), change.romansEnd);
-        EXPECT_EQ(("Romans 16:" + window->cboVerse->currentText()).toStdString(), change.romansEnd);
-        choose(window->cboBook, "Revelation");
-        choose(window->cboChapter, "22");
-        choose(window->cboVerse, "40");
+        EXPECT_EQ(("Romans 16:" + ui().cboVerse->currentText()).toStdString(), change.romansEnd);
+        choose(ui().cboBook, "Revelation");
+        choose(ui().cboChapter, "22");
+        choose(ui().cboVerse, "40");
         EXPECT_EQ(shownVerse(), "Revelation 22:21");
     }
     EXPECT_TRUE(t.messages.shown.empty());

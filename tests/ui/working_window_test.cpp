@@ -92,12 +92,12 @@ class QueryProgressTest : public ReadingWindowTest {
 protected:
     // The steps painted while OK in the query dialog runs a query for text.
     std::vector<std::pair<std::string, int>> stepsOfAQuery(const QString& text) {
-        window->cmdMain[5]->click();
+        ui().cmdMain[5]->click();
         QCoreApplication::processEvents();
-        window->queryForm->txtQuery[0]->setText(text);
+        ui().queryForm->txtQuery[0]->setText(text);
         PaintedSteps painted;
         qApp->installEventFilter(&painted);
-        window->queryForm->cmdQuery[0]->click();
+        ui().queryForm->cmdQuery[0]->click();
         QCoreApplication::processEvents();
         qApp->removeEventFilter(&painted);
         EXPECT_TRUE(t.program->QueryActive) << text.toStdString();

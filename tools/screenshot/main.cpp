@@ -27,14 +27,14 @@ int main(int argc, char* argv[]) {
         window.resize(1024, 768);
         // The query a user would type: verses on faith that also speak of love.
         window.showQueryForm();
-        quillora::frmQuery& query = *window.queryForm;
+        quillora::frmQuery& query = *window.findChild<quillora::frmQuery*>();
         query.txtQuery[0]->setText("faith");
         query.cboAndOr[0]->setCurrentText("AND");
         query.txtQuery[1]->setText("love");
         query.cmdQuery[0]->click();
         // Once the window has painted the result.
         QTimer::singleShot(1500, &window, [&] {
-            window.txtMain->verticalScrollBar()->setValue(0);
+            window.findChild<QTextEdit*>("txtMain")->verticalScrollBar()->setValue(0);
             if (!window.grab().save(output, "PNG", 9)) {
                 std::fprintf(stderr, "quillora-screenshot: cannot write %s\n", argv[1]);
                 status = 1;

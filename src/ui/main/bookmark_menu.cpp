@@ -8,10 +8,9 @@
 #include <QTextEdit>
 #include <algorithm>
 
-#include "finder.h"
 #include "frm_add_bookmark.h"
 #include "frm_bookmarks.h"
-#include "frm_main.h"
+#include "reading_window.h"
 #include "program.h"
 #include "query_mode.h"
 #include "screen_units.h"
@@ -24,7 +23,9 @@ const QKeySequence AddBookmarkKeys(Qt::CTRL | Qt::Key_Insert);
 constexpr int CaptionCharacters = 60;
 }
 
-BookmarkMenu::BookmarkMenu(frmMain& window, QMenu& bookmarkMenu) : menu(bookmarkMenu), window_(window) {
+BookmarkMenu::BookmarkMenu(Program& program, ReadingWindow& window, QMenu& bookmarkMenu,
+                           const BookmarkMenuControls& controls)
+    : menu(bookmarkMenu), program_(program), window_(window), c_(controls) {
     QAction* add = menu.addAction("&Add Bookmark");
     add->setObjectName("mnuBookmark(0)");
     add->setShortcut(AddBookmarkKeys);
@@ -35,10 +36,10 @@ BookmarkMenu::BookmarkMenu(frmMain& window, QMenu& bookmarkMenu) : menu(bookmark
     QAction* separator = menu.addSeparator();
     separator->setObjectName("mnuBookmark(2)");
     mnuBookmark = {add, edit, separator};
-    connect(&window.program().changes, &SettingsChanges::bookmarksChanged, this, &BookmarkMenu::CreateMenu);
+    connect(&program_.changes, &SettingsChanges::bookmarksChanged, this, &BookmarkMenu::CreateMenu);
     menu.setToolTipsVisible(true);
     // The text boxes take Ctrl+Ins as copy; the bookmark comes first wherever the focus is.
-    for (QWidget* control : std::initializer_list<QWidget*>{window.txtFind, window.txtMain, window.txtNote})
+    for (QWidget* control : std::initializer_list<QWidget*>{&c_.findBox, &c_.page, &c_.note})
         control->installEventFilter(this);
 }
 
@@ -49,10 +50,10 @@ void BookmarkMenu::CreateMenu() {
         delete mnuBookmark[entry];
     }
     mnuBookmark.resize(3);
-    const BookmarkList& table = window_.program().BookmarkTable;
+    const BookmarkList& table = program_.BookmarkTable;
     // A long description would make the menu wider than the screen: it is cut short there and
     // shown whole in the entry's tooltip.
-    const Screen& screen = window_.program().screen;
+    const Screen& screen = program_.screen;
     const int room = std::min(menu.fontMetrics().averageCharWidth() * CaptionCharacters,
                               toPixelsX(screen, screen.widthTwips()) / 2);
     for (const int slot : filledSlots(table)) {
@@ -70,22 +71,22 @@ void BookmarkMenu::CreateMenu() {
 }
 
 void BookmarkMenu::seekBookmark(const Bookmark& bookmark) {
-    Program& program = window_.program();
+    Program& program = program_;
     if (program.QueryActive) UnQuery(program, window_);
     else backToTableMode(program);
     ignoringErrors([&] { seekBookmarkVerse(program.MainRecordset, bookmark); });
 }
 
 void BookmarkMenu::goToMenuEntry(int entry) {
-    const Program& program = window_.program();
+    const Program& program = program_;
     const std::vector<int> filled = filledSlots(program.BookmarkTable);
     const int row = entry - 3;
     if (row < 0 || row >= static_cast<int>(filled.size())) return;
     seekBookmark(program.BookmarkTable[static_cast<size_t>(filled[static_cast<size_t>(row)])]);
     window_.UpDateBibleText();
     if (!program.QueryActive) {
-        if (window_.txtFind->text().isEmpty()) window_.FormatText();
-        else HighlightFindButton(*window_.txtFind, *window_.txtMain);
+        if (window_.findText().isEmpty()) window_.FormatText();
+        else window_.HighlightFindButton();
     }
     // The boxes follow the page, as after every other move.
     window_.SyncNavigationBoxes();
@@ -101,7 +102,7 @@ void BookmarkMenu::showAddDialog() {
     }
     // A closed dialog is on its way out: a new one opens in its place.
     if (!addDialog || addDialog->isHidden()) {
-        addDialog = new frmAddBookMark(window_.program(), window_);
+        addDialog = new frmAddBookMark(program_, window_);
         addDialog->load();
     }
     addDialog->show();
@@ -112,10 +113,10 @@ void BookmarkMenu::showAddDialog() {
 void BookmarkMenu::showEditDialog() {
     if (addDialog && !addDialog->isHidden()) addDialog->cancel();
     if (!editDialog || editDialog->isHidden()) {
-        editDialog = new frmBookmarks(window_.program(), window_,
+        editDialog = new frmBookmarks(program_, window_,
                                       [this](const Bookmark& bookmark) { seekBookmark(bookmark); });
-        connect(editDialog, &frmBookmarks::findBoxFocusWanted, window_.txtFind,
-                [this] { window_.txtFind->setFocus(); });
+        connect(editDialog, &frmBookmarks::findBoxFocusWanted, &c_.findBox,
+                [this] { c_.findBox.setFocus(); });
         editDialog->load();
     }
     editDialog->show();

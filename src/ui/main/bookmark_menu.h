@@ -8,18 +8,29 @@
 #include "bookmarks.h"
 
 class QAction;
+class QLineEdit;
 class QMenu;
+class QPlainTextEdit;
+class QTextEdit;
 
 namespace quillora {
 
-class frmMain;
+class Program;
+class ReadingWindow;
 class frmAddBookMark;
 class frmBookmarks;
+
+// The text boxes that would take Ctrl+Ins as copy.
+struct BookmarkMenuControls {
+    QLineEdit& findBox;
+    QTextEdit& page;
+    QPlainTextEdit& note;
+};
 
 class BookmarkMenu : public QObject {
     Q_OBJECT
 public:
-    BookmarkMenu(frmMain& window, QMenu& menu);
+    BookmarkMenu(Program& program, ReadingWindow& window, QMenu& menu, const BookmarkMenuControls& controls);
 
     // Entries 0 to 2 stay; the bookmark entries are made anew from BookmarkTable.
     void CreateMenu();
@@ -41,7 +52,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    frmMain& window_;
+    Program& program_;
+    ReadingWindow& window_;
+    BookmarkMenuControls c_;
 };
 
 }  // namespace quillora

@@ -18,6 +18,7 @@
 #include <optional>
 #include <tuple>
 
+#include "after_first_paint.h"
 #include "bible_entries.h"
 #include "bible_menu.h"
 #include "bookmark_menu.h"
@@ -70,7 +71,7 @@ frmMain::frmMain(Program& program) : program_(program) {
                                                                  *cboVerse, *scrMain, *cmdFlyOut, *SpinQuery,
                                                                  *txtMain, *txtNote, *txtFind},
                                               *pageView, KeyPreview, applyStyles);
-    layout = std::make_unique<MainLayout>(
+    mainLayout = std::make_unique<MainLayout>(
         program_, LayoutControls{*this, *pnlMain, cmdMain, *txtFind, *cmbTestament, *cboBook, *cboChapter, *cboVerse,
                                  *txtMain, *cmdSplitterBar, *lblCurrentNote, *txtNote, *SpinQuery, *scrMain,
                                  *cmdFlyOut});
@@ -88,7 +89,7 @@ frmMain::frmMain(Program& program) : program_(program) {
         *navigation, *notePane);
     connect(mnuTool[1], &QAction::triggered, this, &frmMain::showCompareForm);
     connect(notePane.get(), &NotePane::keptPage, this, [this] { navigation->SyncNavigationBoxes(); });
-    helpMenu = new HelpMenu(*this, *mnuHelpMenu, *cmdMain[10]);
+    helpMenu = new HelpMenu(program_, *this, *mnuHelpMenu, *cmdMain[10]);
     connect(cmdMain[3], &QToolButton::clicked, this, [this] {
         if (!noteSearch || noteSearch->isHidden())
             noteSearch = std::make_unique<frmNoteSearch>(program_, *this, *txtNote);
@@ -104,7 +105,8 @@ frmMain::frmMain(Program& program) : program_(program) {
     pagePopup = std::make_unique<PagePopup>(
         PagePopupControls{*this, *txtMain, mnuPopText, mnuText, *cmdMain[9], *cmdMain[5], *cmdMain[4], *cmdMain[3]},
         PagePopupActions{[this] { showQueryForm(); }, [this] { showAdvancedFind(); }}, *clipboard);
-    bookmarks = std::make_unique<BookmarkMenu>(*this, *mnuBookmarkMenu);
+    bookmarks = std::make_unique<BookmarkMenu>(program_, *this, *mnuBookmarkMenu,
+                                               BookmarkMenuControls{*txtFind, *txtMain, *txtNote});
     connect(mnuTool[0], &QAction::triggered, this, &frmMain::showIndex);
     connect(cmdMain[9], &QToolButton::clicked, this, [this] { showOptions(); });
     connect(&program_.changes, &SettingsChanges::layoutChanged, this,
@@ -289,6 +291,13 @@ void frmMain::createMenus() {
     }
 }
 
+void frmMain::showForReading(std::function<void()> afterFirstPaint) {
+    new AfterFirstPaint(*txtMain->viewport(), std::move(afterFirstPaint));
+    show();
+    txtFind->setFocus();
+    navigation->selectTestament(0);
+}
+
 void frmMain::showQueryForm() {
     if (!queryForm) queryForm = new frmQuery(program_, *this);
     // Open already, it keeps what is typed in it.
@@ -357,7 +366,7 @@ void frmMain::UpDateBibleText(const std::function<void(QTextEdit& page)>& colour
 }
 void frmMain::SyncNavigationBoxes() { navigation->SyncNavigationBoxes(); }
 void frmMain::FormatText() { quillora::FormatText(program_.prefs, *txtMain, *txtNote, pageView->pageFormat); }
-void frmMain::MainFormResize() { layout->MainFormResize(); }
+void frmMain::MainFormResize() { mainLayout->MainFormResize(); }
 
 void frmMain::showPlaceInBoxes(const VersePlace& place) { navigation->showPlaceInBoxes(place); }
 
@@ -430,7 +439,7 @@ bool frmMain::load() {
     pageView->holdDrawing();
     ignoringErrors([&] { UpDateBibleText(); });
     startingUp.reset();
-    ignoringErrors([&] { pageView->Screensetup(*layout, *navigation); });
+    ignoringErrors([&] { pageView->Screensetup(*mainLayout, *navigation); });
     ignoringErrors([&] { CreateMenu(); });
     // Styled before it is drawn, the page is laid out once, in its own font.
     ignoringErrors([&] { FormatText(); });
@@ -457,7 +466,7 @@ void frmMain::closeEvent(QCloseEvent* event) {
 
 void frmMain::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
-    if (layout) layout->windowResized();
+    if (mainLayout) mainLayout->windowResized();
 }
 
 bool frmMain::event(QEvent* event) {
@@ -469,7 +478,7 @@ bool frmMain::event(QEvent* event) {
         case QEvent::Show:
         case QEvent::Move:
         case QEvent::WindowActivate:
-            if (layout) layout->frameMayHaveChanged();
+            if (mainLayout) mainLayout->frameMayHaveChanged();
             break;
         default: break;
     }

@@ -6,7 +6,7 @@
 
 #include "frm_about.h"
 #include "frm_help.h"
-#include "frm_main.h"
+#include "reading_window.h"
 #include "frm_quick.h"
 #include "help_file.h"
 
@@ -22,11 +22,12 @@ void showWindow(QPointer<Window>& window, Make make) {
 }
 }  // namespace
 
-HelpMenu::HelpMenu(frmMain& main, QMenu& menu, QToolButton& helpButton) : QObject(&main), main_(main) {
+HelpMenu::HelpMenu(Program& program, ReadingWindow& window, QMenu& menu, QToolButton& helpButton)
+    : QObject(&window.widget()), program_(program), window_(window) {
     mnuHelp[0] = menu.addAction("&Contents");
     mnuHelp[0]->setShortcut(QKeySequence(Qt::Key_F1));
     mnuHelp[0]->setShortcutContext(Qt::ApplicationShortcut);
-    connect(mnuHelp[0], &QAction::triggered, this, [this] { ShowHelpContents(main_.program()); });
+    connect(mnuHelp[0], &QAction::triggered, this, [this] { ShowHelpContents(program_); });
     mnuHelp[1] = menu.addAction("&Quick Key Listing");
     connect(mnuHelp[1], &QAction::triggered, this, &HelpMenu::showQuickKeys);
     // Quick help has the command bar's Help button besides, which the keyboard reaches only
@@ -43,15 +44,15 @@ HelpMenu::HelpMenu(frmMain& main, QMenu& menu, QToolButton& helpButton) : QObjec
 }
 
 void HelpMenu::showQuickHelp() {
-    showWindow(quickHelp, [this] { return new frmHelp(main_.program(), main_); });
+    showWindow(quickHelp, [this] { return new frmHelp(program_, window_); });
 }
 
 void HelpMenu::showQuickKeys() {
-    showWindow(quickKeys, [this] { return new frmQuick(main_.program(), &main_); });
+    showWindow(quickKeys, [this] { return new frmQuick(program_, &window_.widget()); });
 }
 
 void HelpMenu::showAbout() {
-    showWindow(about, [this] { return new frmAbout(main_.program(), &main_); });
+    showWindow(about, [this] { return new frmAbout(program_, &window_.widget()); });
 }
 
 }  // namespace quillora

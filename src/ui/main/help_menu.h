@@ -10,7 +10,8 @@ class QToolButton;
 
 namespace quillora {
 
-class frmMain;
+class Program;
+class ReadingWindow;
 class frmAbout;
 class frmHelp;
 class frmQuick;
@@ -19,7 +20,7 @@ class HelpMenu : public QObject {
     Q_OBJECT
 public:
     // Fills the menu and gives the button its window.
-    HelpMenu(frmMain& main, QMenu& menu, QToolButton& helpButton);
+    HelpMenu(Program& program, ReadingWindow& window, QMenu& menu, QToolButton& helpButton);
 
     std::array<QAction*, 4> mnuHelp{};  // Contents, Quick Key Listing, separator, About
     QAction* mnuQuickHelp = nullptr;    // after the Quick Key Listing
@@ -34,7 +35,8 @@ public:
     QPointer<frmAbout> about;
 
 private:
-    frmMain& main_;
+    Program& program_;
+    ReadingWindow& window_;
 };
 
 }  // namespace quillora

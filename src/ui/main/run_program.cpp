@@ -1,14 +1,9 @@
 #include "run_program.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QFont>
-#include <QLineEdit>
-#include <QTextEdit>
 
-#include "after_first_paint.h"
 #include "frm_main.h"
-#include "navigation.h"
 #include "program.h"
 #include "program_icon.h"
 #include "qt_seams.h"
@@ -38,10 +33,7 @@ int runProgram(QApplication& app, const std::function<void(frmMain&)>& afterShow
     QApplication::setWindowIcon(programIcon());
     if (!window.load()) return 1;
     // The first find would read the whole text; it is read while the user looks at the page.
-    new AfterFirstPaint(*window.txtMain->viewport(), [&program] { ReadVerseTextAhead(program); });
-    window.show();
-    window.txtFind->setFocus();
-    window.navigation->selectTestament(0);
+    window.showForReading([&program] { ReadVerseTextAhead(program); });
     if (afterShow) afterShow(window);
     // Ended by the session or a kill: close as the user would, so that nothing typed is lost.
     TerminationSignals endRequests;
