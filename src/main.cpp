@@ -2,7 +2,7 @@
 #include <cstdio>
 
 #include "command_line.h"
-#include "ui/main/run_program.h"
+#include "run_program.h"
 
 int main(int argc, char* argv[]) {
     // Answered before the application object exists: they need no display.
