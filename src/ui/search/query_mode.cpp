@@ -1,5 +1,6 @@
 #include "query_mode.h"
 
+#include "main_records.h"
 #include "mode_switch.h"
 #include "program.h"
 #include "reading_window.h"
@@ -47,9 +48,7 @@ bool ExecuteSQL(Program& program, ReadingWindow& window) {
         // The open file answers the query; a reopen would add its cost and change nothing.
         if (!program.MainDatabase.isOpen() && !SwitchToTableMode(program))
             throw std::runtime_error("The translation file could not be opened.");
-        Recordset result = program.MainDatabase.openDynaset(program.QuerySql.toStdString());
-        program.MainRecordset.close();
-        program.MainRecordset = std::move(result);
+        replaceMainRecords(program, program.MainDatabase.openDynaset(program.QuerySql.toStdString()));
         if (program.MainRecordset.bof() && program.MainRecordset.eof()) {
             busy.release();
             program.messages.show("There were no verses with the attributes you chose.");
