@@ -125,9 +125,7 @@ void NotePane::showCurrentNote() {
     }
     shownId_ = id;
     try {
-        shownPlace_ = {static_cast<double>(records.field(FieldBook).toInteger()),
-                       static_cast<double>(records.field(FieldChapter).toInteger()),
-                       static_cast<double>(records.field(FieldVerse).toInteger())};
+        shownPlace_ = placeOf(records).value_or(VersePlace{});
     } catch (const std::exception&) {
         shownPlace_ = {};
     }
@@ -178,7 +176,7 @@ void NotePane::returnToShownVerse() {
     Recordset& records = program_.MainRecordset;
     try {
         if (records.kind() == Recordset::Kind::Table)
-            records.seek("=", shownPlace_.book, shownPlace_.chapter, shownPlace_.verse);
+            seekPlace(records, shownPlace_);
         else
             records.findFirst("ID = " + std::to_string(*shownId_));
     } catch (const std::exception&) {

@@ -13,6 +13,8 @@
 #include <optional>
 #include <string>
 
+#include "verse_place.h"
+
 #include "long_text.h"
 
 class QLabel;
@@ -77,10 +79,7 @@ private:
     QLabel& notice_;
     bool& keyPreview_;
     std::optional<long long> shownId_;  // the verse whose note the pane holds
-    struct Place {
-        double book = 0, chapter = 0, verse = 0;
-    };
-    Place shownPlace_;
+    VersePlace shownPlace_;
     std::string shownReference_;
     std::optional<std::string> shownNote_;  // that note as the file held it when shown or stored
     bool unsaved_ = false;                  // the pane holds text the file does not
