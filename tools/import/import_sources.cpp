@@ -20,6 +20,7 @@
 
 #include "canon.h"
 #include "files.h"
+#include "utf8_text.h"
 
 extern char** environ;
 
@@ -74,43 +75,6 @@ std::string quoted(std::string_view text) {
     return "\"" + shown + "\"";
 }
 
-struct Character {
-    size_t length;  // in bytes
-    char32_t code;
-};
-
-// The character that text starts with, or nothing when it starts with no valid UTF-8 sequence.
-std::optional<Character> firstCharacter(std::string_view text) {
-    const auto c = static_cast<unsigned char>(text[0]);
-    size_t extra = 0;
-    char32_t code = 0;
-    if (c < 0x80) return Character{1, c};
-    if (c >= 0xC2 && c <= 0xDF) {
-        extra = 1;
-        code = c & 0x1Fu;
-    } else if (c >= 0xE0 && c <= 0xEF) {
-        extra = 2;
-        code = c & 0x0Fu;
-    } else if (c >= 0xF0 && c <= 0xF4) {
-        extra = 3;
-        code = c & 0x07u;
-    } else {
-        return std::nullopt;
-    }
-    if (extra >= text.size()) return std::nullopt;
-    for (size_t k = 1; k <= extra; ++k) {
-        const auto next = static_cast<unsigned char>(text[k]);
-        if ((next & 0xC0u) != 0x80u) return std::nullopt;
-        code = (code << 6) | (next & 0x3Fu);
-    }
-    // Overlong forms, UTF-16 surrogates and values past U+10FFFF.
-    if ((extra == 2 && code < 0x800) || (extra == 3 && code < 0x10000) || (code >= 0xD800 && code <= 0xDFFF) ||
-        code > 0x10FFFF) {
-        return std::nullopt;
-    }
-    return Character{extra + 1, code};
-}
-
 bool isControl(char32_t code) { return code < 0x20 || (code >= 0x7F && code <= 0x9F); }
 
 std::string controlName(char32_t code) {
@@ -125,12 +89,12 @@ std::string controlName(char32_t code) {
 std::optional<std::string> unfitCharacter(std::string_view text, const std::string& subject, bool fieldTabs) {
     int column = 1;
     for (size_t i = 0; i < text.size(); ++column) {
-        const auto c = firstCharacter(text.substr(i));
-        if (!c) return subject + " is not valid UTF-8 at column " + std::to_string(column);
-        if (isControl(c->code) && !(fieldTabs && c->code == U'\t')) {
-            return controlName(c->code) + " at column " + std::to_string(column) + "; no verse can hold it";
+        const Utf8Character c = firstUtf8Character(text.substr(i));
+        if (c.length == 0) return subject + " is not valid UTF-8 at column " + std::to_string(column);
+        if (isControl(c.code) && !(fieldTabs && c.code == U'\t')) {
+            return controlName(c.code) + " at column " + std::to_string(column) + "; no verse can hold it";
         }
-        i += c->length;
+        i += c.length;
     }
     return std::nullopt;
 }
