@@ -25,6 +25,7 @@
 #include "scoped_state.h"
 #include "screen_units.h"
 #include "spin_button.h"
+#include "translation_names.h"
 #include "translation_switch.h"
 
 namespace quillora {
@@ -46,6 +47,10 @@ frmCompare::frmCompare(Program& program, ReadingWindow& window)
     connect(SpinQuery, &SpinButton::spinUp, this, [this] { SpinQuery_SpinUp(); });
     connect(cmdCompare, &QPushButton::clicked, this, [this] { cmdCompare_Click(); });
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);
+    connect(&program_.changes, &SettingsChanges::translationNamesChanged, this, [this] {
+        nameBibleEntries(mnuBible, program_);
+        setCompareCaption();
+    });
 }
 
 frmCompare::~frmCompare() { release(); }
@@ -140,6 +145,7 @@ void frmCompare::createMenus() {
     mnuBibleMenu = menuBar()->addMenu("Change &Bible");
     mnuBibleMenu->setObjectName("mnuBible");
     mnuBible = addBibleEntries(*mnuBibleMenu, true);
+    nameBibleEntries(mnuBible, program_);
     for (size_t entry = 0; entry < mnuBible.size(); ++entry)
         connect(mnuBible[entry], &QAction::triggered, this, [this, entry] { mnuBible_Click(static_cast<int>(entry)); });
 
