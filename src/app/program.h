@@ -4,6 +4,7 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "canon.h"
@@ -57,6 +58,9 @@ public:
 
     TranslationTableType TranslationTable = initialTranslationTable();
     int CurrentTranslation = 0;
+    // The name each entry's file stores for itself, when it stores a fit one; kept by
+    // refreshTranslationNames (translation_names.h), which says what is shown.
+    std::array<std::optional<QString>, TranslationEntries> storedNames{};
 
     // The verse texts of the files opened last: every mode switch reopens the file. Declared
     // before the databases, which may use it until they close.
@@ -92,9 +96,8 @@ public:
     // placement read from the settings.
     std::function<WindowPlacement()> currentPlacement = [this] { return window; };
 
-    const QString displayName() const {
-        return QString::fromStdString(TranslationTable[static_cast<size_t>(CurrentTranslation)].DisplayName);
-    }
+    // The name the open translation is shown under: its file's own, else the table's.
+    QString displayName() const;
 };
 
 }  // namespace quillora

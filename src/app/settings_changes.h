@@ -16,6 +16,9 @@ signals:
     void layoutChanged();
     // The bookmark table changed.
     void bookmarksChanged();
+    // The names the translation files store for themselves were read again (a file was
+    // located, opened or made): what names the translations is named again.
+    void translationNamesChanged();
 };
 
 }  // namespace quillora

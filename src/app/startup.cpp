@@ -6,6 +6,7 @@
 #include "program.h"
 #include "settings.h"
 #include "translation_files.h"
+#include "translation_names.h"
 #include "translation_switch.h"
 #include "where_files_are.h"
 
@@ -107,6 +108,7 @@ bool LoadDatabases(Program& program, const std::function<void()>& UpdateMenu) {
     replaceMainRecords(program, std::move(fresh));
     if (tableOpen) tellIfNotesAreRefused(program, program.MainDatabase);
     program.TranslationTable[static_cast<size_t>(program.CurrentTranslation)].FileName = *located;
+    refreshTranslationNames(program);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "mode_switch.h"
 #include "program.h"
 #include "translation_files.h"
+#include "translation_names.h"
 #include "where_files_are.h"
 
 namespace quillora {
@@ -47,13 +48,18 @@ SwitchResult ChangeTranslation(Program& program, int entry, const std::function<
         program.messages.show(pluginMessage(program), MessageIcon::Information);
         return SwitchResult::PlugIn;
     }
+    // Files may have come or gone since the names were read: a failed switch reads them too.
     const auto found = findTranslationOrTell(program, entry);
-    if (!found) return SwitchResult::Missing;
+    if (!found) {
+        refreshTranslationNames(program);
+        return SwitchResult::Missing;
+    }
     OpenedTranslation opened;
     try {
         opened = openTranslation(program, *found);
     } catch (const std::exception& error) {
         program.messages.show(assignErrorMessage(error), MessageIcon::None);
+        refreshTranslationNames(program);
         return SwitchResult::OpenFailed;
     }
     if (beforeReplacing) beforeReplacing();
@@ -62,6 +68,7 @@ SwitchResult ChangeTranslation(Program& program, int entry, const std::function<
     program.QueryActive = false;
     program.QueryLock = false;
     program.SuppressNavEvents = false;
+    refreshTranslationNames(program);
     tellIfNotesAreRefused(program, program.MainDatabase);
     return SwitchResult::Switched;
 }

@@ -47,7 +47,8 @@ enum class SwitchResult {
 // note goes there), the old connection is let go (it lives on while another record set still
 // reads through it), CurrentTranslation becomes the entry and a query in force ends: the new
 // file's whole text is what the record set holds. The query's terms stay for the query dialog.
-// A file that takes no notes is told of.
+// A file that takes no notes is told of. Choosing any of the installed entries reads the names
+// the files store again (refreshTranslationNames), whether or not the switch succeeds.
 SwitchResult ChangeTranslation(Program& program, int entry, const std::function<void()>& beforeReplacing);
 
 }  // namespace quillora

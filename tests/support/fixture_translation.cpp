@@ -68,11 +68,12 @@ std::string TempFolder::folder(const std::string& name) const {
     return made;
 }
 
-void writeFixtureTranslation(const std::string& path, const std::vector<FixtureVerse>& verses) {
+void writeFixtureTranslation(const std::string& path, const std::vector<FixtureVerse>& verses,
+                             const TranslationInfo& info) {
     std::vector<TranslationVerse> rows;
     rows.reserve(verses.size());
     for (const auto& v : verses) rows.push_back({v.book, v.chapter, v.verse, v.body, v.note});
-    writeTranslationFile(path, rows);
+    writeTranslationFile(path, rows, info);
 }
 
 std::string sampleText(long long book, long long chapter, long long verse) {

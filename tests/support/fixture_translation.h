@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "translation_info.h"
+
 namespace quillora::test {
 
 // A fresh folder under $TMPDIR (or /tmp), removed with everything in it at the end.
@@ -33,9 +35,10 @@ struct FixtureVerse {
     std::optional<std::string> note;
 };
 
-// A translation file at path holding verses, ID 1, 2, ... in the order given; the file must not
-// exist yet. Throws on failure.
-void writeFixtureTranslation(const std::string& path, const std::vector<FixtureVerse>& verses);
+// A translation file at path holding verses, ID 1, 2, ... in the order given, carrying info as its
+// own name; the file must not exist yet. Throws on failure.
+void writeFixtureTranslation(const std::string& path, const std::vector<FixtureVerse>& verses,
+                             const TranslationInfo& info = {});
 
 // A small Bible in reading order, 249 verses: Genesis 1 (31), 2 (25), 5 (32), 50 (26), Exodus 1
 // (22), 3 (22), Psalms 1 (6), 150 (6), Proverbs 1 (33), Matthew 1 (25), Revelation 22 (21).

@@ -422,7 +422,7 @@ TEST_F(CompareRealTranslationsTest, OpensOnTheReadingWindowsVerseAndReadsTheOthe
     EXPECT_EQ(pageOf(compare), pageIn(file, 43, 3, 16, pageLines()));
     EXPECT_EQ(boxes(compare), "John 3:16");
     compare->mnuBible[2]->trigger();
-    EXPECT_EQ(captionOf(*compare), "Quillora: RSV");
+    EXPECT_EQ(captionOf(*compare), "Quillora: World English Bible with Deuterocanon");
     EXPECT_EQ(compare->records().recordCount(), 31095);
     EXPECT_EQ(pageOf(compare), pageIn(web, 43, 3, 16, pageLines()));
     EXPECT_EQ(compareFirst(compare).substr(0, 59), "John 3:16 For God so loved the world, that he gave his only");
@@ -498,7 +498,7 @@ TEST_F(CompareRealTranslationsTest, SynchronizeOnAVerseTheWebLacksStepsDown) {
         for (int press = 0; press < 2; ++press) {
             SCOPED_TRACE(press);
             compare->cmdCompare->click();
-            EXPECT_EQ(captionOf(*compare), "Quillora: RSV");
+            EXPECT_EQ(captionOf(*compare), "Quillora: World English Bible with Deuterocanon");
             EXPECT_EQ(compare->cboBook->count(), 66);
             EXPECT_EQ(compare->cboChapter->count(), c.chapters);
             EXPECT_EQ(compare->cboVerse->count(), 175);

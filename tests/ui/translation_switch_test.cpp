@@ -314,7 +314,7 @@ TEST_F(SwitchRealTranslationsTest, ToTheWebAndBack) {
         std::string romansEnd;  // Romans 16:27 chosen in the boxes shows this verse
     } switches[] = {
         {"the WEB", 2, web, 31095, "Genesis 1:1 In the beginning, God created the heavens and the earth.",
-         "Quillora RSV [Genesis 1:1]", "Romans 16:24"},
+         "Quillora World English Bible with Deuterocanon [Genesis 1:1]", "Romans 16:24"},
         {"the King James again", 1, file, 31102, "Genesis 1:1 In the beginning God created the heaven and the earth.",
          "Quillora King James [Genesis 1:1]", "Romans 16:27"},
     };

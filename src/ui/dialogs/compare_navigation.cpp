@@ -16,6 +16,7 @@
 #include "reading_window.h"
 #include "scoped_state.h"
 #include "spin_button.h"
+#include "translation_names.h"
 #include "translation_switch.h"
 
 namespace quillora {
@@ -173,9 +174,8 @@ void frmCompare::checkEntry(int entry) {
 }
 
 void frmCompare::setCompareCaption() {
-    const auto& table = program_.TranslationTable;
-    if (CompareTranslation < 0 || CompareTranslation >= static_cast<int>(table.size())) return;
-    setCaption(*this, "Quillora: " + QString::fromStdString(table[static_cast<size_t>(CompareTranslation)].DisplayName));
+    if (CompareTranslation < 0 || CompareTranslation >= TranslationEntries) return;
+    setCaption(*this, "Quillora: " + translationName(program_, CompareTranslation));
 }
 
 }  // namespace quillora

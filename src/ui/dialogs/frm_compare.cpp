@@ -25,6 +25,7 @@
 #include "scoped_state.h"
 #include "screen_units.h"
 #include "spin_button.h"
+#include "translation_names.h"
 #include "translation_switch.h"
 
 namespace quillora {
@@ -46,6 +47,16 @@ frmCompare::frmCompare(Program& program, ReadingWindow& window)
     connect(SpinQuery, &SpinButton::spinUp, this, [this] { SpinQuery_SpinUp(); });
     connect(cmdCompare, &QPushButton::clicked, this, [this] { cmdCompare_Click(); });
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);
+    // The page follows the options while the window is open: the main style's font and the
+    // page size.
+    connect(&program_.changes, &SettingsChanges::stylesChanged, this, [this] {
+        applyMainFont();
+        UpdateCompareText();
+    });
+    connect(&program_.changes, &SettingsChanges::translationNamesChanged, this, [this] {
+        nameBibleEntries(mnuBible, program_);
+        setCompareCaption();
+    });
 }
 
 frmCompare::~frmCompare() { release(); }
@@ -140,6 +151,7 @@ void frmCompare::createMenus() {
     mnuBibleMenu = menuBar()->addMenu("Change &Bible");
     mnuBibleMenu->setObjectName("mnuBible");
     mnuBible = addBibleEntries(*mnuBibleMenu, true);
+    nameBibleEntries(mnuBible, program_);
     for (size_t entry = 0; entry < mnuBible.size(); ++entry)
         connect(mnuBible[entry], &QAction::triggered, this, [this, entry] { mnuBible_Click(static_cast<int>(entry)); });
 
@@ -168,11 +180,7 @@ void frmCompare::load() {
     });
     ignoringErrors([&] { Screensetup(); });
     CompareTranslation = PreviousCompareTranslation = program_.CurrentTranslation;
-    QFont font(program_.prefs.MainStyle.fontName);
-    font.setPointSizeF(program_.prefs.MainStyle.fontSize > 0 ? program_.prefs.MainStyle.fontSize : 12);
-    font.setBold(program_.prefs.MainStyle.bold);
-    font.setItalic(program_.prefs.MainStyle.italic);
-    txtCompare->setFont(font);
+    applyMainFont();
     resize(toPixelsX(screen, screen.widthTwips()), toPixelsY(screen, screen.heightTwips() / 2));
     ignoringErrors([&] { Tile(Tiling::Horizontally); });
     setCompareCaption();
@@ -181,6 +189,16 @@ void frmCompare::load() {
     ignoringErrors([&] { reading = placeOf(program_.MainRecordset); });
     if (reading) cascade_->seek(*reading);
     UpdateCompareText();
+}
+
+void frmCompare::applyMainFont() {
+    // The font of the main style, not its colours, underline or strikethrough.
+    const TextStyle& style = program_.prefs.MainStyle;
+    QFont font(style.fontName);
+    font.setPointSizeF(style.fontSize > 0 ? style.fontSize : 12);
+    font.setBold(style.bold);
+    font.setItalic(style.italic);
+    txtCompare->setFont(font);
 }
 
 bool frmCompare::eitherWindowStretched() const {

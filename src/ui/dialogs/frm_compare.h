@@ -96,6 +96,7 @@ private:
     void layOut();
     void checkEntry(int entry);
     void setCompareCaption();
+    void applyMainFont();
     // The verse, or the nearest one this translation holds (a verse, chapter or book it lacks),
     // then the page from there and the boxes set to the verse shown.
     void showVerseOrNearest(const VersePlace& place);

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QMenu>
 
+#include "bible_entries.h"
 #include "caption.h"
 #include "navigation.h"
 #include "note_pane.h"
@@ -39,6 +40,9 @@ BibleMenu::BibleMenu(Program& program, const BibleMenuControls& controls, PageVi
         QAction* action = c_.entries[entry];
         connect(action, &QAction::triggered, this, [this, entry] { mnuBible_Click(static_cast<int>(entry)); });
     }
+    nameBibleEntries(c_.entries, program_);
+    connect(&program_.changes, &SettingsChanges::translationNamesChanged, this,
+            [this] { nameBibleEntries(c_.entries, program_); });
 }
 
 void BibleMenu::mnuBible_Click(int entry) {
