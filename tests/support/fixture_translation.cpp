@@ -214,16 +214,24 @@ std::string importedOnce(const char* variable, const std::string& fileName, cons
     const fs::path folder = fs::path(QUILLORA_IMPORT_TOOL).parent_path() / "test-data";
     fs::create_directories(folder);
     const std::string path = (folder / fileName).string();
-    if (FileExists(path, "")) return path;
+    // A file made by an older importer lacks what the present one writes: it is made again.
+    std::error_code error;
+    const auto made = fs::last_write_time(path, error);
+    if (!error && made >= fs::last_write_time(QUILLORA_IMPORT_TOOL)) return path;
+    // Made under a name of its own and moved into place at once, so that a test reading the old
+    // file in another process keeps reading it whole.
+    const std::string fresh = path + ".new" + std::to_string(::getpid());
+    fs::remove(fresh, error);
     std::vector<std::string> argv = {QUILLORA_IMPORT_TOOL};
     argv.insert(argv.end(), source.begin(), source.end());
-    argv.push_back(path);
+    argv.push_back(fresh);
     const ProgramRun run = runProgram(argv);
-    if (!FileExists(path, "")) {
+    if (!FileExists(fresh, "")) {
         std::string why = run.err;
         while (!why.empty() && std::isspace(static_cast<unsigned char>(why.back()))) why.pop_back();
         throw std::runtime_error("cannot make " + path + " with quillora-import: " + why + remedy);
     }
+    fs::rename(fresh, path);
     return path;
 }
 

@@ -24,9 +24,9 @@ protected:
     void SetUp() override { open(versesOf("KJV")); }
 
     frmCompare* openCompare() {
-        window->mnuTool[1]->trigger();
+        ui().mnuTool[1]->trigger();
         QCoreApplication::processEvents();
-        return window->compareForm.data();
+        return ui().compareForm.data();
     }
 };
 
@@ -45,7 +45,7 @@ TEST_F(CompareFollowsOptionsTest, ItsPageTakesTheNewFontAndPageSizeAtOnce) {
     const long long pageBefore = t.program->VersesPerPage;
 
     window->showOptions(0);
-    frmOptions* dialog = window->optionsForm.data();
+    frmOptions* dialog = ui().optionsForm.data();
     ASSERT_TRUE(dialog && activate(*dialog));
     QFont chosen("DejaVu Serif");
     chosen.setPointSize(19);

@@ -46,15 +46,15 @@ protected:
         const std::string path = t.root.file("page.txt");
         std::filesystem::remove(path);
         t.dialogs.saveFiles.push_back(QString::fromStdString(path));
-        window->mnuFile[2]->trigger();
+        ui().mnuFile[2]->trigger();
         const std::string text = readWholeFile(path).value_or("(no file)");
         return text.substr(0, text.find("\r\n"));
     }
 
     frmCompare* openCompare() {
-        window->mnuTool[1]->trigger();
+        ui().mnuTool[1]->trigger();
         QCoreApplication::processEvents();
-        return window->compareForm.data();
+        return ui().compareForm.data();
     }
 
     std::string rsv;
@@ -62,11 +62,11 @@ protected:
 
 TEST_F(TranslationNamesTest, AtStartTheCaptionTheEntriesAndTheExportNameTheFilesOwnNames) {
     EXPECT_EQ(captionOf(*window).trimmed(), "Quillora Authorized Version [Genesis 1:1]");
-    EXPECT_EQ(entryTexts(window->mnuBible),
+    EXPECT_EQ(entryTexts(ui().mnuBible),
               QStringList({"&NIV", "&King James (Classic) \u2014 Authorized Version", "&RSV \u2014 World English Bible",
                            "&Darby"}));
     // The entries not installed never carry a name.
-    EXPECT_EQ(window->mnuBible[4]->text(), "&ASV");
+    EXPECT_EQ(ui().mnuBible[4]->text(), "&ASV");
     EXPECT_EQ(exportedHeader(), "Bible translation used: Authorized Version");
     ASSERT_EQ(t.dialogs.saveRequests.size(), 1u);
     EXPECT_EQ(t.dialogs.saveRequests[0].title, "Save Authorized Version text");
@@ -108,10 +108,10 @@ TEST_F(TranslationNamesTest, TheFileSwitchedToNamesTheCaptionItsEntryAndTheExpor
         pressKey(Qt::Key_F3, Qt::ControlModifier);
         ASSERT_EQ(t.program->CurrentTranslation, 2);
         EXPECT_EQ(captionOf(*window).trimmed(), "Quillora " + c.shownName + " [Genesis 1:1]");
-        EXPECT_EQ(window->mnuBible[2]->text(), c.entry);
+        EXPECT_EQ(ui().mnuBible[2]->text(), c.entry);
         // A doubled "&" is a character: the entry's key stays Alt+R.
-        EXPECT_EQ(QKeySequence::mnemonic(window->mnuBible[2]->text()), QKeySequence(Qt::ALT | Qt::Key_R));
-        EXPECT_EQ(window->mnuBible[1]->text(), "&King James (Classic) \u2014 Authorized Version");
+        EXPECT_EQ(QKeySequence::mnemonic(ui().mnuBible[2]->text()), QKeySequence(Qt::ALT | Qt::Key_R));
+        EXPECT_EQ(ui().mnuBible[1]->text(), "&King James (Classic) \u2014 Authorized Version");
         EXPECT_EQ(exportedHeader(), "Bible translation used: " + c.shownName.toStdString());
     }
     EXPECT_TRUE(t.messages.shown.empty());
@@ -122,7 +122,7 @@ TEST_F(TranslationNamesTest, TheCompareWindowNamesItsTranslationAndItsEntries) {
     frmCompare* compare = openCompare();
     ASSERT_TRUE(compare);
     EXPECT_EQ(captionOf(*compare), "Quillora: Authorized Version");
-    EXPECT_EQ(entryTexts(compare->mnuBible), entryTexts(window->mnuBible));
+    EXPECT_EQ(entryTexts(compare->mnuBible), entryTexts(ui().mnuBible));
     ASSERT_TRUE(activate(*compare));
     pressKeyIn(*compare, Qt::Key_F3, Qt::ControlModifier);
     EXPECT_EQ(compare->CompareTranslation, 2);
@@ -141,7 +141,7 @@ TEST_F(TranslationNamesTest, AFileMadeLaterIsNamedInBothMenusOnceTheNamesAreRead
     writeFixtureTranslation(t.userFolder + "/MODERN.MDB", versesOf("NIV"), named("New & International"));
     writeFixtureTranslation(t.systemFolder + "/DARBY.MDB", versesOf("Darby"));
     refreshTranslationNames(*t.program);
-    for (const auto* entries : {&window->mnuBible, &compare->mnuBible}) {
+    for (const auto* entries : {&ui().mnuBible, &compare->mnuBible}) {
         EXPECT_EQ(entryTexts(*entries),
                   QStringList({"&NIV \u2014 New && International", "&King James (Classic) \u2014 Authorized Version",
                                "&RSV \u2014 World English Bible", "&Darby"}));
@@ -151,7 +151,7 @@ TEST_F(TranslationNamesTest, AFileMadeLaterIsNamedInBothMenusOnceTheNamesAreRead
     // A file gone: its entry loses the name.
     std::filesystem::remove(rsv);
     refreshTranslationNames(*t.program);
-    EXPECT_EQ(window->mnuBible[2]->text(), "&RSV");
+    EXPECT_EQ(ui().mnuBible[2]->text(), "&RSV");
     EXPECT_EQ(compare->mnuBible[2]->text(), "&RSV");
 }
 
