@@ -61,6 +61,9 @@ public:
     // The progress window of the load is shown once the load has taken this long: a quick start
     // is over before the window could be seen.
     std::chrono::milliseconds progressAfter{150};
+    // Asked by the load when no translation file exists: makes one and says whether it did.
+    // Unset, the load ends with its two messages.
+    std::function<bool()> makeFirstTranslation;
 
     // Controls, by the names the program's procedures give them (objectName the same).
     QWidget* client;
@@ -96,6 +99,7 @@ public:
     QMenu* mnuBookmarkMenu;
     QMenu* mnuBibleMenu;
     std::array<QAction*, 9> mnuBible{};
+    QAction* mnuAddTranslation = nullptr;  // after a separator, at the end of the menu
     QMenu* mnuHelpMenu;
     // The page text's pop-up menu, never in the menu bar.
     QMenu* mnuPopText = nullptr;

@@ -7,6 +7,7 @@
 #include <QTextEdit>
 
 #include "after_first_paint.h"
+#include "first_translation.h"
 #include "frm_main.h"
 #include "navigation.h"
 #include "program.h"
@@ -36,6 +37,7 @@ int runProgram(QApplication& app, const std::function<void(frmMain&)>& afterShow
     // Every window, the help viewer's too, and the messages of the load; the pictures were read
     // while the window was made.
     QApplication::setWindowIcon(programIcon());
+    window.makeFirstTranslation = [&program] { return offerFirstTranslation(program); };
     if (!window.load()) return 1;
     // The first find would read the whole text; it is read while the user looks at the page.
     new AfterFirstPaint(*window.txtMain->viewport(), [&program] { ReadVerseTextAhead(program); });
