@@ -221,7 +221,9 @@ TEST(FirstStart, TheBibleChosenBecomesTheFirstFileAndOpensAtGenesis) {
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
         for (QWidget* top : QApplication::topLevelWidgets())
-            if (auto* working = qobject_cast<frmWorking*>(top); working && working->isVisible()) {
+            // The list's own progress window, not the one of the start.
+            if (auto* working = qobject_cast<frmWorking*>(top);
+                working && working->isVisible() && qobject_cast<frmAddTranslation*>(working->parentWidget())) {
                 highestShown = std::max(highestShown, working->pbWorking->value());
                 progressText = working->lblWorking->text();
             }
@@ -248,7 +250,7 @@ TEST(FirstStart, TheBibleChosenBecomesTheFirstFileAndOpensAtGenesis) {
     EXPECT_TRUE(r.window->txtMain->toPlainText().startsWith(QString::fromStdString(Spanish)))
         << r.window->txtMain->toPlainText().left(200).toStdString();
     EXPECT_GT(highestShown, 0);
-    EXPECT_EQ(progressText, "Making Reina Valera 1909");
+    EXPECT_EQ(progressText, "Making RV1909");
     EXPECT_EQ(r.t.program->Path, r.t.userFolder + "/");
 }
 

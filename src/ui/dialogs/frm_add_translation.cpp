@@ -45,7 +45,8 @@ frmAddTranslation::frmAddTranslation(Program& program, Purpose purpose, std::vec
         auto* lblNone = new QLabel(tr("Quillora found no translation file in %1. It can make one from a Bible "
                                       "on this computer: choose it and press Make File. The file goes to %2.")
                                        .arg(translationFolders(program_.places),
-                                            QDir::toNativeSeparators(QString::fromStdString(program_.places.userFolder))),
+                                            QDir::toNativeSeparators(
+                                                QString::fromStdString(withTrailingSeparator(program_.places.userFolder)))),
                                    this);
         lblNone->setObjectName("lblNone");
         lblNone->setWordWrap(true);
@@ -83,9 +84,14 @@ frmAddTranslation::frmAddTranslation(Program& program, Purpose purpose, std::vec
     lstEntries->setAccessibleName(tr("Entry of the Change Bible menu"));
     lblEntries->setBuddy(lstEntries);
     layout->addWidget(lstEntries);
+    showEntries();
+    // Tall enough for the four entries, and no taller.
+    lstEntries->ensurePolished();
+    lstEntries->setFixedHeight(lstEntries->sizeHintForRow(0) * FileEntries + 2 * lstEntries->frameWidth() +
+                               lstEntries->contentsMargins().top() + lstEntries->contentsMargins().bottom() + 8);
+    lstEntries->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lblEntries->setVisible(!first);
     lstEntries->setVisible(!first);
-    showEntries();
 
     auto* buttons = new QHBoxLayout;
     cmdArchive = new QPushButton(tr("Module &Archive..."), this);
@@ -114,12 +120,12 @@ frmAddTranslation::frmAddTranslation(Program& program, Purpose purpose, std::vec
     connect(cmdArchive, &QPushButton::clicked, this, &frmAddTranslation::makeFromArchive);
     connect(cmdCancel, &QPushButton::clicked, this, &frmAddTranslation::reject);
     connect(&importer_, &ImporterRun::progressed, this, [this](int percent) {
-        if (working_) ShowProgress(*working_, tr("Making %1").arg(making_), percent);
+        if (working_) ShowProgress(*working_, progressText(), percent);
     });
     connect(&importer_, &ImporterRun::finished, this, &frmAddTranslation::importEnded);
     if (!bibles_.empty()) lstBibles->setCurrentItem(lstBibles->topLevelItem(0));
     cmdMake->setEnabled(!bibles_.empty());
-    resize(560, first ? 360 : 460);
+    resize(560, first ? 360 : 420);
     lstBibles->setFocus();
 }
 
@@ -163,7 +169,7 @@ void frmAddTranslation::makeChosen() {
     const int entry = chosenEntry(bible.source);
     if (!mayTakePlaceOf(entry)) return;
     const std::string made = temporaryNameBeside(entryPlace(program_, entry).target);
-    startImport(QString::fromStdString(bible.description), entry, importerArguments(bible, made), made);
+    startImport(QString::fromStdString(bible.abbreviation), entry, importerArguments(bible, made), made);
 }
 
 void frmAddTranslation::makeFromArchive() {
@@ -174,7 +180,7 @@ void frmAddTranslation::makeFromArchive() {
     const int entry = chosenEntry(BibleSource::SwordModule);
     if (!mayTakePlaceOf(entry)) return;
     const std::string made = temporaryNameBeside(entryPlace(program_, entry).target);
-    startImport(QFileInfo(*archive).fileName(), entry,
+    startImport(QFileInfo(*archive).completeBaseName(), entry,
                 {"--progress", "sword", "--archive", archive->toStdString(), "--", made}, made);
 }
 
@@ -204,8 +210,10 @@ void frmAddTranslation::startImport(const QString& name, int entry, const std::v
     QStringList args;
     for (const std::string& argument : arguments) args.append(QString::fromStdString(argument));
     enableChoices(false);
-    working_ = showWorking(program_.screen);
-    ShowProgress(*working_, tr("Making %1").arg(making_), 0);
+    // Its own window over the list, which it would otherwise hide behind.
+    working_.reset(new frmWorking(program_.screen, this));
+    working_->show();
+    ShowProgress(*working_, progressText(), 0);
     importer_.start(*program, args);
 }
 
@@ -224,6 +232,14 @@ void frmAddTranslation::importEnded(bool succeeded, const QString& message) {
     }
     // Closed once this turn of the event loop is over, as after a click.
     QMetaObject::invokeMethod(this, [this] { done(Accepted); }, Qt::QueuedConnection);
+}
+
+QString frmAddTranslation::progressText() const {
+    const QString text = tr("Making %1").arg(making_);
+    if (!working_) return text;
+    // The progress window keeps its size: a long name is cut short in it.
+    const QLabel& label = *working_->lblWorking;
+    return label.fontMetrics().elidedText(text, Qt::ElideRight, label.contentsRect().width());
 }
 
 void frmAddTranslation::enableChoices(bool enabled) {

@@ -57,6 +57,7 @@ private:
     void startImport(const QString& name, int entry, const std::vector<std::string>& arguments, const std::string& made);
     void importEnded(bool succeeded, const QString& message);
     void enableChoices(bool enabled);
+    QString progressText() const;
 
     Program& program_;
     Purpose purpose_;
