@@ -164,6 +164,10 @@ TEST(AddTranslation, ListsTheBiblesOfTheMachineAndTheEntriesWithTheirFiles) {
             EXPECT_EQ(dialog.lstEntries->currentRow(), 0);
             clickRow(*dialog.lstBibles, 1);
             EXPECT_EQ(dialog.lstEntries->currentRow(), 0);
+            // The entry the user chose stays whatever Bible is chosen after it.
+            clickRow(*dialog.lstEntries, 3);
+            clickRow(*dialog.lstBibles, 2);
+            EXPECT_EQ(dialog.lstEntries->currentRow(), 3);
         }
         // Esc closes the list and changes nothing.
         pressKeyIn(dialog, Qt::Key_Escape);

@@ -15,6 +15,7 @@
 
 #include "new_translation_file.h"
 #include "program.h"
+#include "scoped_state.h"
 #include "where_files_are.h"
 
 namespace quillora {
@@ -111,9 +112,14 @@ frmAddTranslation::frmAddTranslation(Program& program, Purpose purpose, std::vec
     layout->addLayout(buttons);
 
     connect(lstBibles, &QTreeWidget::itemDoubleClicked, this, [this] { makeChosen(); });
+    // Each Bible proposes its entry until the user chooses one.
+    connect(lstEntries, &QListWidget::currentRowChanged, this, [this] {
+        if (!proposing_) entryChosen_ = true;
+    });
     connect(lstBibles, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* current) {
-        if (!current || purpose_ != Purpose::AddFile) return;
+        if (!current || purpose_ != Purpose::AddFile || entryChosen_) return;
         const size_t row = static_cast<size_t>(lstBibles->indexOfTopLevelItem(current));
+        const FlagHeld proposing(proposing_);
         lstEntries->setCurrentRow(proposedEntry(bibles_[row].source, entryPlaces(program_)));
     });
     connect(cmdMake, &QPushButton::clicked, this, &frmAddTranslation::makeChosen);
@@ -130,6 +136,7 @@ frmAddTranslation::frmAddTranslation(Program& program, Purpose purpose, std::vec
 }
 
 void frmAddTranslation::showEntries() {
+    const FlagHeld proposing(proposing_);
     const int current = lstEntries->currentRow();
     lstEntries->clear();
     for (const EntryPlace& place : entryPlaces(program_)) {

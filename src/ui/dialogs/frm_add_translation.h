@@ -67,6 +67,8 @@ private:
     QString making_;
     int entry_ = 0;
     std::string made_;
+    bool proposing_ = false;    // the entry list is set from code
+    bool entryChosen_ = false;  // the user chose an entry: the Bibles propose none any more
 };
 
 }  // namespace quillora
