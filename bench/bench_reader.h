@@ -35,10 +35,14 @@ public:
     std::optional<QString> chooseSaveFile(const QString&, const QString&, const QString&, QWidget*) override {
         return saveFile;
     }
+    std::optional<QString> chooseOpenFile(const QString&, const QString&, const QString&, QWidget*) override {
+        return openFile;
+    }
 
     std::optional<QFont> font;
     std::optional<QColor> color;
     std::optional<QString> saveFile;
+    std::optional<QString> openFile;
     std::function<bool(QPrinter&, bool)> setUp;
 };
 

@@ -131,6 +131,13 @@ std::optional<QString> QtCommonDialog::chooseSaveFile(const QString& title, cons
     return file;
 }
 
+std::optional<QString> QtCommonDialog::chooseOpenFile(const QString& title, const QString& folder,
+                                                      const QString& filter, QWidget* parent) {
+    const QString file = QFileDialog::getOpenFileName(parent, title, folder, filter);
+    if (file.isEmpty()) return std::nullopt;
+    return file;
+}
+
 namespace {
 double logicalDpi(bool horizontal) {
     const QScreen* screen = QGuiApplication::primaryScreen();

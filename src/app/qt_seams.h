@@ -34,6 +34,8 @@ public:
     bool setUpPrinter(QPrinter& printer, bool hasSelection, QWidget* parent) override;
     std::optional<QString> chooseSaveFile(const QString& title, const QString& folder, const QString& filter,
                                           QWidget* parent) override;
+    std::optional<QString> chooseOpenFile(const QString& title, const QString& folder, const QString& filter,
+                                          QWidget* parent) override;
 
 private:
     QColor lastColor_ = Qt::white;

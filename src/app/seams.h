@@ -56,7 +56,7 @@ public:
     virtual void quit(const QString& helpFile) = 0;
 };
 
-// The common dialogs: font, colour, print and save-as. Each answers nothing when the user
+// The common dialogs: font, colour, print, save-as and open. Each answers nothing when the user
 // cancels, so a cancel is never mistaken for a choice.
 class CommonDialog {
 public:
@@ -69,6 +69,9 @@ public:
     virtual bool setUpPrinter(QPrinter& printer, bool hasSelection, QWidget* parent) = 0;
     // Asks before replacing a file that exists.
     virtual std::optional<QString> chooseSaveFile(const QString& title, const QString& folder,
+                                                  const QString& filter, QWidget* parent) = 0;
+    // A file that exists, to read.
+    virtual std::optional<QString> chooseOpenFile(const QString& title, const QString& folder,
                                                   const QString& filter, QWidget* parent) = 0;
 };
 

@@ -69,9 +69,12 @@ std::string folderOf(const std::string& filePath) {
 
 }  // namespace
 
-bool LoadDatabases(Program& program, const std::function<void()>& UpdateMenu) {
+bool LoadDatabases(Program& program, const std::function<void()>& UpdateMenu,
+                   const std::function<bool()>& makeFirstFile) {
     std::optional<std::string> located;
-    if (auto first = locateTranslation(program)) {
+    auto first = locateTranslation(program);
+    if (!first && makeFirstFile && makeFirstFile()) first = locateTranslation(program);
+    if (first) {
         located = std::move(first->found);
         program.CurrentTranslation = first->entry;
     }

@@ -30,9 +30,11 @@ std::optional<LocatedTranslation> locateTranslation(const Program& program);
 void StartProgram(Program& program);
 
 // Finds the first translation file and opens MainRecordset on it in TableMode at Genesis 1:1.
-// Gives false, after its two messages, when no translation file exists anywhere: the program
+// When there is none, makeFirstFile (if given) may make one and says whether it did. Gives
+// false, after its two messages, when no translation file exists anywhere still: the program
 // must end. A file that will not open is reported and the program goes on with what opened.
-bool LoadDatabases(Program& program, const std::function<void()>& UpdateMenu);
+bool LoadDatabases(Program& program, const std::function<void()>& UpdateMenu,
+                   const std::function<bool()>& makeFirstFile = {});
 
 // Once the first page is shown: starts reading the whole text of the open translation, folded
 // and indexed, on a thread of its own, so that the first find or query finds it ready. A file

@@ -55,4 +55,10 @@ std::optional<QString> FakeCommonDialog::chooseSaveFile(const QString& title, co
     return next(saveFiles);
 }
 
+std::optional<QString> FakeCommonDialog::chooseOpenFile(const QString& title, const QString& folder,
+                                                        const QString& filter, QWidget*) {
+    openRequests.push_back({title, folder, filter});
+    return next(openFiles);
+}
+
 }  // namespace quillora

@@ -65,12 +65,15 @@ public:
     bool setUpPrinter(QPrinter& printer, bool hasSelection, QWidget* parent) override;
     std::optional<QString> chooseSaveFile(const QString& title, const QString& folder, const QString& filter,
                                           QWidget* parent) override;
+    std::optional<QString> chooseOpenFile(const QString& title, const QString& folder, const QString& filter,
+                                          QWidget* parent) override;
 
     std::deque<std::optional<QFont>> fonts;
     // When set, answers every font dialog in place of the queue: OK on what it opened on, say.
     std::function<std::optional<QFont>(const QFont& preset)> fontDialog;
     std::deque<std::optional<QColor>> colors;
     std::deque<std::optional<QString>> saveFiles;
+    std::deque<std::optional<QString>> openFiles;
     // Sets the printer up as the user would (a PDF file, a selection); false stands for Cancel.
     std::function<bool(QPrinter& printer, bool hasSelection)> printer;
 
@@ -81,6 +84,7 @@ public:
         QString filter;
     };
     std::vector<SaveRequest> saveRequests;
+    std::vector<SaveRequest> openRequests;  // title, folder and filter of each open dialog
     std::vector<bool> printRequests;  // whether each print dialog was offered a selection
 };
 

@@ -2,10 +2,15 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDate>
+#include <QDir>
 #include <QMenu>
+#include <filesystem>
 
 #include "bible_entries.h"
 #include "caption.h"
+#include "frm_add_translation.h"
+#include "new_translation_file.h"
 #include "navigation.h"
 #include "note_pane.h"
 #include "page_view.h"
@@ -43,6 +48,60 @@ BibleMenu::BibleMenu(Program& program, const BibleMenuControls& controls, PageVi
     nameBibleEntries(c_.entries, program_);
     connect(&program_.changes, &SettingsChanges::translationNamesChanged, this,
             [this] { nameBibleEntries(c_.entries, program_); });
+    connect(&c_.addTranslation, &QAction::triggered, this, &BibleMenu::showAddTranslation);
+}
+
+void BibleMenu::showAddTranslation() {
+    if (!addTranslation) {
+        addTranslation = new frmAddTranslation(program_, frmAddTranslation::Purpose::AddFile, installedBibles(), &c_.window);
+        addTranslation->setWindowFlag(Qt::Window);
+        connect(addTranslation, &QDialog::finished, addTranslation, &QObject::deleteLater);
+        addTranslation->placeFile = [this](int entry, const std::string& made) { return placeNewFile(entry, made); };
+    }
+    addTranslation->show();
+    addTranslation->raise();
+    addTranslation->activateWindow();
+}
+
+namespace {
+
+bool sameFile(const std::string& a, const std::string& b) {
+    std::error_code ec;
+    return !a.empty() && !b.empty() && std::filesystem::equivalent(a, b, ec);
+}
+
+}  // namespace
+
+bool BibleMenu::placeNewFile(int entry, const std::string& made) {
+    const EntryPlace place = entryPlace(program_, entry);
+    // The file read now is let go before it is renamed: its notes and its log go with it, and
+    // no connection of ours writes into a file that no longer bears its name.
+    const bool readNow =
+        place.existing && program_.MainDatabase.isOpen() && sameFile(program_.MainDatabase.path(), place.target);
+    if (readNow) {
+        if (!notePane_.mayLeave()) {
+            removeMadeFile(made);
+            return false;
+        }
+        notePane_.leaveFile();
+        replaceMainRecords(program_, MainRecords{});
+    }
+    const PlacedFile placed = putInPlace(made, place.target, QDate::currentDate().toString(Qt::ISODate).toStdString());
+    if (!placed.error.empty()) {
+        removeMadeFile(made);
+        program_.messages.show(tr("The new file could not take its place: %1").arg(QString::fromStdString(placed.error)),
+                               MessageIcon::Exclamation);
+        if (readNow) mnuBible_Click(program_.CurrentTranslation);
+        return false;
+    }
+    mnuBible_Click(entry);
+    if (program_.CurrentTranslation == entry && program_.MainDatabase.isOpen()) return true;
+    // The new file would not open (told): the window goes on with the file it read.
+    if (readNow && placed.keptAs) {
+        ignoringErrors([&] { replaceMainRecords(program_, openTranslation(program_, *placed.keptAs)); });
+        ignoringErrors([&] { page_.UpDateBibleText(); });
+    }
+    return true;
 }
 
 void BibleMenu::mnuBible_Click(int entry) {

@@ -2,7 +2,9 @@
 // The reading window's "Change Bible" menu: the translation switch and its aftermath on the page,
 // the caption, the check marks and the navigation boxes.
 #include <QObject>
+#include <QPointer>
 #include <array>
+#include <string>
 
 class QAction;
 class QComboBox;
@@ -15,10 +17,12 @@ class Program;
 class PageView;
 class Navigation;
 class NotePane;
+class frmAddTranslation;
 
 struct BibleMenuControls {
     QWidget& window;
     const std::array<QAction*, 9>& entries;
+    QAction& addTranslation;
     std::array<QComboBox*, 4> boxes;  // testament, book, chapter, verse
 };
 
@@ -30,6 +34,13 @@ public:
 
     // Menu entry k chosen.
     void mnuBible_Click(int entry);
+    // "Add Translation...": the list of the Bibles of this machine; open already, it comes to the front.
+    void showAddTranslation();
+    // A file made for entry under a temporary name takes the entry's place, the file there kept
+    // under a dated name, and the window switches to it. False, after telling why, when it
+    // could not: the made file is gone then and the window reads what it read.
+    bool placeNewFile(int entry, const std::string& made);
+    QPointer<frmAddTranslation> addTranslation;
 
 private:
     Program& program_;

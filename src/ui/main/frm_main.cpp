@@ -85,7 +85,8 @@ frmMain::frmMain(Program& program) : program_(program) {
                            *txtNote},
         *pageView, *finder);
     bibleMenu = std::make_unique<BibleMenu>(
-        program_, BibleMenuControls{*this, mnuBible, {cmbTestament, cboBook, cboChapter, cboVerse}}, *pageView,
+        program_,
+        BibleMenuControls{*this, mnuBible, *mnuAddTranslation, {cmbTestament, cboBook, cboChapter, cboVerse}}, *pageView,
         *navigation, *notePane);
     connect(mnuTool[1], &QAction::triggered, this, &frmMain::showCompareForm);
     connect(notePane.get(), &NotePane::keptPage, this, [this] { navigation->SyncNavigationBoxes(); });
@@ -277,6 +278,9 @@ void frmMain::createMenus() {
     mnuBibleMenu->setObjectName("mnuBible");
     mnuBible = addBibleEntries(*mnuBibleMenu, false);
     mnuBible[0]->setChecked(true);
+    mnuBibleMenu->addSeparator();
+    mnuAddTranslation = mnuBibleMenu->addAction(tr("Add &Translation..."));
+    mnuAddTranslation->setObjectName("mnuAddTranslation");
 
     mnuHelpMenu = menuBar()->addMenu("&Help");
     mnuHelpMenu->setObjectName("mnuHelp");
@@ -432,7 +436,15 @@ bool frmMain::load() {
     working.step("Assigning Settings", 30);
     ignoringErrors([&] { ApplyWindowPlacement(); });
     working.step("Loading Databases", 65);
-    if (!LoadDatabases(program_, [this] { pageView->UpdateMenu(); })) return false;
+    const auto makeFirst = [&] {
+        if (!makeFirstTranslation) return false;
+        // The list of Bibles stands alone while it is open.
+        if (working.window()) working.window()->hide();
+        const bool made = makeFirstTranslation();
+        if (working.window()) working.window()->show();
+        return made;
+    };
+    if (!LoadDatabases(program_, [this] { pageView->UpdateMenu(); }, makeFirst)) return false;
     working.step("Assigning Values", 70);
     working.step("Creating Screen", 80);
     // The first page and the boxes' cascade each draw the page; the window is not shown yet.

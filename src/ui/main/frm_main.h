@@ -32,6 +32,9 @@ public:
     // The progress window of the load is shown once the load has taken this long: a quick start
     // is over before the window could be seen.
     std::chrono::milliseconds progressAfter{150};
+    // Asked by the load when no translation file exists: makes one and says whether it did.
+    // Unset, the load ends with its two messages.
+    std::function<bool()> makeFirstTranslation;
 
     // The window shown as a run starts: the focus in the find box, the testament box on "Both".
     // afterFirstPaint runs once the first page is on the screen.

@@ -78,6 +78,7 @@ struct ReadingWindowParts {
     QMenu* mnuBookmarkMenu = nullptr;
     QMenu* mnuBibleMenu = nullptr;
     std::array<QAction*, 9> mnuBible{};
+    QAction* mnuAddTranslation = nullptr;  // after a separator, at the end of the menu
     QMenu* mnuHelpMenu = nullptr;
     // The page text's pop-up menu, never in the menu bar.
     QMenu* mnuPopText = nullptr;

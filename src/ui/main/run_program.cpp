@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFont>
 
+#include "first_translation.h"
 #include "frm_main.h"
 #include "program.h"
 #include "program_icon.h"
@@ -31,6 +32,7 @@ int runProgram(QApplication& app, const std::function<void(frmMain&)>& afterShow
     // Every window, the help viewer's too, and the messages of the load; the pictures were read
     // while the window was made.
     QApplication::setWindowIcon(programIcon());
+    window.makeFirstTranslation = [&program] { return offerFirstTranslation(program); };
     if (!window.load()) return 1;
     // The first find would read the whole text; it is read while the user looks at the page.
     window.showForReading([&program] { ReadVerseTextAhead(program); });
