@@ -34,7 +34,9 @@
 #include "frm_note_search.h"
 #include "frm_options.h"
 #include "frm_query.h"
+#include "frm_go_to.h"
 #include "help_menu.h"
+#include "keyboard_commands.h"
 #include "highlight.h"
 #include "keyboard.h"
 #include "main_layout.h"
@@ -108,6 +110,9 @@ frmMain::frmMain(Program& program) : program_(program) {
     bookmarks = std::make_unique<BookmarkMenu>(program_, *this, *mnuBookmarkMenu,
                                                BookmarkMenuControls{*txtFind, *txtMain, *txtNote});
     connect(mnuTool[0], &QAction::triggered, this, &frmMain::showIndex);
+    keyboardCommands = std::make_unique<KeyboardCommands>(
+        program_, KeyboardCommandControls{*mnuSearchMenu, *mnuOptionsMenu, *txtFind},
+        KeyboardCommandActions{[this] { showGoTo(); }, [this] { restyle(); }});
     connect(cmdMain[9], &QToolButton::clicked, this, [this] { showOptions(); });
     connect(&program_.changes, &SettingsChanges::layoutChanged, this,
             [this] { ignoringErrors([&] { MainFormResize(); }); });
@@ -338,6 +343,15 @@ void frmMain::showIndex() {
 
 void frmMain::CreateMenu() { bookmarks->CreateMenu(); }
 
+void frmMain::showGoTo() {
+    if (!goToBox) {
+        goToBox = new frmGoTo(program_, *this, [this](const VersePlace& place) {
+            return navigation->goToVerse(place) == Navigation::GoTo::Lacking ? GoOutcome::Lacking : GoOutcome::Done;
+        });
+    }
+    goToBox->showBox();
+}
+
 void frmMain::showOptions(int tab) {
     // A dialog closed a moment ago may not be deleted yet; it is not brought back.
     if (!optionsForm || !optionsForm->isVisible()) {
@@ -365,7 +379,9 @@ void frmMain::UpDateBibleText(const std::function<void(QTextEdit& page)>& colour
     pageView->UpDateBibleText([this, &colour] { colour(*txtMain); });
 }
 void frmMain::SyncNavigationBoxes() { navigation->SyncNavigationBoxes(); }
-void frmMain::FormatText() { quillora::FormatText(program_.prefs, *txtMain, *txtNote, pageView->pageFormat); }
+void frmMain::FormatText() {
+    quillora::FormatText(program_.prefs, *txtMain, *txtNote, pageView->pageFormat, zoomFactor(program_.TextZoomSteps));
+}
 void frmMain::MainFormResize() { mainLayout->MainFormResize(); }
 
 void frmMain::showPlaceInBoxes(const VersePlace& place) { navigation->showPlaceInBoxes(place); }
