@@ -6,13 +6,13 @@
 #include <QTextCharFormat>
 #include <optional>
 
-#include "preferences.h"
-
 class QPlainTextEdit;
 class QTextEdit;
 
 namespace quillora {
 
+struct Preferences;
+struct TextStyle;
 
 // A stored colour value: red in the lowest byte, then green, then blue.
 QColor colorFromValue(long long value);
