@@ -88,6 +88,9 @@ public:
     bool SuppressScrollChange = false;
     bool SuppressNavEvents = false;
     bool OptionsDialogOpen = false;
+    // The page's, the note's and the query terms' text sizes for this run, in steps of a tenth
+    // of the stored sizes; the stored styles stay as they are.
+    int TextZoomSteps = 0;
 
     // Told by whoever assigns to prefs or BookmarkTable; the windows that show them follow.
     SettingsChanges changes;

@@ -68,7 +68,10 @@ TEST_F(CommandBarTest, TheSearchAndToolsMenusCarryTheirCaptionsAndShortcuts) {
                             {"Show &All Adjacent Pages", "Ctrl+A"},
                             {"", ""},
                             {"Find text in your &notes...", "Ctrl+Y"},
-                            {"A&dvanced Search...", ""}};
+                            {"A&dvanced Search...", ""},
+                            {"", ""},
+                            {"&Go to Reference...", "Ctrl+L"},
+                            {"Find &Text", "Ctrl+F"}};
     const Entry tools[] = {{"Make &Index...", "Ctrl+I"}, {"Compare Two &Bibles", "Ctrl+T"}};
     EXPECT_EQ(ui().mnuSearchMenu->title(), "&Search");
     EXPECT_EQ(ui().mnuToolMenu->title(), "&Tools");

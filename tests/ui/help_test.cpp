@@ -241,7 +241,7 @@ TEST_F(HelpTest, CloseAndEscEndQuickHelp) {
     }
 }
 
-TEST_F(HelpTest, TheQuickKeyListingShowsTheKeysInSixGroups) {
+TEST_F(HelpTest, TheQuickKeyListingShowsTheKeysInSevenGroups) {
     helpEntry(1)->trigger();
     QPointer<frmQuick> quick = ui().helpMenu->quickKeys;
     ASSERT_TRUE(quick && quick->isVisible());
@@ -257,12 +257,16 @@ TEST_F(HelpTest, TheQuickKeyListingShowsTheKeysInSixGroups) {
         "ALT + PAGE DOWN: Move down one Chapter.",
         "ALT + PAGE UP: Move up one Chapter.",
         "CTRL + X, C, V : In order: CUT, COPY, PASTE your selected text.",
+        "CTRL + L: Go to a reference you type, as John 3:16 or jn 3 16.",
+        "CTRL + F: Into the find box, its text selected.",
+        "CTRL + PLUS, MINUS, 0: Page and note text larger, smaller, stored size.",
     };
-    for (size_t i = 0; i < 10; ++i) EXPECT_EQ(quick->lblQuick[i]->text(), lines[i]) << i;
+    ASSERT_EQ(quick->lblQuick.size(), std::size(lines));
+    for (size_t i = 0; i < std::size(lines); ++i) EXPECT_EQ(quick->lblQuick[i]->text(), lines[i]) << i;
     // A group begins 120 twips (8 pixels) further down than the next line of a group would.
     const int inGroup = quick->lblQuick[2]->y() - quick->lblQuick[1]->y();
-    const bool groupStarts[] = {false, true, false, true, false, true, false, true, false, true};
-    for (size_t i = 1; i < 10; ++i) {
+    const bool groupStarts[] = {false, true, false, true, false, true, false, true, false, true, true, false, false};
+    for (size_t i = 1; i < std::size(groupStarts); ++i) {
         const int step = quick->lblQuick[i]->y() - quick->lblQuick[i - 1]->y();
         EXPECT_EQ(step, groupStarts[i] ? inGroup + 8 : inGroup) << i;
     }

@@ -45,7 +45,10 @@ namespace {
 void colorPage(const Program& program, QTextEdit& page, std::span<const QString> texts) {
     // The page is repainted once, when the event loop next runs, however many changes it takes.
     showBusyPointer();
-    colorTerms(*page.document(), texts, program.prefs.QueryStyles);
+    // The terms keep their size beside the page's text, zoomed as it is.
+    auto styles = program.prefs.QueryStyles;
+    for (TextStyle& style : styles) style = zoomed(style, zoomFactor(program.TextZoomSteps));
+    colorTerms(*page.document(), texts, styles);
     restoreDefaultPointer();
 }
 }  // namespace

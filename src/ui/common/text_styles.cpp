@@ -3,6 +3,7 @@
 #include <QPlainTextEdit>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <algorithm>
 
 #include "preferences.h"
 
@@ -28,6 +29,15 @@ QFont styleFont(const TextStyle& style) {
     return font;
 }
 
+int zoomStepsMoved(int steps, int by) { return std::clamp(steps + by, FewestZoomSteps, MostZoomSteps); }
+
+double zoomFactor(int steps) { return 1 + std::clamp(steps, FewestZoomSteps, MostZoomSteps) / 10.0; }
+
+TextStyle zoomed(TextStyle style, double factor) {
+    style.fontSize *= factor;
+    return style;
+}
+
 namespace {
 void setBackground(QWidget* widget, const QColor& color) {
     QPalette palette = widget->palette();
@@ -37,10 +47,10 @@ void setBackground(QWidget* widget, const QColor& color) {
 }  // namespace
 
 void FormatText(const Preferences& prefs, QTextEdit& pageEdit, QPlainTextEdit& noteEdit,
-                std::optional<QTextCharFormat>& pageFormat) {
+                std::optional<QTextCharFormat>& pageFormat, double zoom) {
     QTextEdit* page = &pageEdit;
     page->setUpdatesEnabled(false);
-    const QFont mainFont = styleFont(prefs.MainStyle);
+    const QFont mainFont = styleFont(zoomed(prefs.MainStyle, zoom));
     page->setFont(mainFont);
     page->document()->setDefaultFont(mainFont);
     setBackground(page, colorFromValue(prefs.BackColor));
@@ -61,7 +71,7 @@ void FormatText(const Preferences& prefs, QTextEdit& pageEdit, QPlainTextEdit& n
 
     QPlainTextEdit* note = &noteEdit;
     note->setUpdatesEnabled(false);
-    QFont noteFont = styleFont(prefs.NoteStyle);
+    QFont noteFont = styleFont(zoomed(prefs.NoteStyle, zoom));
     // Kerning and ligatures of simple scripts cost most of the layout of a long note, which is
     // laid out again at every page move and key; scripts that need shaping still get it.
     noteFont.setStyleStrategy(QFont::PreferNoShaping);

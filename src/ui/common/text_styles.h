@@ -21,9 +21,19 @@ long long valueFromColor(const QColor& color);
 // The style's font with its size, bold, italic, underline and strikethrough.
 QFont styleFont(const TextStyle& style);
 
-// Applies the main style to the page and the note style to the note pane; pageFormat keeps the
-// main style's format, in which the next pages are drawn.
+// The text sizes a reader asks for by steps of a tenth of the stored sizes: a factor of them, from
+// half of them to three times them.
+constexpr int FewestZoomSteps = -5;
+constexpr int MostZoomSteps = 20;
+// Steps moved by `by`, kept within the limits.
+int zoomStepsMoved(int steps, int by);
+double zoomFactor(int steps);
+// The style with its font size times the factor.
+TextStyle zoomed(TextStyle style, double factor);
+
+// Applies the main style to the page and the note style to the note pane, their sizes times
+// zoom; pageFormat keeps the main style's format, in which the next pages are drawn.
 void FormatText(const Preferences& prefs, QTextEdit& page, QPlainTextEdit& note,
-                std::optional<QTextCharFormat>& pageFormat);
+                std::optional<QTextCharFormat>& pageFormat, double zoom = 1);
 
 }  // namespace quillora

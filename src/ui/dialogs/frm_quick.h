@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <array>
 
+#include "quick_keys.h"
+
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -17,7 +19,7 @@ public:
     frmQuick(Program& program, QWidget* main);
 
     QFrame* fraQuick;
-    std::array<QLabel*, 10> lblQuick{};
+    std::array<QLabel*, QuickKeyCount> lblQuick{};
     QPushButton* cmdOk;
 
 };

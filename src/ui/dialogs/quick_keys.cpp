@@ -2,7 +2,7 @@
 
 namespace quillora {
 
-const std::array<QuickKeyLine, 10> QuickKeyLines{{
+const std::array<QuickKeyLine, QuickKeyCount> QuickKeyLines{{
     {"Up/Down Arrows:  Move through verses", 0},
     {"Page Down: One page down ('Page' defined in OPTIONS menu)", 1},
     {"Page Up: One page up ('Page' defined in OPTIONS menu)", 1},
@@ -13,10 +13,13 @@ const std::array<QuickKeyLine, 10> QuickKeyLines{{
     {"ALT + PAGE DOWN: Move down one Chapter.", 4},
     {"ALT + PAGE UP: Move up one Chapter.", 4},
     {"CTRL + X, C, V : In order: CUT, COPY, PASTE your selected text.", 5},
+    {"CTRL + L: Go to a reference you type, as John 3:16 or jn 3 16.", 6},
+    {"CTRL + F: Into the find box, its text selected.", 6},
+    {"CTRL + PLUS, MINUS, 0: Page and note text larger, smaller, stored size.", 6},
 }};
 
-std::array<double, 10> quickKeyLineTops(double lineStep, double groupStep) {
-    std::array<double, 10> tops{};
+std::array<double, QuickKeyCount> quickKeyLineTops(double lineStep, double groupStep) {
+    std::array<double, QuickKeyCount> tops{};
     for (std::size_t i = 1; i < tops.size(); ++i)
         tops[i] = tops[i - 1] + (QuickKeyLines[i].group == QuickKeyLines[i - 1].group ? lineStep : groupStep);
     return tops;

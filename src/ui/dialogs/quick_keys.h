@@ -10,10 +10,11 @@ struct QuickKeyLine {
     int group;  // lines of one group stand closer together
 };
 
-extern const std::array<QuickKeyLine, 10> QuickKeyLines;
+constexpr std::size_t QuickKeyCount = 13;
+extern const std::array<QuickKeyLine, QuickKeyCount> QuickKeyLines;
 
 // The top of each line in twips from the first line's: lineStep apart inside a group and
 // groupStep apart where a group begins.
-std::array<double, 10> quickKeyLineTops(double lineStep, double groupStep);
+std::array<double, QuickKeyCount> quickKeyLineTops(double lineStep, double groupStep);
 
 }  // namespace quillora

@@ -29,6 +29,7 @@
 #include "drawn_icons.h"
 #include "finder.h"
 #include "frm_compare.h"
+#include "frm_go_to.h"
 #include "frm_holy_text_find.h"
 #include "frm_index.h"
 #include "frm_note_search.h"
@@ -37,6 +38,7 @@
 #include "help_menu.h"
 #include "highlight.h"
 #include "keyboard.h"
+#include "keyboard_commands.h"
 #include "main_layout.h"
 #include "navigation.h"
 #include "note_pane.h"
@@ -109,6 +111,9 @@ frmMain::frmMain(Program& program) : program_(program) {
     bookmarks = std::make_unique<BookmarkMenu>(program_, *this, *mnuBookmarkMenu,
                                                BookmarkMenuControls{*txtFind, *txtMain, *txtNote});
     connect(mnuTool[0], &QAction::triggered, this, &frmMain::showIndex);
+    keyboardCommands = std::make_unique<KeyboardCommands>(
+        program_, KeyboardCommandControls{*mnuSearchMenu, *mnuOptionsMenu, *txtFind},
+        KeyboardCommandActions{[this] { showGoTo(); }, [this] { restyle(); }});
     connect(cmdMain[9], &QToolButton::clicked, this, [this] { showOptions(); });
     connect(&program_.changes, &SettingsChanges::layoutChanged, this,
             [this] { ignoringErrors([&] { MainFormResize(); }); });
@@ -342,6 +347,15 @@ void frmMain::showIndex() {
 
 void frmMain::CreateMenu() { bookmarks->CreateMenu(); }
 
+void frmMain::showGoTo() {
+    if (!goToBox) {
+        goToBox = new frmGoTo(program_, *this, [this](const VersePlace& place) {
+            return navigation->goToVerse(place) == Navigation::GoTo::Lacking ? GoOutcome::Lacking : GoOutcome::Done;
+        });
+    }
+    goToBox->showBox();
+}
+
 void frmMain::showOptions(int tab) {
     // A dialog closed a moment ago may not be deleted yet; it is not brought back.
     if (!optionsForm || !optionsForm->isVisible()) {
@@ -369,7 +383,9 @@ void frmMain::UpDateBibleText(const std::function<void(QTextEdit& page)>& colour
     pageView->UpDateBibleText([this, &colour] { colour(*txtMain); });
 }
 void frmMain::SyncNavigationBoxes() { navigation->SyncNavigationBoxes(); }
-void frmMain::FormatText() { quillora::FormatText(program_.prefs, *txtMain, *txtNote, pageView->pageFormat); }
+void frmMain::FormatText() {
+    quillora::FormatText(program_.prefs, *txtMain, *txtNote, pageView->pageFormat, zoomFactor(program_.TextZoomSteps));
+}
 void frmMain::MainFormResize() { mainLayout->MainFormResize(); }
 
 void frmMain::showPlaceInBoxes(const VersePlace& place) { navigation->showPlaceInBoxes(place); }

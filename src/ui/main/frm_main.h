@@ -44,6 +44,8 @@ public:
     void showAdvancedFind();
     void showCompareForm();
     void showIndex();
+    // The box in which the reader types a reference to go to.
+    void showGoTo();
 
     // The bookmark entries of the "&Favorite Bookmarks" menu, made anew from BookmarkTable.
     void CreateMenu();

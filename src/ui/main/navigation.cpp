@@ -117,6 +117,33 @@ void Navigation::goToChoice(NavigationBox box) {
     keyPreview_ = true;
 }
 
+Navigation::GoTo Navigation::goToVerse(const VersePlace& place) {
+    // A query holds the boxes back silently, as they are switched off then; a reference typed
+    // while one is in force is told why it goes nowhere.
+    if (program_.QueryActive) {
+        program_.messages.show(QueryLockMessage, MessageIcon::Information);
+        return GoTo::Refused;
+    }
+    if (refusedInQuery()) return GoTo::Refused;
+    Recordset& records = program_.MainRecordset;
+    std::optional<VersePlace> before;
+    ignoringErrors([&] { before = placeOf(records); });
+    bool found = false;
+    ignoringErrors([&] {
+        seekPlace(records, place);
+        found = !records.noMatch();
+    });
+    if (!found) {
+        // A miss leaves no current verse: the page's own verse is sought again.
+        if (before) ignoringErrors([&] { seekPlace(records, *before); });
+        return GoTo::Lacking;
+    }
+    page_.UpDateBibleText();
+    SyncNavigationBoxes();
+    keyPreview_ = true;
+    return GoTo::Moved;
+}
+
 void Navigation::cboBook_Click() { goToChoice(NavigationBox::Book); }
 void Navigation::cboChapter_Click() { goToChoice(NavigationBox::Chapter); }
 void Navigation::cboVerse_Click() { goToChoice(NavigationBox::Verse); }

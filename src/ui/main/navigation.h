@@ -66,6 +66,12 @@ public:
     void SpinQuery_SpinDown();
     void SpinQuery_SpinUp();
 
+    enum class GoTo { Moved, Refused, Lacking };
+    // A place named by the reader: the page there and the boxes on it, as a choice in the boxes
+    // goes, and refused as they refuse in a query. A verse the file lacks leaves the page where
+    // it was (Lacking): the reader asked for that verse, not for the nearest one.
+    GoTo goToVerse(const VersePlace& place);
+
     // The boxes show the current verse.
     void SyncNavigationBoxes();
     // The boxes show the place, without moving the page.

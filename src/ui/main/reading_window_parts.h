@@ -43,6 +43,8 @@ class HelpMenu;
 class BookmarkMenu;
 class frmIndex;
 class frmOptions;
+class frmGoTo;
+class KeyboardCommands;
 
 struct ReadingWindowParts {
     QWidget* client = nullptr;
@@ -108,6 +110,7 @@ struct ReadingWindowParts {
     std::unique_ptr<OutputCommands> output;
     std::unique_ptr<ClipboardCommands> clipboard;
     std::unique_ptr<PagePopup> pagePopup;
+    std::unique_ptr<KeyboardCommands> keyboardCommands;
 
     // The query dialog, made at its first opening and kept hidden between uses.
     frmQuery* queryForm = nullptr;
@@ -117,6 +120,8 @@ struct ReadingWindowParts {
     QPointer<frmCompare> compareForm;
     QPointer<frmIndex> indexWindow;
     QPointer<frmOptions> optionsForm;
+    // The Go to box, made at its first opening and kept hidden between uses.
+    QPointer<frmGoTo> goToBox;
     // The help menu and the windows it opens; a child of the window.
     HelpMenu* helpMenu = nullptr;
 };
