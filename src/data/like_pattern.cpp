@@ -90,7 +90,7 @@ LikePattern::LikePattern(std::string_view pattern) {
                               elements_[1].kind == Kind::Literal && elements_[2].kind == Kind::Star);
 }
 
-bool LikePattern::literalAt(const Element& e, const Text& text, size_t pos) const {
+[[gnu::always_inline]] inline bool LikePattern::literalAt(const Element& e, const Text& text, size_t pos) const {
     if (text.base.size() - pos < e.literal.size() ||
         std::memcmp(text.base.data() + pos, e.literal.data(), e.literal.size()) != 0)
         return false;
@@ -99,7 +99,7 @@ bool LikePattern::literalAt(const Element& e, const Text& text, size_t pos) cons
     return true;
 }
 
-bool LikePattern::step(const Element& e, const Text& text, size_t& pos) const {
+[[gnu::always_inline]] inline bool LikePattern::step(const Element& e, const Text& text, size_t& pos) const {
     const std::string_view base = text.base;
     if (pos >= base.size()) return false;
     switch (e.kind) {
