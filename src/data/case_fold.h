@@ -1,17 +1,43 @@
 #pragma once
-// Letter case for LIKE and finds: ICU simple case folding (u_foldCase), one code point at a
-// time, on UTF-8. ASCII is folded without ICU. Folding changes letter case only: accents and
-// other marks stay, so "É" and "é" are equal, "e" and "é" are not.
+// Texts folded for matching as a reader means it. The base form of a text:
+//   - letter case folded (ICU simple case folding, one code point at a time), so "É" is "é";
+//   - letters decomposed (canonical decomposition) and their non-spacing marks dropped, so "é"
+//     is "e": a letter typed without marks matches it with any marks;
+//   - the typographic apostrophes and quotes ’ ‘ ʼ ′ and “ ” „ ″ written as ' and ", the dashes
+//     – — as -.
+// A character is a code point of the base form with the marks that followed it; a mark that
+// follows no character of the text stands as a character of its own.
 //
-// The folded text is always well-formed UTF-8: an ill-formed sequence (ICU's maximal subpart)
-// becomes U+FFFD, so the matcher never meets malformed input.
+// What the base form drops is kept apart for the characters that had it (MarkedChars): their
+// full form (the folded letter with its marks in canonical order, or the typographic mark
+// itself). A typed character with a mark of its own must meet its full form exactly.
+//
+// ASCII is folded without ICU. The folded text is always well-formed UTF-8: an ill-formed
+// sequence (ICU's maximal subpart) becomes U+FFFD, so the matcher never meets malformed input.
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quillora {
 
-// Appends the folded form of utf8 to out.
-void appendFolded(std::string& out, std::string_view utf8);
+// The characters of a folded text whose base form dropped something, by where they begin in it.
+struct MarkedChars {
+    std::vector<uint32_t> at;           // ascending offsets into the base form
+    std::vector<uint32_t> keyStart{0};  // full form i is keys[keyStart[i], keyStart[i+1])
+    std::string keys;
+
+    // The full form of the character that begins at base offset, or "" when it has no marks.
+    std::string_view keyAt(size_t baseOffset) const;
+    bool empty() const { return at.empty(); }
+};
+
+// Appends the base form of utf8 to out. marks, when given, receives the marked characters with
+// their offsets in out. origin, when given (with out empty), receives for every byte appended the
+// offset in utf8 of the code point it came from, and then utf8.size(): a character's marks lie
+// before the next character's origin.
+void appendFolded(std::string& out, std::string_view utf8, MarkedChars* marks = nullptr,
+                  std::vector<size_t>* origin = nullptr);
 
 inline std::string folded(std::string_view utf8) {
     std::string out;

@@ -340,6 +340,8 @@ void VerseFile::noteRows(const criteria::Node& leaf, RowSet& out) {
     // One note at a time, folded into one buffer: memory stays flat however large the notes.
     sql::Statement st = db_.prepare("SELECT ID, note FROM tblMain WHERE note IS NOT NULL ORDER BY ID");
     std::string foldedNote;
+    MarkedChars marks;
+    MarkedChars* noteMarks = pattern.hasMarks() ? &marks : nullptr;
     size_t row = 0;
     while (st.step()) {
         row = t.rowOfId(st.integer(0), row);
@@ -348,9 +350,10 @@ void VerseFile::noteRows(const criteria::Node& leaf, RowSet& out) {
             continue;
         }
         foldedNote.clear();
-        appendFolded(foldedNote, st.text(1));
+        if (noteMarks) *noteMarks = MarkedChars();
+        appendFolded(foldedNote, st.text(1), noteMarks);
         if (!literal.empty() && !containsBytes(foldedNote, literal)) continue;
-        if (pattern.matchesFolded(foldedNote)) out.set(row);
+        if (pattern.matchesFolded(foldedNote, noteMarks)) out.set(row);
     }
 }
 

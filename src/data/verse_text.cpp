@@ -200,7 +200,7 @@ VerseText::Folded VerseText::fold(std::string_view bodies, const std::vector<siz
     starts.assign(1, 0);
     starts.reserve(rows + 1);
     for (size_t row = 0; row < rows; ++row) {
-        appendFolded(text, bodies.substr(bodyStarts[row], bodyStarts[row + 1] - bodyStarts[row]));
+        appendFolded(text, bodies.substr(bodyStarts[row], bodyStarts[row + 1] - bodyStarts[row]), &out.marks);
         starts.push_back(text.size());
     }
     out.pairs = PairIndex(text, starts);
@@ -262,6 +262,7 @@ void VerseText::take(ReadAhead read) {
     foldedBodies_ = std::move(read.folded.bodies.text);
     foldedStart_ = std::move(read.folded.bodies.starts);
     foldedPairs_ = std::move(read.folded.pairs);
+    foldedMarks_ = std::move(read.folded.marks);
     folded_ = true;
 }
 
@@ -306,6 +307,7 @@ void VerseText::ensureFolded() {
     foldedBodies_ = std::move(folded.bodies.text);
     foldedStart_ = std::move(folded.bodies.starts);
     foldedPairs_ = std::move(folded.pairs);
+    foldedMarks_ = std::move(folded.marks);
     folded_ = true;
 }
 
@@ -322,14 +324,17 @@ void VerseText::bodyRows(const sql::Connection& db, const std::string& path, con
     auto slice = [this](size_t row) {
         return std::string_view(foldedBodies_).substr(foldedStart_[row], foldedStart_[row + 1] - foldedStart_[row]);
     };
+    // Where a typed character has a mark, the rows' marked characters decide too.
+    const MarkedChars* marks = pattern.hasMarks() ? &foldedMarks_ : nullptr;
+    auto matches = [&](size_t row) { return pattern.matchesFolded(slice(row), marks, foldedStart_[row]); };
     if (literal.empty()) {
         for (size_t row = 0; row < rowCount(); ++row)
-            if (pattern.matchesFolded(slice(row))) out.set(row);
+            if (matches(row)) out.set(row);
         return;
     }
-    // Every match contains the literal. The rows holding each pair of its bytes are known: only
-    // they are looked into, which costs less than a pass over all the text even where they are
-    // most rows (the pass stops at every match). A single byte is found in one pass.
+    // Every match contains the literal's base form. The rows holding each pair of its bytes are
+    // known: only they are looked into, which costs less than a pass over all the text even where
+    // they are most rows (the pass stops at every match). A single byte is found in one pass.
     RowSet candidates(rowCount());
     if (literal.size() >= 2) {
         candidates = foldedPairs_.candidates(literal);
@@ -338,12 +343,12 @@ void VerseText::bodyRows(const sql::Connection& db, const std::string& path, con
     } else {
         markRowsContaining(foldedBodies_, foldedStart_, literal, [&candidates](size_t row) { candidates.set(row); });
     }
-    if (pattern.isContains()) {
+    if (pattern.isContains() && !pattern.hasMarks()) {
         out = std::move(candidates);
         return;
     }
     for (size_t row = candidates.nextFrom(0); row < rowCount(); row = candidates.nextFrom(row + 1))
-        if (pattern.matchesFolded(slice(row))) out.set(row);
+        if (matches(row)) out.set(row);
 }
 
 std::shared_ptr<const RowSet> VerseText::kept(const std::string& criteriaText) {

@@ -1,6 +1,7 @@
 #pragma once
 // What of a translation file cannot change under us: the key fields and the verse text of every
-// row of tblMain, in ID order, with a case-folded copy of the text for finds. The notes are not
+// row of tblMain, in ID order, with a folded copy of the text for finds (its base form and its
+// marked characters, case_fold.h). The notes are not
 // here: any connection may write them at any time, so they are read from the file when asked for.
 //
 // The keys are read at open, from the index on (book, chapter, verse) where the file has one
@@ -21,6 +22,7 @@
 
 #include <sys/types.h>
 
+#include "case_fold.h"
 #include "criteria.h"
 #include "pair_index.h"
 #include "row_set.h"
@@ -129,7 +131,8 @@ private:
         std::vector<size_t> starts;  // rowCount()+1 offsets into text
     };
     struct Folded {
-        Bodies bodies;
+        Bodies bodies;  // the base form (case_fold.h)
+        MarkedChars marks;
         PairIndex pairs;
     };
     struct ReadAhead {
@@ -163,6 +166,7 @@ private:
     std::string foldedBodies_;
     std::vector<size_t> foldedStart_;
     PairIndex foldedPairs_;
+    MarkedChars foldedMarks_;  // of foldedBodies_
 
     struct Kept {
         std::string text;

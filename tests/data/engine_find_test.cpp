@@ -201,15 +201,17 @@ const CriteriaCase CriteriaTable[] = {
     {"body like '[!a-z]*'", {3, 4, 7, 8, 9, 12}},
     {"body like '[a-c]*'", {5, 14}},
     {"body like '*b?gat*b?gat*'", {14}},
-    // letter case in every script, accents are not case
+    // letter case in every script; a letter typed without marks matches it with any, one typed
+    // with a mark only that mark
     {"body like '*LORD*'", {2, 15}},
     {"body like '*lord*'", {2, 15}},
     {"body like '*λόγος*'", {3, 4}},
     {"body like '*ΛΌΓΟΣ*'", {3, 4}},
-    {"body like '*λογος*'", {}},
+    {"body like '*λογος*'", {3, 4}},
+    {"body like '*λὸγος*'", {}},
     {"body like '*écrit*'", {5, 6}},
     {"body like '*ÉCRIT'", {5, 6}},
-    {"body like '*ecrit*'", {}},
+    {"body like '*ecrit*'", {5, 6}},
     {"body like '*мир*'", {12}},
     {"body like '*ἀρχῇ*'", {3}},
     // notes: a null note matches no pattern, so NOT LIKE is true for it

@@ -103,7 +103,11 @@ const LikeCase Cases[] = {
     {"*ecrit*",
      "\xC3\xA9"
      "crit",
-     false},  // accents are not case
+     true},  // a letter typed without marks matches it with any
+    {"*\xC3\xA9"
+     "crit*",
+     "ecrit",
+     false},  // one typed with a mark only that mark
     {"*\xCE\xBB\xCF\x8C\xCE\xB3\xCE\xBF\xCF\x82*", "\xCE\x9B\xCE\x8C\xCE\x93\xCE\x9F\xCE\xA3", true},  // λόγος / ΛΌΓΟΣ
     {"*\xCE\xBB\xCF\x8C\xCE\xB3\xCE\xBF\xCF\x82*", "\xCE\x9B\xCE\x9F\xCE\x93\xCE\x9F\xCE\xA3", false},  // λόγος / ΛΟΓΟΣ
     {"\xD0\xBC\xD0\xB8\xD1\x80", "\xD0\x9C\xD0\x98\xD0\xA0", true},  // мир / МИР
@@ -178,12 +182,12 @@ TEST(Like, AgreesWithAReferenceOnRandomPatterns) {
     }
 }
 
-TEST(CaseFold, FoldsCaseOnlyAndRepairsMalformedText) {
+TEST(CaseFold, FoldsCaseAndMarksAndRepairsMalformedText) {
     EXPECT_EQ(folded("ABC xyz 123"), "abc xyz 123");
-    EXPECT_EQ(folded("\xC3\x89"), "\xC3\xA9");  // É → é
+    EXPECT_EQ(folded("\xC3\x89"), "e");  // É → e
     EXPECT_EQ(folded("\xCE\xA3"), "\xCF\x83");  // Σ → σ
     EXPECT_EQ(folded("\xCF\x82"), "\xCF\x83");  // final ς → σ (simple folding)
-    EXPECT_EQ(folded("\xC3\xA9"), "\xC3\xA9");  // é stays
+    EXPECT_EQ(folded("\xC3\xA9"), "e");  // é → e
     EXPECT_EQ(folded("a\xFF"
                      "b"),
               "a\xEF\xBF\xBD"
@@ -193,7 +197,7 @@ TEST(CaseFold, FoldsCaseOnlyAndRepairsMalformedText) {
     // ASCII in long runs (the fast path) and mixed with other scripts
     std::string longAscii(1000, 'Q');
     EXPECT_EQ(folded(longAscii), std::string(1000, 'q'));
-    EXPECT_EQ(folded("ABCDEFGHIJ\xC3\x89KLMNOPQRSTUV"), "abcdefghij\xC3\xA9klmnopqrstuv");
+    EXPECT_EQ(folded("ABCDEFGHIJ\xC3\x89KLMNOPQRSTUV"), "abcdefghijeklmnopqrstuv");
 }
 
 TEST(TextSearch, MarksRowsWithoutJoiningNeighbours) {

@@ -249,4 +249,11 @@ std::string webPath() {
     return made;
 }
 
+std::string reinaValeraPath() {
+    static const std::string made =
+        importedOnce("QUILLORA_RV1909", "RV1909.MDB", {"sword", "spaRV1909eb"},
+                     " (scripts/install-deps installs the Reina-Valera 1909: the package sword-text-sparv)");
+    return made;
+}
+
 }  // namespace quillora::test

@@ -59,6 +59,9 @@ std::string kjvPath();
 // when set, else made once in the build tree like kjvPath(). Shared: copy it before changing a
 // note. Throws, naming the package to install, when it cannot be made.
 std::string webPath();
+// The Reina-Valera 1909 of the SWORD module spaRV1909eb (Debian's sword-text-sparv), made once
+// like webPath(): a text written with accents. Shared: copy it before changing a note.
+std::string reinaValeraPath();
 
 // A program's exit code and what it wrote; no shell is involved.
 struct ProgramRun {

@@ -76,6 +76,39 @@ TEST(ColorTerms, EachTextInItsOwnStyle) {
     }
 }
 
+// The characters each text matched, by the rules of the search: pattern characters, marks,
+// accents, typographic quotes and dashes.
+TEST(ColorTerms, ColoursWhatEachTextMatched) {
+    struct Case {
+        const char* what;
+        QString text;
+        std::array<QString, 7> terms;
+        std::string map;
+    };
+    const Case cases[] = {
+        {"one character", "Love a lobe", {"lo?e"}, "1111...1111"},
+        {"stars at the ends add nothing around", "The other", {"*the*"}, "111..111."},
+        {"a list", "Bless, less", {"[bl]ess"}, ".1111..1111"},
+        {"a star inside runs to the nearest end", "love of God; God", {"love*God"}, "11111111111....."},
+        {"a digit", "v 12", {"#"}, "..11"},
+        {"typed without accents", "el Esp\u00EDritu", {"Espiritu"}, "...11111111"},
+        {"a decomposed accent colours with its letter", "Espi\u0301ritu", {"espiritu"}, "111111111"},
+        {"typed with an accent", "el \u00C9l", {"\u00E9l"}, "...11"},
+        {"a straight apostrophe and quote", "Lord\u2019s \u201CGo\u201D", {"lord's", "\"go\""}, "111111.2222"},
+        {"a character outside the BMP before", "\U0001F600 love", {"LOVE"}, "...1111"},
+        {"each line apart: a star does not join two verses", "love\nGod", {"love*God"}, "....\n..."},
+        {"only stars colour nothing", "abc", {"*"}, "..."},
+        {"a list left open colours nothing", "[ab", {"[ab"}, "..."},
+    };
+    const auto styles = distinctStyles();
+    for (const Case& c : cases) {
+        QTextDocument document;
+        document.setPlainText(c.text);
+        colorTerms(document, c.terms, styles);
+        EXPECT_EQ(styleMap(document), c.map) << c.what;
+    }
+}
+
 TEST(ColorTerms, GivesTheWholeStyle) {
     QTextDocument document;
     document.setPlainText("a term here");

@@ -31,6 +31,7 @@ std::vector<FixtureVerse> versesWithNotes() {
         {19, 1, 1, "Blessed: see the covenant, verse 7."},
         {20, 1, 1, "A path\\to wisdom, said ''twice''."},
         {40, 1, 1, "He said \"begat\" 40 times."},
+        {40, 1, 2, "Jerusalem’s gate"},
         {66, 22, 21, "Amen [end"},
     };
     auto verses = sampleVerses();
@@ -108,9 +109,11 @@ TEST_F(NoteSearchTest, TheFindsMoveToTheVerseAndSelectTheTextInItsNote) {
         // At both ends the view stays where it was.
         {19, 1, 1, "covenant", 2, "Psalms 1:1", "", 0},
         {1, 2, 4, "covenant", 3, "Genesis 2:4", "", 0},
-        // The match ignores letter case; the selection wants it exact, else starts the note.
-        {1, 1, 1, "COVENANT", 0, "Genesis 2:4", "The firs", 0},
-        {1, 2, 4, "Covenant", 2, "Exodus 3:2", "Covenant", 28},
+        // The match ignores letter case, and so does the selection of what it found.
+        {1, 1, 1, "COVENANT", 0, "Genesis 2:4", "covenant", 10},
+        {1, 2, 4, "Covenant", 2, "Exodus 3:2", "covenant", 2},
+        // A straight apostrophe finds the typographic one and selects it.
+        {1, 1, 1, "jerusalem's", 0, "Matthew 1:2", "Jerusalem’s", 0},
         // Quotes are matched as typed and never change the condition.
         {1, 1, 1, "Noah's", 0, "Genesis 5:1", "Noah's", 17},
         {1, 1, 1, "''twice''", 0, "Proverbs 1:1", "''twice''", 23},
@@ -118,10 +121,10 @@ TEST_F(NoteSearchTest, TheFindsMoveToTheVerseAndSelectTheTextInItsNote) {
         {1, 1, 1, "' or 1=1 --", 0, "Genesis 1:1", "", 0},
         {1, 1, 1, "path\\to", 0, "Proverbs 1:1", "path\\to", 2},
         // The pattern characters keep their meaning; a '[' left open matches nothing.
-        {1, 1, 1, "first*named", 0, "Genesis 2:4", "The first c", 0},
-        {1, 1, 1, "c?venant", 0, "Genesis 2:4", "The firs", 0},
-        {1, 1, 1, "verse #", 0, "Psalms 1:1", "Blessed", 0},
-        {1, 1, 1, "[bc]ush", 0, "Exodus 3:2", "A coven", 0},
+        {1, 1, 1, "first*named", 0, "Genesis 2:4", "first covenant named", 4},
+        {1, 1, 1, "c?venant", 0, "Genesis 2:4", "covenant", 10},
+        {1, 1, 1, "verse #", 0, "Psalms 1:1", "verse 7", 27},
+        {1, 1, 1, "[bc]ush", 0, "Exodus 3:2", "bush", 18},
         {1, 1, 1, "[end", 0, "Genesis 1:1", "", 0},
         // Null notes never match; a note of one blank matches an empty text.
         {1, 2, 4, "", 3, "Genesis 1:1", "", 0},
@@ -229,17 +232,24 @@ TEST_F(NoteSearchTest, AMissingFileIsToldAndTheViewStays) {
     EXPECT_TRUE(dialog.isVisible());
 }
 
-TEST(NoteSelectionStart, ExactCaseElseTheNoteStart) {
+TEST(NoteSelection, WhatTheSearchMatchedWhateverItsCase) {
     const struct {
         QString note, text;
-        int start;
+        int begin, end;
     } cases[] = {
-        {"a Covenant and a covenant", "covenant", 17},
-        {"a Covenant and a covenant", "COVENANT", 0},
-        {"abc", "", 0},
-        {"", "x", 0},
+        {"a Covenant and a covenant", "covenant", 2, 10},
+        {"a Covenant and a covenant", "COVENANT", 2, 10},
+        {"see Espíritu here", "espiritu", 4, 12},
+        {"the Lord’s house", "Lord's", 4, 10},
+        // A character outside the BMP before the match counts two UTF-16 units.
+        {"😀 love", "LOVE", 3, 7},
+        {"bless and less", "[bl]ess", 1, 5},
+        {"abc", "", 0, 0},
+        {"", "x", 0, 0},
+        {"el", "él", 0, 0},
     };
-    for (const auto& c : cases) EXPECT_EQ(noteSelectionStart(c.note, c.text), c.start) << c.text.toStdString();
+    for (const auto& c : cases)
+        EXPECT_EQ(noteSelection(c.note, c.text), std::make_pair(c.begin, c.end)) << c.text.toStdString();
 }
 
 }  // namespace

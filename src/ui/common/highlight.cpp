@@ -5,7 +5,10 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <algorithm>
+#include <optional>
+#include <string>
 
+#include "like_pattern.h"
 #include "pointer.h"
 #include "program.h"
 #include "text_styles.h"
@@ -21,20 +24,76 @@ QTextCharFormat formatOf(const TextStyle& style) {
 }
 }  // namespace
 
+std::vector<std::pair<int, int>> matchedParts(const LikePattern& searchText, QStringView text) {
+    // The text as UTF-8, and for each of its bytes the UTF-16 position it came from (an unpaired
+    // surrogate is written as U+FFFD, as the search reads it).
+    std::string utf8;
+    std::vector<int> unitOf;
+    utf8.reserve(static_cast<size_t>(text.size()) + 16);
+    unitOf.reserve(static_cast<size_t>(text.size()) + 16);
+    const auto length = static_cast<int>(text.size());
+    for (int i = 0; i < length;) {
+        const int at = i;
+        char32_t code = text[i].unicode();
+        ++i;
+        if (QChar::isHighSurrogate(code) && i < length && text[i].isLowSurrogate())
+            code = QChar::surrogateToUcs4(static_cast<char16_t>(code), text[i++].unicode());
+        else if (QChar::isSurrogate(code))
+            code = 0xFFFD;
+        char bytes[4];
+        size_t n = 0;
+        if (code < 0x80) {
+            bytes[n++] = static_cast<char>(code);
+        } else if (code < 0x800) {
+            bytes[n++] = static_cast<char>(0xC0 | (code >> 6));
+            bytes[n++] = static_cast<char>(0x80 | (code & 0x3F));
+        } else if (code < 0x10000) {
+            bytes[n++] = static_cast<char>(0xE0 | (code >> 12));
+            bytes[n++] = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+            bytes[n++] = static_cast<char>(0x80 | (code & 0x3F));
+        } else {
+            bytes[n++] = static_cast<char>(0xF0 | (code >> 18));
+            bytes[n++] = static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+            bytes[n++] = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+            bytes[n++] = static_cast<char>(0x80 | (code & 0x3F));
+        }
+        utf8.append(bytes, n);
+        unitOf.insert(unitOf.end(), n, at);
+    }
+    unitOf.push_back(length);
+    std::vector<std::pair<int, int>> parts;
+    for (const TextRange& r : matchedRanges(searchText, utf8)) parts.emplace_back(unitOf[r.begin], unitOf[r.end]);
+    return parts;
+}
+
 void colorTerms(QTextDocument& document, std::span<const QString> terms, std::span<const TextStyle> styles) {
     // Document positions are those of the plain text: each line break counts one, as there.
     const QString text = document.toPlainText();
+    const size_t count = std::min(terms.size(), styles.size());
+    std::vector<std::optional<LikePattern>> patterns(count);
+    for (size_t i = 0; i < count; ++i)
+        if (!terms[i].isEmpty()) patterns[i].emplace(terms[i].toStdString());
+    // A verse is matched within its own line, as a search matches it within its own text.
+    std::vector<std::vector<std::pair<int, int>>> parts(count);
+    for (qsizetype lineStart = 0; lineStart <= text.size();) {
+        qsizetype lineEnd = text.indexOf(u'\n', lineStart);
+        if (lineEnd < 0) lineEnd = text.size();
+        const QStringView line = QStringView(text).mid(lineStart, lineEnd - lineStart);
+        for (size_t i = 0; i < count; ++i) {
+            if (!patterns[i] || line.isEmpty()) continue;
+            for (const auto& [begin, end] : matchedParts(*patterns[i], line))
+                parts[i].emplace_back(static_cast<int>(lineStart) + begin, static_cast<int>(lineStart) + end);
+        }
+        lineStart = lineEnd + 1;
+    }
     QTextCursor cursor(&document);
     cursor.beginEditBlock();
-    const size_t count = std::min(terms.size(), styles.size());
     for (size_t i = 0; i < count; ++i) {
-        const QString& term = terms[i];
-        if (term.isEmpty()) continue;
+        if (parts[i].empty()) continue;
         const QTextCharFormat format = formatOf(styles[i]);
-        for (qsizetype at = text.indexOf(term, 0, Qt::CaseInsensitive); at >= 0;
-             at = text.indexOf(term, at + term.size(), Qt::CaseInsensitive)) {
-            cursor.setPosition(static_cast<int>(at));
-            cursor.setPosition(static_cast<int>(at + term.size()), QTextCursor::KeepAnchor);
+        for (const auto& [begin, end] : parts[i]) {
+            cursor.setPosition(begin);
+            cursor.setPosition(end, QTextCursor::KeepAnchor);
             cursor.mergeCharFormat(format);
         }
     }

@@ -130,8 +130,7 @@ void frmNoteSearch::selectInNote(const QString& text) {
     window_.widget().activateWindow();
     note_.setFocus();
     const QString note = note_.toPlainText();
-    const int start = noteSelectionStart(note, text);
-    const int end = std::min(start + static_cast<int>(text.size()), static_cast<int>(note.size()));
+    const auto [start, end] = noteSelection(note, text);
     QTextCursor cursor(note_.document());
     cursor.setPosition(start);
     cursor.setPosition(end, QTextCursor::KeepAnchor);

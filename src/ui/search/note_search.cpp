@@ -1,8 +1,8 @@
 #include "note_search.h"
 
-#include <algorithm>
-
 #include "find_literal.h"
+#include "highlight.h"
+#include "like_pattern.h"
 
 namespace quillora {
 
@@ -14,9 +14,10 @@ FindResult searchNotes(Program& program, NoteSearchButton button, const QString&
     return findFromVerse(program, step, containsCondition(text, "note").toStdString());
 }
 
-int noteSelectionStart(const QString& note, const QString& text) {
-    if (text.isEmpty()) return 0;
-    return std::max(static_cast<int>(note.indexOf(text, 0, Qt::CaseSensitive)), 0);
+std::pair<int, int> noteSelection(const QString& note, const QString& text) {
+    if (text.isEmpty()) return {0, 0};
+    const auto parts = matchedParts(LikePattern(text.toStdString()), note);
+    return parts.empty() ? std::pair<int, int>{0, 0} : parts.front();
 }
 
 }  // namespace quillora

@@ -2,6 +2,7 @@
 // The note search's work on the shared record set, apart from its dialog: the verses whose
 // study note contains a text, from the first verse or from the current one on either side.
 #include <QString>
+#include <utility>
 
 #include "find_from_verse.h"
 
@@ -17,8 +18,9 @@ enum class NoteSearchButton { FindFirst = 0, Close = 1, FindNext = 2, FindPrevio
 // nothing and leaves it as it is, a query's verses too (Stopped).
 FindResult searchNotes(Program& program, NoteSearchButton button, const QString& text);
 
-// Where the found text is selected in the note: at its first occurrence in exactly this letter
-// case, else at the note's start (the engine's match ignores case, this one does not).
-int noteSelectionStart(const QString& note, const QString& text);
+// What the search found in the note, selected in the note pane: the first part of the note that
+// the text matches, by the rules of the search itself (letter case, marks, pattern characters);
+// [begin, end) in the note's UTF-16 units, or the note's start (empty) where nothing matches.
+std::pair<int, int> noteSelection(const QString& note, const QString& text);
 
 }  // namespace quillora
