@@ -77,8 +77,9 @@ TEST_F(NotesCarry, NotesGoByReferenceAndAMissingVerseGoesToTheOneBefore) {
     EXPECT_EQ(noteAt(to, 19, 23, 1), std::optional<std::string>("mine\nshepherd"));
 }
 
-// A window shows the target's note and keeps the file open with a read; the carry goes in, and
-// the window's next write, which expects the note it showed, does not write over the carried one.
+// A window shows the target's note and keeps the file open, and another reader holds a read;
+// the carry goes in, and the window's next write, which expects the note it showed, does not
+// write over the carried one.
 TEST_F(NotesCarry, AWindowThatHasTheTargetOpenLosesNothing) {
     VerseTextCache cache;
     Database window = Database::open(to, &cache);
@@ -89,7 +90,16 @@ TEST_F(NotesCarry, AWindowThatHasTheTargetOpenLosesNothing) {
     const std::optional<std::string> shown = page.field(FieldNote).toOptionalText();
     ASSERT_TRUE(page.updateNoteIf(id, shown, std::string("mine, typed")).stored);
 
+    // Another reader stands in the middle of a read the whole time.
+    sqlite3* reader = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(to.c_str(), &reader, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt* reading = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(reader, "SELECT note FROM tblMain", -1, &reading, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(reading), SQLITE_ROW);
+
     carryNotes(from, to);
+    sqlite3_finalize(reading);
+    sqlite3_close(reader);
     const NoteWrite typed = page.updateNoteIf(id, std::string("mine, typed"), std::string("mine, typed on"));
     EXPECT_FALSE(typed.stored);
     EXPECT_EQ(typed.current, std::optional<std::string>("mine, typed\nshepherd"));
