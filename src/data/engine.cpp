@@ -99,6 +99,16 @@ void Database::checkpoint() const {
     if (file_) file_->checkpoint();
 }
 
+void Database::forEachNote(const std::function<void(const VerseNote&)>& take) const {
+    requireOpen();
+    file_->forEachNote(take);
+}
+
+bool Database::updateNotesIf(const std::vector<NoteChange>& changes) const {
+    requireOpen();
+    return file_->updateNotesIf(changes);
+}
+
 Recordset Database::openTable() const {
     requireOpen();
     Recordset rs;
@@ -435,6 +445,18 @@ NoteWrite Recordset::updateNoteIf(long long id, const std::optional<std::string>
     cancelEdit();
     auto [stored, current] = file_->updateNoteIf(id, expected, note);
     return {stored, std::move(current)};
+}
+
+std::vector<long long> Recordset::notedAmong(const std::vector<long long>& ids) const {
+    requireOpen();
+    return file_->notedAmong(ids);
+}
+
+bool blankNote(const std::optional<std::string>& note) {
+    if (!note) return true;
+    return std::all_of(note->begin(), note->end(), [](char c) {
+        return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+    });
 }
 
 std::optional<std::string> Recordset::noteOf(long long id) const {

@@ -8,6 +8,7 @@
 // text's part from a case-folded copy of it. Until then a verse's text is read from the file, as
 // the note always is, since another connection may write the note at any time. A note update is one committed SQLite transaction, on
 // disk when it returns.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -51,6 +52,22 @@ private:
 };
 
 class Recordset;
+
+// A note that holds more than blanks, with its verse.
+struct VerseNote {
+    long long id = 0, book = 0, chapter = 0, verse = 0;
+    std::string note;
+};
+
+// A note to store in the record of an ID while the file still holds expected there.
+struct NoteChange {
+    long long id = 0;
+    std::optional<std::string> expected;
+    std::string note;
+};
+
+// A note of blanks, tabs and line breaks only holds nothing (an emptied note is stored as a blank).
+bool blankNote(const std::optional<std::string>& note);
 
 // The outcome of a note write that expected the note the file held.
 struct NoteWrite {
@@ -97,6 +114,13 @@ public:
 
     // Copies the write-ahead log into the file as far as it can without waiting; for idle moments.
     void checkpoint() const;
+
+    // Every note that holds more than blanks, in canon order (book, chapter, verse), read from
+    // the file one at a time: memory stays flat however many and large the notes.
+    void forEachNote(const std::function<void(const VerseNote&)>& take) const;
+    // Stores all the changes in one committed transaction, only while every note is still the
+    // one expected (compared as updateNoteIf compares); else stores nothing and gives false.
+    bool updateNotesIf(const std::vector<NoteChange>& changes) const;
 
     // The connection closes once no record set opened from it is left.
     void close() {
@@ -179,6 +203,8 @@ public:
                            const std::optional<std::string>& note);
     // The note of the record of this ID as the file holds it now.
     std::optional<std::string> noteOf(long long id) const;
+    // Of these IDs, those whose note in the file holds more than blanks now, in the order given.
+    std::vector<long long> notedAmong(const std::vector<long long>& ids) const;
 
     void close();
 

@@ -571,6 +571,59 @@ std::pair<bool, std::optional<std::string>> VerseFile::updateNoteIf(long long id
     return {true, std::nullopt};
 }
 
+void VerseFile::forEachNote(const std::function<void(const VerseNote&)>& take) {
+    try {
+        sql::Statement st = db_.prepare(
+            "SELECT ID, book, chapter, verse, note FROM tblMain WHERE note IS NOT NULL ORDER BY book, chapter, verse, ID");
+        VerseNote n;
+        while (st.step()) {
+            n.note.assign(st.text(4));
+            if (blankNote(n.note)) continue;
+            n.id = st.integer(0);
+            n.book = st.integer(1);
+            n.chapter = st.integer(2);
+            n.verse = st.integer(3);
+            take(n);
+        }
+    } catch (const DbError& e) {
+        rethrowForFile(e, path_);
+    }
+}
+
+std::vector<long long> VerseFile::notedAmong(const std::vector<long long>& ids) {
+    std::vector<long long> noted;
+    if (ids.empty()) return noted;
+    // One statement for the page: a page of verses asks once, not once a verse.
+    std::string sqlText = "SELECT ID, note FROM tblMain WHERE note IS NOT NULL AND ID IN (?";
+    for (size_t i = 1; i < ids.size(); ++i) sqlText += ",?";
+    sqlText += ")";
+    std::vector<long long> found;
+    try {
+        sql::Statement st = db_.prepare(sqlText);
+        for (size_t i = 0; i < ids.size(); ++i) st.bind(static_cast<int>(i + 1), ids[i]);
+        while (st.step())
+            if (!blankNote(std::string(st.text(1)))) found.push_back(st.integer(0));
+    } catch (const DbError& e) {
+        rethrowForFile(e, path_);
+    }
+    for (const long long id : ids)
+        if (std::find(found.begin(), found.end(), id) != found.end()) noted.push_back(id);
+    return noted;
+}
+
+bool VerseFile::updateNotesIf(const std::vector<NoteChange>& changes) {
+    if (changes.empty()) return true;
+    prepareToWrite();
+    sql::Transaction transaction(db_);
+    for (const NoteChange& change : changes) {
+        if (noteInTransaction(change.id) != change.expected) return false;
+        storeNote(change.id, change.note);
+    }
+    transaction.commit();
+    wrote_ = true;
+    return true;
+}
+
 void VerseFile::checkpoint() {
     if (!wal_ || writtenOver()) return;
     sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);

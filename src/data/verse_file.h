@@ -18,6 +18,7 @@
 // A file in the log that another program wrote over in place (written_over.h) is neither written
 // nor checkpointed: its close leaves out the checkpoint and drops the log, which belongs to the
 // content that was there.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,6 +26,7 @@
 #include <vector>
 
 #include "criteria.h"
+#include "engine.h"
 #include "sqlite_handle.h"
 #include "translation_info.h"
 #include "verse_text.h"
@@ -93,6 +95,14 @@ public:
     // note is shown (a note stored as a number or a blob is its text). Gives whether it was
     // stored, and else the note the file holds now.
     std::pair<bool, std::optional<std::string>> updateNoteIf(long long id, const std::optional<std::string>& expected, const std::optional<std::string>& note);
+
+    // Every note that holds more than blanks, in book, chapter and verse order.
+    void forEachNote(const std::function<void(const VerseNote&)>& take);
+    // Of these IDs, those whose note holds more than blanks.
+    std::vector<long long> notedAmong(const std::vector<long long>& ids);
+    // All the changes in one transaction, each only while the file holds its expected note;
+    // false (and nothing stored) where one does not.
+    bool updateNotesIf(const std::vector<NoteChange>& changes);
 
     // Copies the log into the file as far as no reader stands in the way; never waits.
     void checkpoint();

@@ -59,9 +59,23 @@ for line in lines:
 
 printf '1\t1\t1\tIn the beginning God created the heaven and the earth.\n' >"$home/verses.tsv"
 outputs=0
+# The translation a command reads (FILE.MDB, FROM.MDB), with a note; one it writes into (TO.MDB)
+# is a fresh copy of it each time.
+"$build/quillora-import" tsv "$home/verses.tsv" "$home/translation.MDB" >/dev/null ||
+    fail "could not make the translation the notes commands read"
+python3 -c 'import sqlite3, sys; c = sqlite3.connect(sys.argv[1]); c.execute("UPDATE tblMain SET note = ?", ("a note",)); c.commit()' \
+    "$home/translation.MDB"
+copies=0
 # Sets typed: the command with real values for its general words, each output a new file.
 with_real_values() {
     typed=$1
+    typed=${typed//FILE.MDB/\~/translation.MDB}
+    typed=${typed//FROM.MDB/\~/translation.MDB}
+    while [[ $typed == *TO.MDB* ]]; do
+        copies=$((copies + 1))
+        cp "$home/translation.MDB" "$home/into-$copies.MDB"
+        typed=${typed/TO.MDB/\~/into-$copies.MDB}
+    done
     typed=${typed//MODULE/engKJV2006eb}
     typed=${typed//INPUT/\~/verses.tsv}
     while [[ $typed =~ (FILE|OUTPUT) ]]; do

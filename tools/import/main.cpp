@@ -10,9 +10,12 @@
 
 #include "import_progress.h"
 #include "import_report.h"
+#include "engine.h"
 #include "import_sources.h"
 #include "installed_bibles.h"
 #include "module_archive.h"
+#include "notes_carry.h"
+#include "notes_out.h"
 #include "sword_source.h"
 
 namespace {
@@ -25,6 +28,8 @@ const char* const Usage =
     "       quillora-import tsv INPUT OUTPUT\n"
     "       quillora-import sword MODULE OUTPUT\n"
     "       quillora-import sword --list\n"
+    "       quillora-import notes-out FILE.MDB OUTPUT [--csv]\n"
+    "       quillora-import notes-in FROM.MDB TO.MDB\n"
     "  and the options below: --source, --name, --abbreviation, --path, --archive,\n"
     "  --module, --progress.\n";
 
@@ -69,6 +74,23 @@ const char* const Help =
     "                    refused.\n"
     "    --module NAME   the Bible to take of an archive that holds several.\n"
     "  sword --list      the SWORD Bible modules, by name and description.\n"
+    "\n"
+    "  notes-out FILE.MDB OUTPUT\n"
+    "                    writes every note of a translation file to OUTPUT as UTF-8\n"
+    "                    text, in the order of the books: the verse (\"John 3:16\") on\n"
+    "                    a line, the note, an empty line; lines end in CR LF.\n"
+    "    --csv           as CSV instead: a header line, then reference, book,\n"
+    "                    chapter, verse and note; a field holding a comma, a quote\n"
+    "                    or a line break is quoted, its quotes doubled (RFC 4180).\n"
+    "  notes-in FROM.MDB TO.MDB\n"
+    "                    copies the notes of FROM.MDB into TO.MDB by book, chapter\n"
+    "                    and verse. A verse TO.MDB lacks is named in the report and\n"
+    "                    its note put on the nearest earlier verse, after its own\n"
+    "                    reference; a note TO.MDB holds is kept, the carried one\n"
+    "                    after it on a line of its own. TO.MDB may be open in\n"
+    "                    Quillora meanwhile: all the notes go in at once or none,\n"
+    "                    and no note written there meanwhile is lost. A damaged\n"
+    "                    TO.MDB is refused.\n"
     "\n"
     "The file carries the translation's name and abbreviation in a table tblInfo\n"
     "(key TEXT PRIMARY KEY, value TEXT; the keys \"name\" and \"abbreviation\") beside\n"
@@ -207,8 +229,21 @@ int run(const std::vector<std::string>& all) {
             bible = quillora::importSword(library, a.plain[0], output, progress(a));
         }
         std::fputs((quillora::importReport(output, bible.verses) + quillora::swordReport(bible)).c_str(), stdout);
+    } else if (source == "notes-out") {
+        const Arguments a(rest, {}, {"--csv"});
+        if (a.plain.size() != 2) return usageError("notes-out takes two arguments, the FILE.MDB and OUTPUT files");
+        const auto format = a.flags.count("--csv") ? quillora::NotesFormat::Csv : quillora::NotesFormat::Text;
+        const size_t notes = quillora::writeNotesFile(quillora::Database::open(a.plain[0]), a.plain[1], format, false);
+        std::printf("%zu notes written to %s\n", notes, a.plain[1].c_str());
+    } else if (source == "notes-in") {
+        const Arguments a(rest, {}, {});
+        if (a.plain.size() != 2) return usageError("notes-in takes two arguments, the FROM.MDB and TO.MDB files");
+        const quillora::CarriedNotes carried = quillora::carryNotes(a.plain[0], a.plain[1]);
+        std::printf("%zu notes carried into %s\n", carried.carried, a.plain[1].c_str());
+        if (carried.alreadyThere > 0) std::printf("%zu notes were there already\n", carried.alreadyThere);
+        for (const std::string& moved : carried.moved) std::printf("not in %s, put on the verse before: %s\n", a.plain[1].c_str(), moved.c_str());
     } else {
-        return usageError("unknown source '" + source + "'; use kjv, tsv or sword");
+        return usageError("unknown source '" + source + "'; use kjv, tsv, sword, notes-out or notes-in");
     }
     return 0;
 }

@@ -37,7 +37,15 @@ PageText buildPageText(Recordset& records, long long versesPerPage) {
             ignoringErrors([&] { page.reachedFirstRecord = records.recordCount() <= passes; });
             break;
         }
-        if (auto line = verseLine(records)) page.text += *line;
+        PageLine line;
+        if (auto shown = verseLine(records)) {
+            page.text += *shown;
+            ignoringErrors([&] {
+                line.id = records.field(FieldID).toInteger();
+                line.referenceLength = static_cast<int>(characterCount(referenceOf(records).value_or(std::string())));
+            });
+        }
+        page.lines.push_back(line);
         page.text += '\n';
         ignoringErrors([&] {
             records.moveNext();

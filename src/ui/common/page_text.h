@@ -3,13 +3,22 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quillora {
 
 class Recordset;
 
+// A line of the page: the verse's record ID (0 where none could be read) and how many
+// characters its reference ("Genesis 1:1") takes at the start of the line.
+struct PageLine {
+    long long id = 0;
+    int referenceLength = 0;
+};
+
 struct PageText {
     std::string text;             // one line per verse, each ending in a line feed
+    std::vector<PageLine> lines;  // one for each line of text
     bool reachedFirstRecord = false;  // the whole record set is on this page: the scroll bar goes to 1
 };
 

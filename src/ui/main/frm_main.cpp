@@ -102,7 +102,7 @@ frmMain::frmMain(Program& program) : program_(program) {
     connect(cmdMain[5], &QToolButton::clicked, this, &frmMain::showQueryForm);
     connect(cmdMain[4], &QToolButton::clicked, this, &frmMain::showAdvancedFind);
     connect(cmdMain[6], &QToolButton::clicked, this, [this] { UnQuery(program_, *this); });
-    output = std::make_unique<OutputCommands>(program_, OutputControls{*this, *txtMain, mnuFile, *cmdMain[0]});
+    output = std::make_unique<OutputCommands>(program_, OutputControls{*this, *txtMain, mnuFile, *mnuExportNotes, *cmdMain[0]});
     clipboard = std::make_unique<ClipboardCommands>(
         program_, ClipboardControls{*mnuEditMenu, mnuEdit, *txtMain, *txtNote, *txtFind});
     pagePopup = std::make_unique<PagePopup>(
@@ -250,6 +250,8 @@ void frmMain::createMenus() {
     mnuFile[0]->setShortcut(QKeySequence("Ctrl+P"));
     mnuFile[1] = mnuFileMenu->addSeparator();
     mnuFile[2] = mnuFileMenu->addAction("&Export to Text File...");
+    mnuExportNotes = mnuFileMenu->addAction(tr("Export &Notes..."));
+    mnuExportNotes->setObjectName("mnuExportNotes");
     mnuFile[3] = mnuFileMenu->addSeparator();
     mnuFile[4] = mnuFileMenu->addAction("E&xit");
     // Ctrl+Q as on every desktop; an editable text box keeps Ctrl+X to cut.

@@ -283,6 +283,7 @@ void NotePane::WriteNote() {
                                .arg(QString::fromStdString(shownReference_));
             updateLabel();
         }
+        emit noteStored();
     } catch (const std::exception& error) {
         failed(error);
     }

@@ -59,6 +59,8 @@ signals:
     // The user kept the note that could not be stored, and with it the page: sent once the
     // event that asked has ended, so the boxes can be brought back in line.
     void keptPage();
+    // A note was stored in the file from the pane.
+    void noteStored();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -14,11 +14,14 @@
 #include "long_text.h"
 #include "main_layout.h"
 #include "navigation.h"
+#include "note_marks.h"
 #include "note_pane.h"
 #include "page_text.h"
 #include "program.h"
+#include "engine.h"
 #include "scoped_state.h"
 #include "reference.h"
+#include "text_styles.h"
 
 namespace quillora {
 
@@ -40,7 +43,9 @@ private:
 }  // namespace
 
 PageView::PageView(Program& program, const PageControls& controls, NotePane& notePane)
-    : program_(program), c_(controls), notePane_(notePane) {}
+    : program_(program), c_(controls), notePane_(notePane) {
+    connect(&notePane_, &NotePane::noteStored, this, &PageView::markNotedVerses);
+}
 
 std::string PageView::ReferenceText() {
     if (auto reference = referenceOf(program_.MainRecordset)) return *reference;
@@ -85,6 +90,7 @@ void PageView::UpDateBibleText(const std::function<void()>& colour) {
     setCaption(c_.window, captionBase() + " ");
 
     const PageText page = buildPageText(program_.MainRecordset, program_.VersesPerPage);
+    lines_ = page.lines;
     QTextEdit* pane = &c_.page;
     wrapFor(*pane, page.text);
     // The text and its colouring are laid out once, when the block ends, and the page keeps the
@@ -105,6 +111,18 @@ void PageView::UpDateBibleText(const std::function<void()>& colour) {
     pane->setTextCursor(QTextCursor(pane->document()));
     // What could not be stored yet goes into its own verse before the pane shows this one's.
     notePane_.showCurrentNote();
+    markNotedVerses();
+}
+
+void PageView::markNotedVerses() {
+    // The page's dozen verses ask the file once; no note is held in memory.
+    std::vector<long long> ids;
+    for (const PageLine& line : lines_)
+        if (line.id != 0) ids.push_back(line.id);
+    std::vector<long long> noted;
+    if (!ignoringErrors([&] { noted = program_.MainRecordset.notedAmong(ids); })) noted.clear();
+    // In the note pane's own colour: the mark points to the pane.
+    quillora::markNotedVerses(c_.page, lines_, noted, colorFromValue(program_.prefs.NoteBackColor));
 }
 
 void PageView::Screensetup(MainLayout& layout, Navigation& navigation) {

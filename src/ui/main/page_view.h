@@ -7,6 +7,9 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "page_text.h"
 
 class QAction;
 class QComboBox;
@@ -51,6 +54,9 @@ public:
     // Fills the boxes and lays out the window once, as the window loads.
     void Screensetup(MainLayout& layout, Navigation& navigation);
     void UpdateMenu();
+    // Marks the verses of the page that have a note, as the file holds them now: after a draw,
+    // and after a note was stored from the note pane.
+    void markNotedVerses();
 
     // The current verse's reference; without a current verse the record set goes to its first
     // record and the page is drawn from there, so the caller always gets a reference.
@@ -71,6 +77,7 @@ private:
     Program& program_;
     PageControls c_;
     NotePane& notePane_;
+    std::vector<PageLine> lines_;  // the page's verses, as last drawn
     bool repairing_ = false;
     bool held_ = false;
     bool drawNoted_ = false;

@@ -69,6 +69,7 @@ struct ReadingWindowParts {
 
     QMenu* mnuFileMenu = nullptr;
     std::array<QAction*, 5> mnuFile{};
+    QAction* mnuExportNotes = nullptr;  // after "&Export to Text File..."
     QMenu* mnuEditMenu = nullptr;
     std::array<QAction*, 1> mnuEdit{};
     QMenu* mnuSearchMenu = nullptr;

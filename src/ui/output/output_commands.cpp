@@ -3,14 +3,18 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QPrinter>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QToolButton>
 
+#include "engine.h"
 #include "export_text.h"
+#include "notes_out.h"
 #include "print_page.h"
 #include "program.h"
+#include "scoped_state.h"
 #include "text_styles.h"
 
 namespace quillora {
@@ -19,6 +23,7 @@ OutputCommands::OutputCommands(Program& program, const OutputControls& controls)
     : program_(program), c_(controls) {
     connect(c_.fileEntries[0], &QAction::triggered, this, &OutputCommands::DoPrint);
     connect(c_.fileEntries[2], &QAction::triggered, this, &OutputCommands::ExportText);
+    connect(&c_.exportNotes, &QAction::triggered, this, &OutputCommands::ExportNotes);
     connect(&c_.printButton, &QToolButton::clicked, this, &OutputCommands::DoPrint);
 }
 
@@ -44,6 +49,24 @@ void OutputCommands::ExportText() {
         FormatPrinterOutput(program_.MainRecordset, program_.VersesPerPage, program_.displayName().toStdString());
     if (const auto failure = writeExportFile(*file, text))
         program_.messages.show("Error in Exporting Text: \n\n" + *failure, MessageIcon::Exclamation);
+}
+
+void OutputCommands::ExportNotes() {
+    const auto file = program_.cdlCommon.chooseSaveFile(tr("Save the notes of %1").arg(program_.displayName()),
+                                                        QDir::homePath(), tr("Text File (*.txt);;CSV File (*.csv)"),
+                                                        &c_.window);
+    if (!file) return;
+    const auto format = file->endsWith(".csv", Qt::CaseInsensitive) ? NotesFormat::Csv : NotesFormat::Text;
+    BusyPointer busy;
+    try {
+        // The save-as dialog asked before a file there is replaced.
+        writeNotesFile(program_.MainDatabase, QFile::encodeName(*file).toStdString(), format, true);
+    } catch (const std::exception& e) {
+        busy.release();
+        program_.messages.show(tr("The notes could not be exported to %1: \n\n%2")
+                                   .arg(QDir::toNativeSeparators(*file), QString::fromStdString(e.what())),
+                               MessageIcon::Exclamation);
+    }
 }
 
 }  // namespace quillora

@@ -16,6 +16,7 @@ struct OutputControls {
     QWidget& window;  // the dialogs' parent
     QTextEdit& page;
     std::array<QAction*, 5>& fileEntries;
+    QAction& exportNotes;  // "Export &Notes...", after the page's export
     QToolButton& printButton;
 };
 
@@ -28,6 +29,9 @@ public:
     void DoPrint();
     // The save-as dialog, then the page as text in the file chosen.
     void ExportText();
+    // The save-as dialog, then every note of the open translation in the file chosen: as CSV
+    // where its name ends in ".csv", else as text.
+    void ExportNotes();
 
 private:
     Program& program_;
