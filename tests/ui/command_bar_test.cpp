@@ -115,11 +115,11 @@ TEST_F(CommandBarTest, FindNextAndPreviousMoveToTheNearestVerseWithTheText) {
          "After the current verse no other contained the text: \nlight"},
         {1, 1, 3, "light", 7, "Genesis 1:3", "light",
          "Prior to the current verse no other contained the text: \nlight"},
-        // Another letter case finds the verse; the selection wants the exact case.
-        {1, 1, 1, "LIGHT", 8, "Genesis 1:3", "", ""},
-        // The pattern characters keep their meaning.
-        {1, 1, 1, "Let*light", 8, "Genesis 1:3", "", ""},
-        {1, 1, 1, "Psalms 150:4 t?xt", 8, "Psalms 150:4", "", ""},
+        // Another letter case finds the verse, and the selection is what the find matched.
+        {1, 1, 1, "LIGHT", 8, "Genesis 1:3", "light", ""},
+        // The pattern characters keep their meaning, in the find and in the selection.
+        {1, 1, 1, "Let*light", 8, "Genesis 1:3", "Let there be light", ""},
+        {1, 1, 1, "Psalms 150:4 t?xt", 8, "Psalms 150:4", "Psalms 150:4 text", ""},
         {1, 1, 1, "Proverbs 1:17", 8, "Proverbs 1:17", "Proverbs 1:17", ""},
         {66, 22, 20, "Psalms 150:4", 7, "Psalms 150:4", "Psalms 150:4", ""},
     };

@@ -9,6 +9,8 @@
 #include "caption.h"
 #include "find_from_verse.h"
 #include "find_literal.h"
+#include "highlight.h"
+#include "like_pattern.h"
 #include "navigation.h"
 #include "page_view.h"
 #include "program.h"
@@ -16,9 +18,11 @@
 
 namespace quillora {
 
-int findInPage(const QString& pageText, const QString& findText) {
-    if (findText.isEmpty()) return -1;
-    return static_cast<int>(pageText.indexOf(findText, 0, Qt::CaseSensitive));
+std::optional<std::pair<int, int>> findInPage(const QString& pageText, const QString& findText) {
+    if (findText.isEmpty()) return std::nullopt;
+    const auto parts = matchedParts(LikePattern(findText.toStdString()), pageText);
+    if (parts.empty()) return std::nullopt;
+    return parts.front();
 }
 
 Finder::Finder(Program& program, const FinderControls& controls, PageView& page, Navigation& navigation)
@@ -77,11 +81,11 @@ void Finder::findPreviousCommand() {
 
 void HighlightFindButton(const QLineEdit& findBox, QTextEdit& page) {
     const QString text = findBox.text();
-    const int at = findInPage(page.toPlainText(), text);
-    if (at < 0) return;
+    const auto found = findInPage(page.toPlainText(), text);
+    if (!found) return;
     QTextCursor cursor(page.document());
-    cursor.setPosition(at);
-    cursor.setPosition(at + static_cast<int>(text.size()), QTextCursor::KeepAnchor);
+    cursor.setPosition(found->first);
+    cursor.setPosition(found->second, QTextCursor::KeepAnchor);
     page.setTextCursor(cursor);
 }
 

@@ -2,6 +2,8 @@
 // The find box: the next or previous verse whose text contains the typed text.
 #include <QObject>
 #include <QString>
+#include <optional>
+#include <utility>
 
 class QLineEdit;
 class QTextEdit;
@@ -14,8 +16,9 @@ class Program;
 class PageView;
 class Navigation;
 
-// The 0-based position of the first exact occurrence of the find text in the page, or -1.
-int findInPage(const QString& pageText, const QString& findText);
+// The first part of the page the find text matches, by the rules its find follows (letter case,
+// marks and accents, pattern characters), as [begin, end) positions; nothing without a match.
+std::optional<std::pair<int, int>> findInPage(const QString& pageText, const QString& findText);
 // Selects the first occurrence of the find box's text on the page.
 void HighlightFindButton(const QLineEdit& findBox, QTextEdit& page);
 
