@@ -297,7 +297,8 @@ TEST(AddTranslation, AModuleArchiveBecomesTheFileOfAFreeEntryAndTheWindowReadsIt
 }
 
 // The entry read now takes the new file: the old one is asked about, closed with its notes and
-// kept under its dated name; on No nothing is made.
+// kept under its dated name, and its notes are carried into the new file by reference; on No
+// nothing is made.
 TEST(AddTranslation, InPlaceOfTheFileReadNowTheOldFileIsKeptWithItsNotes) {
     if (!fs::exists(SystemModules + "/mods.d/spaRV1909eb.conf")) GTEST_SKIP() << "spaRV1909eb is not installed";
     const Machine machine(true);
@@ -329,8 +330,14 @@ TEST(AddTranslation, InPlaceOfTheFileReadNowTheOldFileIsKeptWithItsNotes) {
             continue;
         }
         ASSERT_TRUE(r.dialogCloses());
-        EXPECT_TRUE(r.t.messages.shown.empty()) << r.t.messages.shown[0].first.toStdString();
         const std::string kept = "RSV " + QDate::currentDate().toString(Qt::ISODate).toStdString() + ".MDB";
+        ASSERT_EQ(r.t.messages.shown.size(), 1u);
+        EXPECT_TRUE(r.t.messages.shown[0].first.contains(QString::fromStdString("1 note(s) of " + kept)))
+            << r.t.messages.shown[0].first.toStdString();
+        const auto carried =
+            queryFile(rsv, "SELECT note FROM tblMain WHERE book = 1 AND chapter = 1 AND verse = 1");
+        ASSERT_EQ(carried.size(), 1u);
+        EXPECT_EQ(carried[0][0], std::optional<std::string>("kept note"));
         EXPECT_EQ(r.filesIn(r.t.userFolder), (std::vector<std::string>{"KJV.MDB", kept, "RSV.MDB"}));
         const auto notes = queryFile(r.t.userFolder + "/" + kept, "SELECT note FROM tblMain WHERE ID=1");
         ASSERT_EQ(notes.size(), 1u);

@@ -11,6 +11,7 @@
 #include "caption.h"
 #include "frm_add_translation.h"
 #include "new_translation_file.h"
+#include "notes_carry.h"
 #include "navigation.h"
 #include "note_pane.h"
 #include "page_view.h"
@@ -94,6 +95,7 @@ bool BibleMenu::placeNewFile(int entry, const std::string& made) {
         if (readNow) mnuBible_Click(program_.CurrentTranslation);
         return false;
     }
+    if (placed.keptAs) carryNotesOfKeptFile(*placed.keptAs, place.target);
     mnuBible_Click(entry);
     if (program_.CurrentTranslation == entry && program_.MainDatabase.isOpen()) return true;
     // The new file would not open (told): the window goes on with the file it read.
@@ -102,6 +104,29 @@ bool BibleMenu::placeNewFile(int entry, const std::string& made) {
         ignoringErrors([&] { page_.UpDateBibleText(); });
     }
     return true;
+}
+
+void BibleMenu::carryNotesOfKeptFile(const std::string& kept, const std::string& made) {
+    const QString keptName = QString::fromStdString(std::filesystem::path(kept).filename().string());
+    try {
+        const CarriedNotes carried = carryNotes(kept, made, &program_.verseTexts);
+        if (carried.carried == 0 && carried.moved.empty()) return;
+        QString told = tr("%n note(s) of %1 are now in the new file, each on the verse of its reference.", "",
+                          static_cast<int>(carried.carried))
+                           .arg(keptName);
+        if (!carried.moved.empty()) {
+            QStringList moved;
+            for (const std::string& line : carried.moved) moved << QString::fromStdString(line);
+            told += tr("\n\nThe new file lacks these verses; their notes went to the verse before:\n%1")
+                        .arg(moved.join("\n"));
+        }
+        program_.messages.show(told, MessageIcon::Information);
+    } catch (const std::exception& error) {
+        // The kept file still holds every note: nothing is lost, the user is told where they are.
+        program_.messages.show(tr("The notes could not be carried into the new file: %1\n\nThey are kept in %2.")
+                                   .arg(QString::fromStdString(error.what()), keptName),
+                               MessageIcon::Exclamation);
+    }
 }
 
 void BibleMenu::mnuBible_Click(int entry) {

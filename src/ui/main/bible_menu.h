@@ -43,6 +43,9 @@ public:
     QPointer<frmAddTranslation> addTranslation;
 
 private:
+    // The notes of the file that gave way go into the file made in its place, by reference.
+    void carryNotesOfKeptFile(const std::string& kept, const std::string& made);
+
     Program& program_;
     BibleMenuControls c_;
     PageView& page_;
