@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <sqlite3.h>
 #include <stdexcept>
 
 extern char** environ;
@@ -84,6 +85,22 @@ std::string scratchFolder() {
     std::string pattern = (fs::temp_directory_path() / "quillora-bench-XXXXXX").string();
     if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
     return pattern;
+}
+
+void copyKjvWithANoteOnEveryVerse(const std::string& path, const std::string& phrase, size_t bytes) {
+    std::filesystem::copy_file(kjvPath(), path);
+    std::string note;
+    while (note.size() < bytes) note += phrase;
+    note.resize(bytes);
+    sqlite3* db = nullptr;
+    sqlite3_open(path.c_str(), &db);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, "UPDATE tblMain SET note = ?1 || ' ' || ID", -1, &st, nullptr);
+    sqlite3_bind_text(st, 1, note.c_str(), static_cast<int>(note.size()), SQLITE_TRANSIENT);
+    const int rc = sqlite3_step(st);
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    if (rc != SQLITE_DONE) throw std::runtime_error("could not write the notes");
 }
 
 }  // namespace quillora::bench

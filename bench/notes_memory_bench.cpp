@@ -4,7 +4,6 @@
 // Goals: the program's peak <= 60 MiB whatever the notes; a note find grows the peak by no more
 // than a few MiB (the notes are read one at a time, never held).
 #include <benchmark/benchmark.h>
-#include <sqlite3.h>
 #include <time.h>
 
 #include <filesystem>
@@ -30,19 +29,7 @@ const std::string& notesEverywhereFolder() {
         const std::string root = bench::scratchFolder();
         fs::create_directories(root + "/data/quillora");
         const std::string file = root + "/data/quillora/KJV.MDB";
-        fs::copy_file(bench::kjvPath(), file);
-        std::string note;
-        while (note.size() < NoteBytes) note += "A study note that runs on and on, as a long one does. ";
-        note.resize(NoteBytes);
-        sqlite3* db = nullptr;
-        sqlite3_open(file.c_str(), &db);
-        sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(db, "UPDATE tblMain SET note = ?1 || ' ' || ID", -1, &st, nullptr);
-        sqlite3_bind_text(st, 1, note.c_str(), static_cast<int>(note.size()), SQLITE_TRANSIENT);
-        const int rc = sqlite3_step(st);
-        sqlite3_finalize(st);
-        sqlite3_close(db);
-        if (rc != SQLITE_DONE) throw std::runtime_error("could not write the notes");
+        bench::copyKjvWithANoteOnEveryVerse(file, "A study note that runs on and on, as a long one does. ", NoteBytes);
         return root;
     }();
     return folder;

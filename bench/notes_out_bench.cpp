@@ -1,7 +1,6 @@
 // Notes out with a 1 KB note on every verse of the King James text (about 31 MB of notes), as
 // text and as CSV, to the file on disk. Goal: <= 1 s.
 #include <benchmark/benchmark.h>
-#include <sqlite3.h>
 
 #include <filesystem>
 #include <stdexcept>
@@ -23,19 +22,7 @@ constexpr size_t NoteBytes = 1024;
 const std::string& notedKjv() {
     static const std::string file = [] {
         const std::string path = bench::scratchFolder() + "/KJV.MDB";
-        fs::copy_file(bench::kjvPath(), path);
-        std::string note;
-        while (note.size() < NoteBytes) note += "A note, \"quoted\", on and on as a study note runs. ";
-        note.resize(NoteBytes);
-        sqlite3* db = nullptr;
-        sqlite3_open(path.c_str(), &db);
-        sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(db, "UPDATE tblMain SET note = ?1 || ' ' || ID", -1, &st, nullptr);
-        sqlite3_bind_text(st, 1, note.c_str(), static_cast<int>(note.size()), SQLITE_TRANSIENT);
-        const int rc = sqlite3_step(st);
-        sqlite3_finalize(st);
-        sqlite3_close(db);
-        if (rc != SQLITE_DONE) throw std::runtime_error("could not write the notes");
+        bench::copyKjvWithANoteOnEveryVerse(path, "A note, \"quoted\", on and on as a study note runs. ", NoteBytes);
         return path;
     }();
     return file;
