@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # install_check.sh CMAKE BUILD DATADIR BINDIR MANDIR: installs the build into a temporary prefix and
 # checks what landed there.
 set -uo pipefail
