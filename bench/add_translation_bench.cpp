@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Making a translation file from inside the program, and the start that finds none.
 //
 // Targets: the WEB module made through the list's import path (quillora-import as a child

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The advanced find on the whole King James text: Find Next with three texts, to the page drawn,
 // coloured and painted.
 //

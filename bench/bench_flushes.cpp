@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "bench_flushes.h"
 
 #include <sqlite3.h>

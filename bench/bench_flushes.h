@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // Counts the flushes to disk SQLite asks for: a file system of SQLite's own that passes every
 // call on to the default one, counting each sync of a file and each delete that syncs its folder.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The benchmarks run with one offscreen QApplication, so the window benchmarks need no display.
 #include <benchmark/benchmark.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The reading window that the window benchmarks drive: a program on its own copy of the full KJV,
 // its window loaded and shown offscreen, with seams that never block.

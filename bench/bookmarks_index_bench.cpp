@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The index window and the bookmark menu on the whole King James text: building the index with
 // its progress window, and rebuilding the bookmark menu.
 //

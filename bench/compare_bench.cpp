@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Changing translation and the compare window on the whole King James text, with a copy of it
 // standing for the RSV.
 //

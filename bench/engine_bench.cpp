@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The verse database engine on the whole King James text.
 //
 // The file: $QUILLORA_KJV when set, else KJV.MDB next to this program, made by quillora-import

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The first query of a run on the whole King James text: OK in the query dialog to the first page
 // drawn and coloured, in a program just started, which has still to read, fold and index the
 // text for it; once with the text read ahead as the program's start does after its first page

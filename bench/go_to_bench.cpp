@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Going to a verse on the whole King James text, the page painted: Ctrl+L, the reference typed
 // key by key and Enter, against the navigation boxes' cascade to the same verse (a book, its
 // chapter and the verse chosen, each choice drawing its page).

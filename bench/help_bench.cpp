@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The help viewer on the help file: opening it from nothing, showing it again while it is open,
 // and how the opening grows with the size of the file.
 //

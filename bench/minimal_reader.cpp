@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The yardstick for the program's start: a minimal Qt window that reads Genesis 1 from the
 // translation file and shows it in a text box, measured exactly as startup_probe measures the
 // program: it prints its line (probe_report.h) and quits.

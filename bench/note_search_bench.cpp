@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The note search on the whole King James text: Find Next in the dialog for a text no note
 // holds, so that every note after the current verse is read, to the page drawn again.
 //

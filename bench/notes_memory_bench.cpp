@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Memory with a 5 KB note on every verse of the King James text (about 155 MB of notes): the
 // whole program to its first page, and a find over every note.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Notes out with a 1 KB note on every verse of the King James text (about 31 MB of notes), as
 // text and as CSV, to the file on disk. Goal: <= 1 s.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The options dialog on the whole King James text: opening it with its preview, and its OK to
 // the page redrawn in the new styles.
 //

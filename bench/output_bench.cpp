@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Export of the page to a text file and printing it to a PDF file, on the whole King James text,
 // for pages of 11 verses (the usual size) up to 200, and printing a page coloured by seven
 // query texts that each occur on it many times.

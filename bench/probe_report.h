@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // What the start-up probes print once their first page is shown: one line "<microseconds since
 // the process start> <peak resident KiB>". The start comes from the parent, on the same clock.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Query mode on the whole King James text: OK in the query dialog to the first page drawn and
 // coloured, with one text and with seven joined by OR, and the colouring of a full page.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Matching as a reader means it, on the World English Bible (typographic quotes throughout)
 // against the same searches on the King James text (none): one text, seven texts joined by OR,
 // a pattern; and the colouring of a full page with seven texts, patterns among them.

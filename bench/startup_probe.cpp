@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The whole program from process start to the main window showing its first page, and its
 // peak memory then. Run by the start-up benchmarks as a child process; it prints its line
 // (probe_report.h) and quits.

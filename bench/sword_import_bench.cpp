@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // quillora-import sword on the installed SWORD modules (Debian's sword-text-kjv and
 // sword-text-web).
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Reading the names the translation files store, as the start does once the first file is open:
 // the open file's and those of the three other entries' files, each a copy of the full King James.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The translation switch on the whole King James text, a copy of it standing for the RSV, against
 // a minimal Qt window that opens the same file and paints the page the program shows first, the
 // way minimal_reader reads its chapter.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The reading window on the whole King James text: drawing a page, the moves with their redraw,
 // a note stored at a key release, the styles, and the whole program's start.
 //

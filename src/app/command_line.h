@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // What the program answers on its command line before any window, or a display, is needed.
 #include <optional>

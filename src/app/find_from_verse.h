@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // A criteria find over the whole text from the verse being read, as the find box, the note
 // search and the advanced find make it on the shared record set.

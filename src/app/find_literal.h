@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The condition every search builds from a typed text: the field contains the text.
 #include <QString>

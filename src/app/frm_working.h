@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The progress window of long steps: start-up, a query, building the index.
 #include <QDialog>

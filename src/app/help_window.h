@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The help viewer's window: the help file with its contents beside it and links that work.
 #include <QWidget>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // quillora-import run as a child process, so that the windows stay responsive while it makes a
 // file: its "progress N" lines as they come, and its own message when it fails.

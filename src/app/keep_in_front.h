@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // A dialog that, while shown, comes back in front whenever another window of the program
 // becomes active, so that it keeps the user's attention until it is closed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // MainRecordset and the connection it reads through, replaced as one.
 #include "engine.h"

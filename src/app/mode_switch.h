@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The two modes of MainRecordset: the table with VerseIndex and the dynaset for criteria finds.
 #include <QString>

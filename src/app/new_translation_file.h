@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // Where a translation file made in the program goes, and how it takes its place: it is made
 // under a temporary name beside its place, and only once complete does it go there, the file

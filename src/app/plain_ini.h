@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The settings file as plain text: an INI file whose every value is read as the text it holds.
 // The quoting and escapes are those the INI writer of earlier versions used, so either reads

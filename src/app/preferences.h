@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The one in-memory record of text styles and the other display and output preferences,
 // copied whole by the options dialog. Colours are 24-bit values with red in the lowest byte.

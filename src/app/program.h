@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // Everything that lives for the whole run: the tables, the shared record set, the settings held
 // in memory, the shared flags and the platform seams. Windows get a reference to it.

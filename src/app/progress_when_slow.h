@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The progress window of a step that is mostly over before a window could be seen.
 #include <QString>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // State that holds for a scope and is given back when the scope ends, however it ends: an
 // exception inside a redraw must not leave the pointer busy or the boxes deaf.

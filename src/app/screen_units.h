@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // Twips to pixels and back, with the screen's twips per pixel. Positions and sizes are kept in
 // twips, as the windows are laid out; they become pixels only where a control is placed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // What the platform does for the program, behind small interfaces, so that tests run without a
 // display and without blocking message boxes.

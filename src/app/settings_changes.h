@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The settings in memory announce their change. The code that assigns to the preferences or the
 // bookmark table emits; every window that shows them redraws itself, so no dialog reaches into

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The per-user settings store: named text entries under "Velquin" / "Quillora", entry names
 // matched without regard to letter case (an INI file is case-sensitive on its own).

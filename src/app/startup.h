@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // Start-up of the shared state and the first opening of the translation database.
 #include <QString>

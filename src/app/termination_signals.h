@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The signals by which a desktop session or a user ends a program (SIGTERM, SIGINT, SIGHUP),
 // turned into a Qt signal on the UI thread, so that the main window closes as if the user had

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The names the translation files carry for themselves. The translation table keeps the names
 // the program knows its entries by; a file that stores a name of its own ("World English Bible"

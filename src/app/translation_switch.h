@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // Changing the translation the reading window shows, and opening a translation's file as a
 // table with VerseIndex for any window that reads one.

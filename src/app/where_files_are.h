@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // What the messages about missing files tell: the folders really searched, as this system names
 // them, and the commands that make a translation file.

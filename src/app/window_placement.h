@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The main window's placement and keeping it where the user can reach it.
 #include "seams.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The fixed knowledge of the Bible and of the translation files the program knows by name.
 #include <array>

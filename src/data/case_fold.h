@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // Texts folded for matching as a reader means it. The base form of a text:
 //   - letter case folded (ICU simple case folding, one code point at a time), so "É" is "é";

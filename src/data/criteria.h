@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The criteria dialect of the program: a tokenizer, a parser into a small tree, and the tree
 // compiled to an SQL condition with every literal a bound parameter.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The one error type of the verse database: a number and a text, as callers show them, and
 // SQLite's own result code where SQLite failed, so that "locked" can be told from the rest.

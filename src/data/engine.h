@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The verse database engine: workspaces, databases and record sets on tblMain, with the cursor
 // rules the windows rely on (BOF/EOF, NoMatch, no current record after a missed seek).

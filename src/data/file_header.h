@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The first 100 bytes of a database file say how the rest is laid out; a file whose header
 // contradicts itself or the file's size is damaged, and a write would spread the damage (SQLite

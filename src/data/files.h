@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // File names as the program treats them on every system: letter case is ignored, and the fixed
 // places ("c:\quillora\", "d:\quillora\", the current folder) map to folders of this system.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The LIKE of the program's criteria: a whole-value match of a text against a pattern.
 //

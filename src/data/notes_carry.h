@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // Notes carried from one translation file into another by reference (book, chapter, verse),
 // never by ID: two files number their verses each their own way.

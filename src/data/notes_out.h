@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // Every note of a translation file written out as text, so that it can be read, kept and
 // carried anywhere.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // Which rows of a text hold each pair of adjacent bytes. Every row that holds a literal holds
 // each pair of bytes in it, so a find need look for the literal only in the rows that hold all

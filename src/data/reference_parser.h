@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // A verse reference as a reader types it: "John 3:16", "jn 3 16", "1 Cor 13", "I Samuel 3.4",
 // "Ps 23". Book names and their common English abbreviations, letter case ignored; ":", "." or a

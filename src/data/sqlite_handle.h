@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // RAII over the SQLite C API: a connection, a prepared statement and a transaction guard.
 // Every SQLite return code is checked in one place (check) and turned into the one error type.

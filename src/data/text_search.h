@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // Finding a literal in folded text held in one buffer: the "contains" part of LIKE.
 #include <cstddef>

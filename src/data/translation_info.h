@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The name a translation file carries for itself: a table tblInfo (key TEXT PRIMARY KEY, value
 // TEXT) beside tblMain, with the rows "name" ("World English Bible") and "abbreviation" ("WEB").

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // Reading UTF-8 by characters, for texts that come from outside: a file's stored name, a SWORD
 // module's .conf file.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // One connection to a translation file, as one Database holds it, with the file's verse text
 // (verse_text.h) beside it. Notes are read and written through the connection, never held:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // A verse by its place in the canon: what the boxes show, what a bookmark keeps, where a search
 // starts from.

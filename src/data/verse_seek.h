@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // Going to a verse the open file may lack: translations differ in their verses, and a file may
 // hold only a part of the Bible.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // What of a translation file cannot change under us: the key fields and the verse text of every
 // row of tblMain, in ID order, with a folded copy of the text for finds (its base form and its

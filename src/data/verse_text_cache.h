@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The verse texts of the files opened last, kept after their connections close: the program
 // closes and reopens its database on every mode switch, and reading the text anew costs more

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // A file written over in place while a connection has it open in write-ahead-log mode: another
 // program copies a file onto it, or cuts it short, and the inode stays the same. The log does

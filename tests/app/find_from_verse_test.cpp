@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The one find from the verse being read: where it starts and where it leaves the shared record
 // set, found or not, in a query or not, and what a failure of the engine leaves behind.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The condition every search builds from a typed text, run by the engine on a small Bible.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The help viewer: the help file with its contents, links that lead within it, and the quit at
 // shutdown.
 #include <gtest/gtest.h>

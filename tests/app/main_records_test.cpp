@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Replacing the main record set: what reads the new records afterwards, and through which
 // connection.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A translation file made in the program takes its entry's place only whole, and the file that
 // held the place is kept under a dated name that no other file has: no note is lost, no file
 // written over.

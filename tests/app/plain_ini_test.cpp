@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The settings file read and written as plain text, and read by the INI reader of earlier versions.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The real font and print dialogs, answered with the keys a user presses.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The settings store and LoadSettings/SaveSettings, on INI files in temporary folders.
 #include <gtest/gtest.h>
 

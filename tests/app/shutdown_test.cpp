@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The closing steps: in their order, each running whatever became of the one before, and a
 // settings file that cannot be written told once.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Opening the translation file: at start, a file another program holds locked is told as
 // locked; between the two modes, a switch that cannot open the file leaves the record set as it
 // was, where every window can go on reading it.

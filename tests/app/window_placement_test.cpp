@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Stored window placements fitted to the screen's available area.
 #include <gtest/gtest.h>
 

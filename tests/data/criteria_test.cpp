@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The criteria dialect: what parses, what the tree and its SQL look like, what is refused.
 #include <gtest/gtest.h>
 

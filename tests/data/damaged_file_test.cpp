@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Opening a file writes nothing into it: a sound file read and left keeps every byte, and a file
 // that fails its checks (its header, its pages, its table's shape) is never written, not even by
 // a note typed into it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Record sets and their moves: the cursor rules (BOF, EOF, no current record), the fields by
 // ordinal, closed objects, several record sets at once.
 #include <gtest/gtest.h>

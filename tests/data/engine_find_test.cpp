@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Finds and query dynasets by criteria: literals are only matched, the fast path agrees with
 // SQLite's own evaluation, and notes are found as the file holds them now.
 #include <gtest/gtest.h>

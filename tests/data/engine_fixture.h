@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // What the tests of the verse database engine share: the file they open (the sample verses, in
 // a folder of their own, through a cache as the program opens it), the errors they expect, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The write-ahead log while a file is open, the journal mode its last close puts back, and the
 // locks another program meets.
 #include <gtest/gtest.h>

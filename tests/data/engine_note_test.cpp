@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The note through a record set: the edit rules, the update on disk for another connection, the
 // write that expects the note shown, and files that refuse notes or are no longer the one opened.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Opening files: a good one, and bad ones with the error each is told with.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Seeks on the verse index of a table: hits, misses, the comparisons, and the order they run in.
 #include <gtest/gtest.h>
 

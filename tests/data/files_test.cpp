@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // File names that ignore letter case, and where translation files are looked for.
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The LIKE of the criteria dialect and the case folding under it.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A note write changes the one record shown or nothing: a file whose IDs stand twice is read but
 // refuses notes, also when the twin turns up after the open; a note stored as a blob or a number
 // is compared and replaced as the text it shows.

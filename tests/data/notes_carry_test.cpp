@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Notes carried into another file go by book, chapter and verse, never by ID: a verse the target
 // lacks gives its note to the verse before with its reference, a target's own note is kept, a
 // window that has the target open loses nothing, and a damaged target is not touched.

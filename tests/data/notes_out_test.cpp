@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Every note of a file written out as text and as CSV: canon order whatever the IDs, notes of
 // blanks left out, a note's commas, quotes and line breaks kept readable, an existing file never
 // written over and no half file left behind.

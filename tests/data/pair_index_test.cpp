@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The rows a find looks into: every row that holds the text, whatever the pairs of bytes in it.
 #include <gtest/gtest.h>
 

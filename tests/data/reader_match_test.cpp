@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Matching as a reader means it: typographic quotes and dashes, accents, letter case, and the
 // parts of a text a search found; on small texts and on whole translations written with them.
 #include <gtest/gtest.h>

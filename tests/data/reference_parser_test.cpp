@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // References as readers type them, against the places they name.
 #include <gtest/gtest.h>
 

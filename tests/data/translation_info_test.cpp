@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The name a translation file carries in tblInfo: read back from an open file and from a path,
 // absent where the table is missing or its values unfit, and the file opening alike either way.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Going to a verse a file may lack, on a file holding only Matthew 1 (25 verses) and 2 (23).
 #include <gtest/gtest.h>
 

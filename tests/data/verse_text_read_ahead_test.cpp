@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The whole verse text read ahead on a thread of its own after the open: the finds that take it
 // see what they would have read themselves, never another file's text, and a close while it
 // runs leaves the file as a close without it does.

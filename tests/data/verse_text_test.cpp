@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The verse text held for a file: the keys at open, each shown verse read from the file until the
 // first find of the text reads it whole, for files of every shape the engine accepts.
 #include <gtest/gtest.h>

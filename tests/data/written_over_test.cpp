@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A translation file that another program writes over in place (a copy onto it, a cut) while the
 // program has it open: no note goes into it, and the close leaves it as that program wrote it.
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # documented_commands.sh BUILD SOURCE: runs every command that the help file, the man pages and the
 # programs' --help texts show, as a user would type it into a terminal, in a home folder of its own.
 # A command given in its general form (MODULE, FILE, INPUT, OUTPUT) runs with real values in their

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # install_check.sh CMAKE BUILD DATADIR BINDIR MANDIR: installs the build into a temporary prefix and
 # checks what landed there.
 set -uo pipefail
@@ -28,7 +29,19 @@ entry="$prefix/$datadir/applications/$id.desktop"
 grep -qx "Exec=quillora" "$entry" || fail "the desktop entry does not start quillora"
 grep -qx "Icon=$id" "$entry" || fail "the desktop entry does not name the icon $id"
 desktop-file-validate "$entry" || fail "desktop-file-validate"
-appstreamcli validate --no-net "$prefix/$datadir/metainfo/$id.metainfo.xml" || fail "appstreamcli validate"
+# Down to its pedantic remarks, the metainfo draws none but the capitals its id shares with the
+# desktop entry's name.
+metainfo="$prefix/$datadir/metainfo/$id.metainfo.xml"
+validation=$(appstreamcli validate --pedantic --no-net "$metainfo" 2>&1) || fail "appstreamcli validate: $validation"
+remarks=$(grep -E '^[EWIP]: ' <<<"$validation" | grep -v ': cid-contains-uppercase-letter ')
+[ -z "$remarks" ] || fail "appstreamcli validate --pedantic: $remarks"
+# What the validator lets pass: the licence is named, and no address is a made-up one.
+grep -q "<project_license>GPL-2.0-or-later</project_license>" "$metainfo" || fail "the metainfo names no GPL-2.0-or-later"
+! grep -Eq '[a-z0-9-]+\.(example|invalid|test)\b|example\.(com|org|net)' "$metainfo" || fail "the metainfo names a placeholder address"
+# The release the metainfo names is the version the program says it is.
+program_version=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/$bindir/quillora" --version)
+grep -Eq "<release version=\"${program_version#quillora }\" date=\"[0-9]{4}-[0-9]{2}-[0-9]{2}\"/>" "$metainfo" ||
+  fail "the metainfo's release is not $program_version with a date"
 
 # The man pages format without a complaint.
 for page in quillora quillora-import; do

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What quillora-import tells when it has written a file: how much, and for a partial
 // translation which books.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // quillora-import: its readers of TSV files and of the bible program, its checks, and the program.
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // quillora-import sword --archive: a module archive made in the test from an installed module,
 // imported whole, and hostile or unclear archives refused without a file or an unpacked entry
 // left behind.

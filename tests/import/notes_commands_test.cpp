@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // quillora-import notes-out and notes-in from a terminal: what they write and report, what they
 // refuse and the exit status of each.
 #include <gtest/gtest.h>

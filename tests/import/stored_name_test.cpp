@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What quillora-import stores as a file's own name, where it takes the King James text from, and
 // the progress lines it gives a parent process.
 #include <gtest/gtest.h>

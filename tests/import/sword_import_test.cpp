@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // quillora-import sword on the modules of Debian's sword-text-kjv, sword-text-web and
 // sword-text-sparv, and the program's answers when a module cannot be had.
 #include <gtest/gtest.h>

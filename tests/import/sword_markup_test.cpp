@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The plain functions of the SWORD import: OSIS book names, the plain text of an entry's markup,
 // and what is made of a module's entries.
 #include <gtest/gtest.h>

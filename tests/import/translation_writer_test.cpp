@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Writing translation files: layout, record numbers, notes, and never a half-made or replaced file.
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The Edit menu's Copy, Ctrl+C and the pop-up's Copy: from the page, from the note, from neither,
 // from both; which pane keeps its selection.
 #include <QClipboard>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Export onto a disk that fills part way, and onto a device: the failure is told with the
 // system's own reason and no file is left behind, an old one is kept, a device stays a device.
 #include <signal.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Export of the page to a text file: the format, the page at the end of the text and in query
 // mode, the dialog it asks through, an existing file, and files that cannot be written.
 #include <sys/stat.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // "Export &Notes..." of the File menu writes every note of the open translation, as text or,
 // for a name ending in .csv, as CSV; a file that cannot be written is told.
 #include <QMenu>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The reading window on the small Bible, with a query to run and the File menu's commands.
 #include <QAction>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The page's pop-up menu: shown when the right button is let go over the page, its entries
 // enabled with their buttons, each dialog opened with the focus; and the keys that end the
 // program or cut.

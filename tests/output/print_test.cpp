@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Printing the page to a PDF file, read back with poppler's tools: the page, the selection alone,
 // the fonts and colours (query colours too; no background; a main colour too light for paper
 // prints black), Cancel, and a printer that fails.

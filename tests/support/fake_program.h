@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // A Program on temporary folders with the fake seams, and the QApplication widget tests need.
 #include <memory>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // A reading window that records what a dialog asks of it, so that a dialog is driven without the
 // real one: its page is a text box the colouring steps work on.

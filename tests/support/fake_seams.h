@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // Stand-ins for the platform seams: they record what the program asked for and return at once.
 #include <QString>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // Translation files for tests: small hand-made Bibles in temporary folders, a garbage file, and
 // the whole King James text made once by quillora-import.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The test runner of the Qt layers: one offscreen QApplication for the whole process, made and
 // destroyed in main so that it goes before Qt's own statics do.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // Input as a user gives it, through the window system to the real widgets: a click lands on what is
 // drawn under the pointer, a double click on a line of a list, the mouse moved over a control, keys

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A Bible of this machine made into a translation file from inside the program: at a start that
 // found none, and through "Add Translation..." into a free entry or in place of a file, whose
 // notes are kept. Driven by the user's input; the importer runs as the program runs it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The advanced find on a reading window that only records what it is asked: the dialog needs
 // nothing of the window but its interface, and tells the window each verse it finds.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The advanced find: its criteria from three texts, the connectors and the book, and the dialog
 // driven on a small Bible: finds at both ends, the boxes, the colours, Close, Enter and Esc.
 #include <QComboBox>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What the program does once its first page is seen runs once, after that paint has returned.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A long bookmark description keeps the bookmark menu within the screen: the entry is cut short
 // and its tooltip shows it whole.
 #include <QHelpEvent>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Bookmarks: the add and edit dialogs against the slots, the menu and the stored settings; the
 // full table; going to a bookmark in another translation, after a restart and in query mode.
 #include <QAction>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The book, chapter and verse boxes over a file that lacks books, chapters and verses: a choice
 // seeks the place the boxes name or the nearest verse the file holds, and the boxes then name the
 // verse the page shows, by the same rules in the reading window and in the compare window; a

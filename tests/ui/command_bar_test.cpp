@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The tool-bar buttons with their hints, the Search and Tools menus, and the find box.
 #include <QAction>
 #include <QComboBox>

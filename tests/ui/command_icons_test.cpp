@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // No command-bar button is ever blank, whatever the desktop's icon theme has.
 #include <gtest/gtest.h>
 

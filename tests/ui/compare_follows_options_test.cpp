@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The compare window while the options change: OK in the options dialog restyles its page and
 // gives it the new page size, from the verse it begins with.
 #include <QAction>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The compare window on two translations: opening on the reading window's verse, the boxes'
 // cascade and the verse step-down, the book bar and its fly-out, the spin arrows at both ends,
 // "Synchronize", its own "Change Bible" menu with a missing and a broken file, tiling and the

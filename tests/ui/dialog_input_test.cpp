@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The dialogs driven as a user drives them: clicks and double clicks on their lines, Enter and
 // Esc, their buttons and mnemonics, and the menu entries and keys that open them. A dialog that
 // closes itself is still there when the event that closed it returns, and gone after it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The open translation file written over in place by another program: a copy of another file
 // onto it, or a cut. The program says so, stays up, and leaves the file as the other one wrote it.
 #include <QLabel>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The query dialog as a user drives it on a small Bible: what it shows at each opening, what it
 // keeps, its buttons and hints, keeping itself in front, and the reading window it leaves.
 #include <QComboBox>

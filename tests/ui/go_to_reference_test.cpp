@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The reader's own keys of the reading window: Ctrl+L and a typed reference, Ctrl+F into the find
 // box, Ctrl+Plus, Ctrl+Minus and Ctrl+0 for the text's size; all given as keys to the control
 // with the focus.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The help menu, the help file search, the quick help window, the quick-key listing, the about
 // box and the caption a menu restores.
 #include <QAction>
@@ -296,6 +297,9 @@ TEST_F(HelpTest, TheAboutBoxShowsTheVersionAndWhereToFindUs) {
     EXPECT_EQ(about->lblContact->text(), t.program->DownloadSiteAddress);
     EXPECT_FALSE(about->lblContact->text().contains('@'));
     EXPECT_EQ(about->lblContact->font().pointSize(), 12);
+    EXPECT_EQ(about->lblLicence->text(),
+              "Quillora is free software under the GNU General Public License, version 2 or any later version.");
+    EXPECT_TRUE(about->lblLicence->isVisible());
     EXPECT_FALSE(about->picAbout->pixmap().isNull());
     // The version stands at the top right, over the picture.
     EXPECT_LT(about->lblVersion->geometry().bottom(), about->picAbout->geometry().bottom());

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The query texts coloured on the page, each in its own style.
 #include <gtest/gtest.h>
 

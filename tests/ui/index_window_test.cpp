@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The index window: the lines it builds from the verse being read and in query mode, the size
 // setting's limits, Go To by its three ways in and out of query mode, Exit, the preview box, and
 // a failure while building.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The window's keys, seen before the control with the focus.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The reading window's layout in twips, the splitter between page and note, and the real window.
 #include <QComboBox>
 #include <QLabel>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The messages about a missing translation file name the folders really searched and commands
 // that make the file: typed as the message gives them, they do.
 #include <QProcess>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The testament, book, chapter and verse boxes, the book scroll bar and the spin arrows.
 #include <QAccessible>
 #include <QComboBox>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A note paragraph far longer than any a note keeps shaped: while the user works in it, it keeps
 // its shapes, and every edit made with the keyboard is stored as the pane shows it.
 #include <QClipboard>

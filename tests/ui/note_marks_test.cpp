@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A verse of the page that has a note is marked, drawn over the page and never put into its
 // text; the mark follows a note typed in the pane at each key release.
 #include <QClipboard>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A note the file does not take (another program's write lock, a read-only file): every letter
 // typed stays in the pane, a notice beside it says why, it is stored once the file takes it, and
 // nothing moves it out of the pane without the user's word.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The note search and the reading window's place: the boxes follow the page a search moved, and
 // closing the dialog without a search leaves a query's verses in force.
 #include <QComboBox>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The note search dialog: opening it, its finds over the study notes, and a failure part way.
 #include <QGuiApplication>
 #include <QLabel>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The study note of the page's first verse: shown in the note pane, stored at every key release.
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What the options dialog does with the font and colour dialogs' answers, the stored numbers its
 // scroll bars show, and its preview text.
 #include <gtest/gtest.h>

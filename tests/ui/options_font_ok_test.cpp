@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // OK in a font dialog of the options without a change changes no style: not the stored family
 // the dialog could not show, not the slant of the face it showed.
 #include <QPushButton>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The options preview keeps its size whatever the styles: a large index font in the General
 // tab's example once squeezed it to two thirds of its width.
 #include <QGroupBox>

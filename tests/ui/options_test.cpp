@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The options dialog: its tabs opened from the menu and the command bar, the preview after each
 // button, OK and Cancel against the preferences in force, the page and index sizes, the dialog
 // keeping itself in front, and what a restart finds stored.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Texts far beyond any real verse or note: the page and the note pane show them whole, inside
 // their width, and a key typed into an outsized note stores the whole note.
 #include <QAbstractTextDocumentLayout>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The page drawn anew is laid out once, at the width it has: a page taller than the pane keeps its
 // scroll bar all the while, and only a page that fits lets it go.
 #include <QComboBox>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The page drawn from the record set: its lines, where it leaves the record set, the note pane.
 #include <QAccessible>
 #include <gtest/gtest.h>

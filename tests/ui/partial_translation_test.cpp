@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A translation file that holds only a part of the Bible (here Matthew 1 and 2), as the importer
 // makes one on purpose: after switching to it, and after every choice of a book, chapter or
 // verse it lacks, the page shows the nearest verse it holds and the boxes name that verse, in the

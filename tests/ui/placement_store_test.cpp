@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The main window's placement as the settings keep it for the next run: a placement fitted to
 // this screen at the start, and the window tiled by the compare window at the end.
 #include <QAction>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The reading window's controls in a query: the book scroll bar refuses once for one click and a
 // spin arrow at an end tells so once, however long its button is held, and a change of
 // translation ends the query.

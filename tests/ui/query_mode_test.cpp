@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Query mode on the whole King James text, driven through the query dialog: the verses shown,
 // their colours, paging through the matches, UnQuery, and the counts against a plain search.
 #include <QComboBox>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The query built from the dialog's boxes, run by the engine on a small Bible: which verses match.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The reading window on a small translation, shown and active, driven as a user drives it.
 #include <gtest/gtest.h>

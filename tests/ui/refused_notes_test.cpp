@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A translation file in which an ID stands in two verse records: the program tells so when it
 // opens the file, at start or by the "Change Bible" menu, shows its verses, and a note typed
 // into it changes neither record.

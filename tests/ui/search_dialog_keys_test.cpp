@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Enter in the search windows: from a text box or a list it presses the default button; on a
 // button that has the focus it presses that button, as a keyboard user expects.
 #include <QLineEdit>

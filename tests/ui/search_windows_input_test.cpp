@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The search windows driven by the input a user gives: double clicks and clicks on the lines of
 // the index, keys to the control with the focus, the buttons and their mnemonics, the mouse moved
 // over the advanced find, and the reading window's menus opened by keys and clicks. A window that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Ctrl+A in the boxes the user types in selects all, as Ctrl+X cuts there; in the page it ends
 // the query, as "Show All Adjacent Pages" does.
 #include <QLineEdit>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The dialogs put settings into force by assigning them and announcing the change; the reading
 // window follows the announcement: driven through the dialogs' own keys and buttons, OK is told
 // once and reaches the page, the note pane and the bookmark menu, and Cancel tells nothing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The spine in time: from start-up to the first page, and the main window's close.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // State held for a redraw or a switch is given back however it ends: a step that throws leaves
 // neither the hourglass nor a flag that keeps the boxes or the scroll bar deaf.
 #include <QAction>

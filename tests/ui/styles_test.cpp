@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The main and note styles applied to the page and the note pane.
 #include <QPlainTextEdit>
 #include <QTextBlock>

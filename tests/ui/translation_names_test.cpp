@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The names translation files store for themselves: the reading window's caption, its "Change
 // Bible" entries and the export header, with a stored name, the table's own name, one with "&",
 // none and a damaged name table; the compare window's caption and entries; the names read again

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The reading window's "Change Bible" menu, as a table over which files exist where: the entry
 // chosen with and without its file, the checked entry chosen again, a broken file, and each with
 // a query in force; the keys Ctrl+F1 to Ctrl+F7; the note pane across a switch; the connection

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The input helpers fail a test whose control is deleted while its own key is delivered, let one
 // go that goes once the key has returned, and refuse a click on a control another is drawn over.
 #include <gtest/gtest-spi.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The main window and its settings: the stored placement at load, the settings saved at close.
 #include <gtest/gtest.h>
 

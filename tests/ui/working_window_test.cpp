@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The progress window as the main window loads: what it shows at each paint.
 #include <gtest/gtest.h>
 

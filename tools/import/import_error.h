@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The importer's one error type: what went wrong, in words for the person running it, and the
 // line of the input it concerns when there is one.

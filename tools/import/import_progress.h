@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // How far an import has come, for a parent process that shows a progress bar: with --progress the
 // importer writes lines "progress N" on its standard output, N a whole percent from 0 to 100,

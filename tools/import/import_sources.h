@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // Reading the texts that quillora-import turns into translation files: a tab-separated file,
 // or the King James text of the `bible` program (Debian's bible-kjv package).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // quillora-import: makes a translation database file for Quillora.
 #include <cstdio>
 #include <cstdlib>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The plain text of one verse entry of a SWORD module, from the markup its global options
 // leave in (OSIS, ThML or GBF tags).

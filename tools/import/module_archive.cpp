@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "module_archive.h"
 
 #include <fcntl.h>

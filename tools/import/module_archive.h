@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // A SWORD module archive (.zip with mods.d/NAME.conf and modules/...), unpacked into a private
 // temporary folder that stands as a module library for as long as it lives.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The standard OSIS names of the books, as SWORD modules give them, mapped to the canon.
 #include <optional>

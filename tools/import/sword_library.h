@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The SWORD modules of given library folders, read through libsword.
 #include <functional>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // Turning a SWORD Bible module into the verses of a translation file.
 #include <string>

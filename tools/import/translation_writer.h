@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // Making a new translation database file: tblMain with its six fields and VerseIndex.
 #include <functional>

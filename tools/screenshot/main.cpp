@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // quillora-screenshot OUTPUT.png: runs Quillora as it starts for a user, puts the reading window
 // into query mode with two texts, and saves a picture of the window.
 #include <QApplication>

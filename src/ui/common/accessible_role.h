@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // A control that is drawn as one kind of widget but works as another tells a screen reader what
 // it is for.

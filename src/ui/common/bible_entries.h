@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The entries of a "Change Bible" menu, one for each translation of the table.
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "book_scroll_bar.h"
 
 #include <QMouseEvent>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The reading window's book scroll bar. A step taken by a held mouse button repeats until the
 // button is let go; a handler that answers the step with a message box stops that repeat, or

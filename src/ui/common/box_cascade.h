@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The book, chapter and verse boxes over a record set: what a choice in one of them does to the
 // others and to the record set, and how they show a place. The reading window and the compare

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The window's caption exactly as given. Qt reads "[*]" in a title as the place of its
 // modified-marker and drops it, so a caption that quotes the user's text ("Searching for [*]")

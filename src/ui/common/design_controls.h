@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // What every window of fixed places needs when it makes its controls.
 #include <QApplication>

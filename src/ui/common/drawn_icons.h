@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // Pictures of our own for the command bar, drawn in code at whatever size a control asks for
 // and in the colours of the palette in force, so they read on light and dark desktops alike.

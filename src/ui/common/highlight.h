@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The query texts shown on the page each in a style of its own.
 #include <QString>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // Showing texts of any length in the page and the note pane without freezing the window.
 #include <QPlainTextEdit>

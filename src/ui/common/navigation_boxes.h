@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // Small helpers of the book, chapter and verse boxes and the book scroll bar, for every window
 // that has them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The page drawn from the shared record set, without any widget.
 #include <optional>

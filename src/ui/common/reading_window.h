@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // What the other windows may ask of the reading window. A dialog takes the program and this,
 // never the window itself, so that it cannot reach the window's controls and the window's

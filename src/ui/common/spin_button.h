@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // A spin button: an up arrow and a down arrow, one above the other.
 #include <QWidget>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The bookmark table without any widget: which slots are filled, where a new one goes, closing a
 // gap, putting a changed table into force, and the verse a bookmark stands on in the open

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The compare window's geometry and the tiling of the two windows, in twips, without widgets.
 #include "layout_math.h"

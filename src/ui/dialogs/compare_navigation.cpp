@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The compare window's moves through its own record set: the boxes, the book bar, the spin
 // arrows, "Synchronize" and its own change of translation. None of them touches MainRecordset.
 #include <QAction>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "frm_about.h"
 
 #include <QGridLayout>
@@ -75,6 +76,10 @@ frmAbout::frmAbout(Program& program, QWidget* main)
     QPalette blue = lblVersion->palette();
     blue.setColor(QPalette::WindowText, Qt::blue);
     lblVersion->setPalette(blue);
+    lblLicence = new QLabel(
+        tr("Quillora is free software under the GNU General Public License, version 2 or any later version."), this);
+    lblLicence->setObjectName("lblLicence");
+    lblLicence->setAlignment(Qt::AlignCenter);
     lblContact = new QLabel(contactLine(program), this);
     lblContact->setObjectName("lblContact");
     lblContact->setFont(sansSerif(12, true));
@@ -91,8 +96,9 @@ frmAbout::frmAbout(Program& program, QWidget* main)
     grid->setVerticalSpacing(toPixelsY(screen, 180));
     grid->addWidget(lblVersion, 0, 1, Qt::AlignRight | Qt::AlignTop);
     grid->addWidget(picAbout, 1, 0, 1, 2, Qt::AlignCenter);
-    grid->addWidget(lblContact, 2, 0, 1, 2);
-    grid->addWidget(cmdOk, 3, 0, 1, 2, Qt::AlignHCenter);
+    grid->addWidget(lblLicence, 2, 0, 1, 2);
+    grid->addWidget(lblContact, 3, 0, 1, 2);
+    grid->addWidget(cmdOk, 4, 0, 1, 2, Qt::AlignHCenter);
     grid->setSizeConstraint(QLayout::SetFixedSize);
     adjustSize();
     CenterForm(*this, screen);

@@ -1,5 +1,6 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
-// The about box: the program's picture, its version and where to find its makers.
+// The about box: the program's picture, its version, its licence and where to find its makers.
 #include <QDialog>
 
 class QLabel;
@@ -21,6 +22,7 @@ public:
 
     QLabel* picAbout;
     QLabel* lblVersion;
+    QLabel* lblLicence;
     QLabel* lblContact;
     QPushButton* cmdOk;
 };

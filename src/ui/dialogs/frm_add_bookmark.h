@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The dialog that adds a bookmark for the reading window's current verse.
 #include <QDialog>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The list of the Bibles this machine holds, from which a translation file is made: at a start
 // that found no file, and from the "Change Bible" menu for a file of one of its entries.

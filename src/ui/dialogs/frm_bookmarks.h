@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The dialog that gives bookmarks new descriptions, deletes them and goes to one. It works on a
 // copy of the table taken when it opens: Ok and Go to commit it, Cancel drops it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The compare window: a page of a second translation beside the reading window, with a record
 // set, boxes, book bar and spin arrows of its own. It follows the reading window only when it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The box in which the reader types a reference to go to: "John 3:16", "jn 3 16", "Ps 23".
 #include <QDialog>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The quick help window: sample controls of the reading window that explain themselves.
 #include <QDialog>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The options dialog: the fonts and colours of every kind of text, the page size and the index
 // size, with a preview. It edits a copy of the preferences; OK puts the copy into force.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The quick-key listing: the reading window's keys, as text.
 #include <QDialog>

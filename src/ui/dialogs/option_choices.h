@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // What the options dialog does with the answers of the font and colour dialogs and with the
 // stored numbers its scroll bars show: plain functions on a working copy of the preferences.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // What each sample control of the quick help window says about the control it stands for.
 #include <QString>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The reading window's "Change Bible" menu: the translation switch and its aftermath on the page,
 // the caption, the check marks and the navigation boxes.

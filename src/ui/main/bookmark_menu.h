@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The "&Favorite Bookmarks" menu: its two fixed entries, a bookmark entry for each filled slot,
 // made anew whenever the bookmark table changes, and going to a bookmark.

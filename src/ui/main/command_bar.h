@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The command-bar buttons with their hints, and the Search and Tools menus.
 #include <QObject>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The find box: the next or previous verse whose text contains the typed text.
 #include <QObject>

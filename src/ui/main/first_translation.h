@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // A start that found no translation file offers the Bibles of this machine.
 namespace quillora {

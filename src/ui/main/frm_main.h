@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The reading window. It holds the controls and wires the concerns; each concern lives in a
 // small object of its own file.

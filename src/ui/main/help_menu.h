@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The "&Help" menu and the command bar's Help button, with the windows they open.
 #include <QObject>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // Key preview: the window sees every key before the control that has the focus, and moves a
 // verse, a page, two pages, a chapter or a book.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The window's command keys that are no move of the page: Ctrl+L goes to a typed reference,
 // Ctrl+F into the find box, Ctrl+Plus, Ctrl+Minus and Ctrl+0 zoom the page's and the note's text

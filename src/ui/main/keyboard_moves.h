@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // What the window's keys do to the shared record set, without widgets.
 #include <functional>

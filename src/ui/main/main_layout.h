@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // Lays out the reading window on every resize and moves the splitter between page and note.
 #include <QObject>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The testament, book, chapter and verse boxes, the book scroll bar with its fly-out and the
 // single-verse spin arrows.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The mark on a verse of the page that has a note: its reference is underlined. The mark is
 // drawn over the page, never put into its text, so the page's text, its export, its printout

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The study note of the current verse, stored in the translation file at every key release.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // Draws the page, the caption and the note pane from the shared record set.
 #include <QObject>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // What the reading window is made of: its controls, by the names the program's procedures give
 // them (objectName the same), its concerns and the windows it opens. The window keeps them to

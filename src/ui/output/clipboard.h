@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // Copying the page's or the note's selected text to the clipboard: the Edit menu and the page's
 // pop-up menu.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The page as plain text for a file, built from the verse records rather than from the screen.
 #include <QString>

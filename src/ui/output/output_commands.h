@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The File menu's printing and export, and the command bar's Print button.
 #include <QObject>

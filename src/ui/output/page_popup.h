@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The page text's pop-up menu: copy, and the options, query, advanced find and note search
 // dialogs.

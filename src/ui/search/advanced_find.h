@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The advanced find's criteria from its boxes, without any widget.
 #include <QString>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The advanced find: up to three texts joined by AND or OR, optionally within one book, found
 // first, next or previous in the whole text while the dialog stays open beside the reading.

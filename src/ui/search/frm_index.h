@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The index window: one line for each of the verses that follow the verse being read (in query
 // mode the matching ones), a preview of the chosen one, and a jump to it. The reading window is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The "Search Notes" dialog: Find First / Next / Previous over the study notes, at the top right
 // of the screen, not modal. It keeps nothing between clicks: each works from the current verse.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The query dialog: up to seven texts with AND/OR between them, a scope and a book. OK narrows
 // the reading window to the matching verses.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The entries of the index window, built from the shared record set without any widget.
 #include <QStringList>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The note search's work on the shared record set, apart from its dialog: the verses whose
 // study note contains a text, from the first verse or from the current one on either side.

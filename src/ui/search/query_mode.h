@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // Entering query mode on QuerySql and leaving it for the whole text.
 namespace quillora {

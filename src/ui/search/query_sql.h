@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The query text built from the query dialog's boxes, without any widget.
 #include <QString>
