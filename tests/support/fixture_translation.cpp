@@ -121,6 +121,12 @@ std::vector<FixtureVerse> sampleVerses() {
     return verses;
 }
 
+std::vector<FixtureVerse> sampleVersesOf(const std::string& translation) {
+    std::vector<FixtureVerse> verses = sampleVerses();
+    for (FixtureVerse& verse : verses) verse.body = translation + " " + verse.body;
+    return verses;
+}
+
 void makeGarbageFile(const std::string& path) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     for (int i = 0; i < 256; ++i) out << "This is not a database. " << i << "\n";

@@ -46,6 +46,9 @@ void writeFixtureTranslation(const std::string& path, const std::vector<FixtureV
 // Genesis 1:1 to 1:11 carry their King James texts; every other text reads like
 // "Genesis 1:12 text". No notes.
 std::vector<FixtureVerse> sampleVerses();
+// The sample verses with every text starting with the translation's name ("KJV In the ..."), so
+// that a page shows which file it came from.
+std::vector<FixtureVerse> sampleVersesOf(const std::string& translation);
 // The synthetic text sampleVerses gives a verse: "Exodus 3:4 text".
 std::string sampleText(long long book, long long chapter, long long verse);
 

@@ -14,15 +14,9 @@
 namespace quillora::test {
 namespace {
 
-std::vector<FixtureVerse> versesOf(const std::string& translation) {
-    std::vector<FixtureVerse> verses = sampleVerses();
-    for (FixtureVerse& verse : verses) verse.body = translation + " " + verse.body;
-    return verses;
-}
-
 class CompareFollowsOptionsTest : public ReadingWindowTest {
 protected:
-    void SetUp() override { open(versesOf("KJV")); }
+    void SetUp() override { open(sampleVersesOf("KJV")); }
 
     frmCompare* openCompare() {
         ui().mnuTool[1]->trigger();

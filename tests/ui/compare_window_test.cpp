@@ -22,18 +22,12 @@
 namespace quillora::test {
 namespace {
 
-std::vector<FixtureVerse> versesOf(const std::string& translation) {
-    std::vector<FixtureVerse> verses = sampleVerses();
-    for (FixtureVerse& verse : verses) verse.body = translation + " " + verse.body;
-    return verses;
-}
-
 class CompareWindowTest : public ReadingWindowTest {
 protected:
     // The reading window on the King James fixture at Exodus 3:4, an RSV beside it.
     void SetUp() override {
-        open(versesOf("KJV"));
-        writeFixtureTranslation(t.userFolder + "/RSV.MDB", versesOf("RSV"));
+        open(sampleVersesOf("KJV"));
+        writeFixtureTranslation(t.userFolder + "/RSV.MDB", sampleVersesOf("RSV"));
         startAt(2, 3, 4);
     }
 

@@ -17,12 +17,6 @@
 namespace quillora::test {
 namespace {
 
-std::vector<FixtureVerse> versesOf(const std::string& translation) {
-    std::vector<FixtureVerse> verses = sampleVerses();
-    for (FixtureVerse& verse : verses) verse.body = translation + " " + verse.body;
-    return verses;
-}
-
 TranslationInfo named(const std::string& name) { return TranslationInfo{name, std::nullopt}; }
 
 class TranslationNamesTest : public ReadingWindowTest {
@@ -31,9 +25,9 @@ protected:
     // that stores "World English Bible" beside it; no file for the NIV or the Darby.
     void SetUp() override {
         file = t.userFolder + "/KJV.MDB";
-        writeFixtureTranslation(file, versesOf("KJV"), named("Authorized Version"));
+        writeFixtureTranslation(file, sampleVersesOf("KJV"), named("Authorized Version"));
         rsv = t.userFolder + "/RSV.MDB";
-        writeFixtureTranslation(rsv, versesOf("RSV"), named("World English Bible"));
+        writeFixtureTranslation(rsv, sampleVersesOf("RSV"), named("World English Bible"));
         showWindow();
     }
 
@@ -103,7 +97,7 @@ TEST_F(TranslationNamesTest, TheFileSwitchedToNamesTheCaptionItsEntryAndTheExpor
         pressKey(Qt::Key_F2, Qt::ControlModifier);
         ASSERT_EQ(t.program->CurrentTranslation, 1);
         for (const char* part : {"", "-wal", "-shm"}) std::filesystem::remove(rsv + part);
-        writeFixtureTranslation(rsv, versesOf("RSV"), c.stored ? named(*c.stored) : TranslationInfo{});
+        writeFixtureTranslation(rsv, sampleVersesOf("RSV"), c.stored ? named(*c.stored) : TranslationInfo{});
         if (c.damage) execFile(rsv, c.damage);
 
         pressKey(Qt::Key_F3, Qt::ControlModifier);
@@ -139,8 +133,8 @@ TEST_F(TranslationNamesTest, TheCompareWindowNamesItsTranslationAndItsEntries) {
 TEST_F(TranslationNamesTest, AFileMadeLaterIsNamedInBothMenusOnceTheNamesAreReadAgain) {
     frmCompare* compare = openCompare();
     ASSERT_TRUE(compare);
-    writeFixtureTranslation(t.userFolder + "/MODERN.MDB", versesOf("NIV"), named("New & International"));
-    writeFixtureTranslation(t.systemFolder + "/DARBY.MDB", versesOf("Darby"));
+    writeFixtureTranslation(t.userFolder + "/MODERN.MDB", sampleVersesOf("NIV"), named("New & International"));
+    writeFixtureTranslation(t.systemFolder + "/DARBY.MDB", sampleVersesOf("Darby"));
     refreshTranslationNames(*t.program);
     for (const auto* entries : {&ui().mnuBible, &compare->mnuBible}) {
         EXPECT_EQ(entryTexts(*entries),

@@ -19,13 +19,6 @@
 namespace quillora::test {
 namespace {
 
-// sampleVerses with every text led by the translation's name, so a page tells its file.
-std::vector<FixtureVerse> versesOf(const std::string& translation) {
-    std::vector<FixtureVerse> verses = sampleVerses();
-    for (FixtureVerse& verse : verses) verse.body = translation + " " + verse.body;
-    return verses;
-}
-
 const QString Plugin =
     "The plugin requested has not been downloaded. Get your free copy from https://crosswire.org/sword/modules/";
 
@@ -35,7 +28,7 @@ QString missing(const QString& fileName) { return fileName + " is not in "; }
 class TranslationSwitchTest : public ReadingWindowTest {
 protected:
     // The reading window on KJV.MDB (entry 1) in the user folder.
-    void SetUp() override { open(versesOf("KJV")); }
+    void SetUp() override { open(sampleVersesOf("KJV")); }
 
     std::string folderNamed(const std::string& key) const {
         if (key == "current") return t.currentFolder;
@@ -124,7 +117,7 @@ TEST_F(TranslationSwitchTest, EachEntryWithAndWithoutItsFile) {
             for (const FileAt& at : c.files) {
                 const std::string path = folderNamed(at.folder) + "/" + at.name;
                 if (at.translation.empty()) makeGarbageFile(path);
-                else writeFixtureTranslation(path, versesOf(at.translation));
+                else writeFixtureTranslation(path, sampleVersesOf(at.translation));
             }
             t.messages.shown.clear();
             const QString pageBefore = ui().txtMain->toPlainText();
@@ -177,9 +170,9 @@ TEST_F(TranslationSwitchTest, EachEntryWithAndWithoutItsFile) {
 }
 
 TEST_F(TranslationSwitchTest, TheKeysCtrlF1ToCtrlF7) {
-    writeFixtureTranslation(t.userFolder + "/MODERN.MDB", versesOf("NIV"));
-    writeFixtureTranslation(t.userFolder + "/RSV.MDB", versesOf("RSV"));
-    writeFixtureTranslation(t.userFolder + "/DARBY.MDB", versesOf("Darby"));
+    writeFixtureTranslation(t.userFolder + "/MODERN.MDB", sampleVersesOf("NIV"));
+    writeFixtureTranslation(t.userFolder + "/RSV.MDB", sampleVersesOf("RSV"));
+    writeFixtureTranslation(t.userFolder + "/DARBY.MDB", sampleVersesOf("Darby"));
     const struct {
         Qt::Key key;
         int translation;  // -1: the plug-in message
@@ -213,7 +206,7 @@ TEST_F(TranslationSwitchTest, TheKeysCtrlF1ToCtrlF7) {
 // the lock lasts the switch asks first, and on No the file and the note stay.
 TEST_F(TranslationSwitchTest, APendingNoteGoesIntoTheFileItWasTypedFor) {
     const std::string rsv = t.userFolder + "/RSV.MDB";
-    writeFixtureTranslation(rsv, versesOf("RSV"));
+    writeFixtureTranslation(rsv, sampleVersesOf("RSV"));
     const struct {
         const char* what;
         bool lockLasts;
@@ -273,7 +266,7 @@ TEST_F(TranslationSwitchTest, APendingNoteGoesIntoTheFileItWasTypedFor) {
 // The file switched to takes no log before a note is written in it.
 TEST_F(TranslationSwitchTest, TheConnectionLeftBehindIsReleased) {
     const std::string rsv = t.userFolder + "/RSV.MDB";
-    writeFixtureTranslation(rsv, versesOf("RSV"));
+    writeFixtureTranslation(rsv, sampleVersesOf("RSV"));
     giveFocus(ui().txtNote);
     QTest::keyClicks(ui().txtNote, "w");
     ASSERT_EQ(storedNote(1), std::optional<std::string>("w"));
