@@ -29,9 +29,75 @@ They are kept in %2.</source>
     </message>
 </context>
 <context>
+    <name>quillora::BookmarkMenu</name>
+    <message>
+        <source>&amp;Add Bookmark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Edit/View/Delete Bookmarks</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>quillora::CommandBar</name>
     <message>
         <source>A&amp;dvanced Search...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Search (Query) for many pages...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find P&amp;revious</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find &amp;Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show &amp;All Adjacent Pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find text in your &amp;notes...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make &amp;Index...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compare Two &amp;Bibles</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quillora::Finder</name>
+    <message>
+        <source>Please enter some text to look for.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Searching for %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error in Finding Text: 
+
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After the current verse no other contained the text: 
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prior to the current verse no other contained the text: 
+%1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -39,6 +105,18 @@ They are kept in %2.</source>
     <name>quillora::HelpMenu</name>
     <message>
         <source>Quick &amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Quick Key Listing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -90,6 +168,41 @@ They are kept in %2.</source>
     </message>
 </context>
 <context>
+    <name>quillora::Navigation</name>
+    <message>
+        <source>Feature unavailable while in a Query. Simply press the UnQuery button.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In a query you can&apos;t use this control. Instead use the big black arrows on top. To turn off the query, choose the button seventh from the left.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There are no more verses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You are at the beginning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to Book</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to Chapter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to Verse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View Testament</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>quillora::NotePane</name>
     <message>
         <source>The note of %1 could not be stored; leave it anyway?</source>
@@ -111,6 +224,21 @@ They are kept in %2.</source>
         <source>The note of %1 was changed elsewhere since it was shown here. What you typed here was added after the note now in the file, so nothing is lost.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Your note for: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The note keeps changing in the file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quillora::PageView</name>
+    <message>
+        <source>Quillora %1 [%2]</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>quillora::frmMain</name>
@@ -120,6 +248,198 @@ They are kept in %2.</source>
     </message>
     <message>
         <source>Add &amp;Translation...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tool panel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search study notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Query pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UnQuery pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find previous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Testament</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Both</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Old</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Book</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chapter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View Testament</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to Book</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to Chapter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to Verse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Splitter between page and note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Study note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next or previous verse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Book scroll bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Book under the thumb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Export to Text File...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Main Text Font/Color...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Note Text Font/Color...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Query Text Font Colors...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;General Output Settings...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Favorite Bookmarks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Change Bible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assigning Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading Databases</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assigning Values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Creating Screen</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
