@@ -180,7 +180,7 @@ Se conservan en %2.</translation>
     <name>quillora::Navigation</name>
     <message>
         <source>Feature unavailable while in a Query. Simply press the UnQuery button.</source>
-        <translation>Esta función no está disponible durante una consulta. Basta con pulsar el botón «Anular la consulta».</translation>
+        <translation>Esta función no está disponible durante una consulta. Para salir de ella, basta con pulsar el botón «Anular la consulta».</translation>
     </message>
     <message>
         <source>In a query you can&apos;t use this control. Instead use the big black arrows on top. To turn off the query, choose the button seventh from the left.</source>
@@ -215,7 +215,7 @@ Se conservan en %2.</translation>
     <name>quillora::NotePane</name>
     <message>
         <source>The note of %1 could not be stored; leave it anyway?</source>
-        <translation>No se pudo guardar la nota de %1. ¿Desea dejarla de todos modos?</translation>
+        <translation>No se pudo guardar la nota de %1. ¿Desea abandonarla de todos modos?</translation>
     </message>
     <message>
         <source>No verse is shown, so there is no note to write.</source>
