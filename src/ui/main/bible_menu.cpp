@@ -10,6 +10,7 @@
 
 #include "bible_entries.h"
 #include "caption.h"
+#include "error_text.h"
 #include "frm_add_translation.h"
 #include "new_translation_file.h"
 #include "notes_carry.h"
@@ -125,7 +126,7 @@ void BibleMenu::carryNotesOfKeptFile(const std::string& kept, const std::string&
     } catch (const std::exception& error) {
         // The kept file still holds every note: nothing is lost, the user is told where they are.
         program_.messages.show(tr("The notes could not be carried into the new file: %1\n\nThey are kept in %2.")
-                                   .arg(QString::fromStdString(error.what()), keptName),
+                                   .arg(errorText(error), keptName),
                                MessageIcon::Exclamation);
     }
 }

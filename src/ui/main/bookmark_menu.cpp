@@ -27,11 +27,11 @@ constexpr int CaptionCharacters = 60;
 BookmarkMenu::BookmarkMenu(Program& program, ReadingWindow& window, QMenu& bookmarkMenu,
                            const BookmarkMenuControls& controls)
     : menu(bookmarkMenu), program_(program), window_(window), c_(controls) {
-    QAction* add = menu.addAction("&Add Bookmark");
+    QAction* add = menu.addAction(tr("&Add Bookmark"));
     add->setObjectName("mnuBookmark(0)");
     add->setShortcut(AddBookmarkKeys);
     connect(add, &QAction::triggered, this, &BookmarkMenu::showAddDialog);
-    QAction* edit = menu.addAction("&Edit/View/Delete Bookmarks");
+    QAction* edit = menu.addAction(tr("&Edit/View/Delete Bookmarks"));
     edit->setObjectName("mnuBookmark(1)");
     connect(edit, &QAction::triggered, this, &BookmarkMenu::showEditDialog);
     QAction* separator = menu.addSeparator();

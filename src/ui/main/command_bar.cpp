@@ -40,19 +40,19 @@ void CommandBar::createMenus() {
         const char* shortcut;
         int button;  // -1: separator
     };
-    const Entry searchEntries[] = {{"&Search (Query) for many pages...", "Ctrl+S", 5},
-                                   {"Find P&revious", "Ctrl+R", 7},
-                                   {"Find &Next", "Ctrl+N", 8},
-                                   {"Show &All Adjacent Pages", "Ctrl+A", 6},
+    const Entry searchEntries[] = {{QT_TRANSLATE_NOOP("quillora::CommandBar", "&Search (Query) for many pages..."), "Ctrl+S", 5},
+                                   {QT_TRANSLATE_NOOP("quillora::CommandBar", "Find P&revious"), "Ctrl+R", 7},
+                                   {QT_TRANSLATE_NOOP("quillora::CommandBar", "Find &Next"), "Ctrl+N", 8},
+                                   {QT_TRANSLATE_NOOP("quillora::CommandBar", "Show &All Adjacent Pages"), "Ctrl+A", 6},
                                    {"-", "", -1},
-                                   {"Find text in your &notes...", "Ctrl+Y", 3}};
+                                   {QT_TRANSLATE_NOOP("quillora::CommandBar", "Find text in your &notes..."), "Ctrl+Y", 3}};
     size_t index = 0;
     for (const Entry& entry : searchEntries) {
         QAction* action = nullptr;
         if (entry.button < 0) {
             action = c_.searchMenu.addSeparator();
         } else {
-            action = c_.searchMenu.addAction(entry.caption);
+            action = c_.searchMenu.addAction(tr(entry.caption));
             action->setShortcut(QKeySequence(entry.shortcut));
             QToolButton* button = c_.buttons[static_cast<size_t>(entry.button)];
             action->setEnabled(button->isEnabled());
@@ -70,10 +70,11 @@ void CommandBar::createMenus() {
     advancedSearchEntry->setEnabled(c_.buttons[4]->isEnabled());
     connect(advancedSearchEntry, &QAction::triggered, c_.buttons[4], &QToolButton::click);
 
-    const Entry toolEntries[] = {{"Make &Index...", "Ctrl+I", -1}, {"Compare Two &Bibles", "Ctrl+T", -1}};
+    const Entry toolEntries[] = {{QT_TRANSLATE_NOOP("quillora::CommandBar", "Make &Index..."), "Ctrl+I", -1},
+                                 {QT_TRANSLATE_NOOP("quillora::CommandBar", "Compare Two &Bibles"), "Ctrl+T", -1}};
     index = 0;
     for (const Entry& entry : toolEntries) {
-        QAction* action = c_.toolMenu.addAction(entry.caption);
+        QAction* action = c_.toolMenu.addAction(tr(entry.caption));
         action->setShortcut(QKeySequence(entry.shortcut));
         action->setObjectName(QString("mnuTool(%1)").arg(index));
         c_.toolEntries[index++] = action;

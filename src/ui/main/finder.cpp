@@ -8,6 +8,7 @@
 #include <QToolButton>
 
 #include "caption.h"
+#include "error_text.h"
 #include "find_from_verse.h"
 #include "find_literal.h"
 #include "highlight.h"
@@ -35,12 +36,12 @@ Finder::Finder(Program& program, const FinderControls& controls, PageView& page,
 void Finder::find(bool forward) {
     const QString text = c_.findBox.text();
     if (text.isEmpty()) {
-        program_.messages.show("Please enter some text to look for.");
+        program_.messages.show(tr("Please enter some text to look for."));
         c_.findBox.setFocus();
         return;
     }
     BusyPointer busy;
-    setCaption(c_.window, "Searching for " + text);
+    setCaption(c_.window, tr("Searching for %1").arg(text));
     const FindResult result = findFromVerse(program_, forward ? FindStep::Next : FindStep::Previous,
                                             containsCondition(text).toStdString());
     if (result.outcome == FindOutcome::Stopped) {
@@ -49,18 +50,19 @@ void Finder::find(bool forward) {
     }
     const auto tellFailure = [this, &busy](const QString& error) {
         busy.release();
-        program_.messages.show("Error in Finding Text: \n\n" + error, MessageIcon::Exclamation);
+        program_.messages.show(tr("Error in Finding Text: \n\n%1").arg(error), MessageIcon::Exclamation);
     };
     if (result.outcome == FindOutcome::Failed) {
         tellFailure(result.error);
     } else if (result.outcome == FindOutcome::NotFound) {
         busy.release();
         try {
-            program_.messages.show(QString(forward ? "After the current verse no other contained the text: "
-                                                   : "Prior to the current verse no other contained the text: ") +
-                                   "\n" + text);
+            program_.messages.show(
+                (forward ? tr("After the current verse no other contained the text: \n%1")
+                         : tr("Prior to the current verse no other contained the text: \n%1"))
+                    .arg(text));
         } catch (const std::exception& error) {
-            tellFailure(QString::fromStdString(error.what()));
+            tellFailure(errorText(error));
         }
     }
     page_.UpDateBibleText();

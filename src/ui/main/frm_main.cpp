@@ -136,7 +136,7 @@ void frmMain::createControls() {
     client->installEventFilter(this);
     setCentralWidget(client);
 
-    pnlMain = named(new QFrame(client), "pnlMain", "Tool panel");
+    pnlMain = named(new QFrame(client), "pnlMain", tr("Tool panel"));
     pnlMain->setFrameShape(QFrame::StyledPanel);
     pnlMain->setFrameShadow(QFrame::Raised);
     // The panel and the fly-out keep to the font their places were made for.
@@ -145,36 +145,39 @@ void frmMain::createControls() {
     const Screen& screen = program_.screen;
     const QSize iconSize(toPixelsX(screen, 240), toPixelsY(screen, 240));
 
-    const std::array<std::pair<int, const char*>, 9> buttons{{{0, "Print"},
-                                                              {3, "Search study notes"},
-                                                              {4, "Advanced search"},
-                                                              {5, "Query pages"},
-                                                              {6, "UnQuery pages"},
-                                                              {9, "Options"},
-                                                              {7, "Find previous"},
-                                                              {8, "Find next"},
-                                                              {10, "Help"}}};
-    for (const auto& [index, hint] : buttons) {
+    const std::array<std::pair<int, const char*>, 9> buttons{{{0, QT_TRANSLATE_NOOP("quillora::frmMain", "Print")},
+                                                              {3, QT_TRANSLATE_NOOP("quillora::frmMain", "Search study notes")},
+                                                              {4, QT_TRANSLATE_NOOP("quillora::frmMain", "Advanced search")},
+                                                              {5, QT_TRANSLATE_NOOP("quillora::frmMain", "Query pages")},
+                                                              {6, QT_TRANSLATE_NOOP("quillora::frmMain", "UnQuery pages")},
+                                                              {9, QT_TRANSLATE_NOOP("quillora::frmMain", "Options")},
+                                                              {7, QT_TRANSLATE_NOOP("quillora::frmMain", "Find previous")},
+                                                              {8, QT_TRANSLATE_NOOP("quillora::frmMain", "Find next")},
+                                                              {10, QT_TRANSLATE_NOOP("quillora::frmMain", "Help")}}};
+    for (const auto& [index, source] : buttons) {
+        const QString hint = tr(source);
         auto* button = named(new QToolButton(pnlMain), QString("cmdMain(%1)").arg(index), hint);
         button->setToolTip(hint);
-        button->setProperty("tag", QString(hint));
+        button->setProperty("tag", hint);
         button->setAutoRaise(false);
         button->setIconSize(iconSize);
         cmdMain[static_cast<size_t>(index)] = button;
     }
-    txtFind = named(new QLineEdit(pnlMain), "txtFind", "Find text");
-    txtFind->setPlaceholderText("Find");
-    cmbTestament = named(new QComboBox(pnlMain), "cmbTestament", "Testament");
-    cmbTestament->addItems({"Both", "Old", "New"});
+    txtFind = named(new QLineEdit(pnlMain), "txtFind", tr("Find text"));
+    txtFind->setPlaceholderText(tr("Find"));
+    cmbTestament = named(new QComboBox(pnlMain), "cmbTestament", tr("Testament"));
+    cmbTestament->addItems({tr("Both"), tr("Old"), tr("New")});
     cmbTestament->setCurrentIndex(-1);
-    cboBook = named(new QComboBox(pnlMain), "cboBook", "Book");
-    cboChapter = named(new QComboBox(pnlMain), "cboChapter", "Chapter");
-    cboVerse = named(new QComboBox(pnlMain), "cboVerse", "Verse");
+    cboBook = named(new QComboBox(pnlMain), "cboBook", tr("Book"));
+    cboChapter = named(new QComboBox(pnlMain), "cboChapter", tr("Chapter"));
+    cboVerse = named(new QComboBox(pnlMain), "cboVerse", tr("Verse"));
     // A screen reader names a drop-down list by its value ("Genesis") and takes what the value
     // means from the label whose buddy it is. The panel has no room for the labels, so they are
     // not shown; hidden, they still name their boxes.
-    const std::array<std::pair<QComboBox*, const char*>, 4> boxes{
-        {{cmbTestament, "View Testament"}, {cboBook, "Go to Book"}, {cboChapter, "Go to Chapter"}, {cboVerse, "Go to Verse"}}};
+    const std::array<std::pair<QComboBox*, QString>, 4> boxes{{{cmbTestament, tr("View Testament")},
+                                                               {cboBook, tr("Go to Book")},
+                                                               {cboChapter, tr("Go to Chapter")},
+                                                               {cboVerse, tr("Go to Verse")}}};
     for (size_t i = 0; i < boxes.size(); ++i) {
         QComboBox* box = boxes[i].first;
         box->setMaxVisibleItems(20);
@@ -192,7 +195,7 @@ void frmMain::createControls() {
         widestBook = std::max(widestBook, panelMetrics.horizontalAdvance(QString::fromUtf8(book.BookName)));
     cboBook->view()->setMinimumWidth(widestBook + toPixelsX(screen, 450));
 
-    txtMain = named(new QTextEdit(client), "txtMain", "Page text");
+    txtMain = named(new QTextEdit(client), "txtMain", tr("Page text"));
     txtMain->setReadOnly(true);
     txtMain->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     txtMain->setLineWrapMode(QTextEdit::FixedPixelWidth);
@@ -202,7 +205,7 @@ void frmMain::createControls() {
     txtMain->viewport()->setMouseTracking(true);
     txtMain->viewport()->installEventFilter(this);
 
-    cmdSplitterBar = named(new QPushButton(client), "cmdSplitterBar", "Splitter between page and note");
+    cmdSplitterBar = named(new QPushButton(client), "cmdSplitterBar", tr("Splitter between page and note"));
     cmdSplitterBar->setFocusPolicy(Qt::NoFocus);
     // A thin raised bar with a grip rather than a rounded button squeezed flat.
     cmdSplitterBar->setStyleSheet(QStringLiteral(
@@ -218,7 +221,7 @@ void frmMain::createControls() {
     labelFont.setPointSizeF(8.25);
     labelFont.setBold(true);
     lblCurrentNote->setFont(labelFont);
-    txtNote = named(new QPlainTextEdit(client), "txtNote", "Study note");
+    txtNote = named(new QPlainTextEdit(client), "txtNote", tr("Study note"));
     txtNote->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     lblCurrentNote->setBuddy(txtNote);
     // Why the note is not in the file, told where the user types it without taking the keys.
@@ -229,12 +232,12 @@ void frmMain::createControls() {
     noticeColours.setColor(QPalette::WindowText, QColor(0xb0, 0, 0));
     lblNoteNotice->setPalette(noticeColours);
 
-    SpinQuery = named(new SpinButton(client), "SpinQuery", "Next or previous verse");
-    scrMain = named(new BookScrollBar(client), "scrMain", "Book scroll bar");
+    SpinQuery = named(new SpinButton(client), "SpinQuery", tr("Next or previous verse"));
+    scrMain = named(new BookScrollBar(client), "scrMain", tr("Book scroll bar"));
     scrMain->setRange(1, BookCount);
     scrMain->setSingleStep(1);
     scrMain->setPageStep(5);
-    cmdFlyOut = named(new QPushButton(client), "cmdFlyOut", "Book under the thumb");
+    cmdFlyOut = named(new QPushButton(client), "cmdFlyOut", tr("Book under the thumb"));
     cmdFlyOut->setFocusPolicy(Qt::NoFocus);
     cmdFlyOut->setFont(panelFont);
     cmdFlyOut->setVisible(false);
@@ -245,44 +248,45 @@ void frmMain::createControls() {
 }
 
 void frmMain::createMenus() {
-    mnuFileMenu = menuBar()->addMenu("&File");
+    mnuFileMenu = menuBar()->addMenu(tr("&File"));
     mnuFileMenu->setObjectName("mnuFile");
-    mnuFile[0] = mnuFileMenu->addAction("&Print...");
+    mnuFile[0] = mnuFileMenu->addAction(tr("&Print..."));
     mnuFile[0]->setShortcut(QKeySequence("Ctrl+P"));
     mnuFile[1] = mnuFileMenu->addSeparator();
-    mnuFile[2] = mnuFileMenu->addAction("&Export to Text File...");
+    mnuFile[2] = mnuFileMenu->addAction(tr("&Export to Text File..."));
     mnuExportNotes = mnuFileMenu->addAction(tr("Export &Notes..."));
     mnuExportNotes->setObjectName("mnuExportNotes");
     mnuFile[3] = mnuFileMenu->addSeparator();
-    mnuFile[4] = mnuFileMenu->addAction("E&xit");
+    mnuFile[4] = mnuFileMenu->addAction(tr("E&xit"));
     // Ctrl+Q as on every desktop; an editable text box keeps Ctrl+X to cut.
     mnuFile[4]->setShortcuts({QKeySequence("Ctrl+X"), QKeySequence("Ctrl+Q")});
     connect(mnuFile[4], &QAction::triggered, this, &QWidget::close);
 
-    mnuEditMenu = menuBar()->addMenu("&Edit");
+    mnuEditMenu = menuBar()->addMenu(tr("&Edit"));
     mnuEditMenu->setObjectName("mnuEdit");
-    mnuSearchMenu = menuBar()->addMenu("&Search");
+    mnuSearchMenu = menuBar()->addMenu(tr("&Search"));
     mnuSearchMenu->setObjectName("mnuSearch");
-    mnuToolMenu = menuBar()->addMenu("&Tools");
+    mnuToolMenu = menuBar()->addMenu(tr("&Tools"));
     mnuToolMenu->setObjectName("mnuTool");
 
-    mnuOptionsMenu = menuBar()->addMenu("&Options");
+    mnuOptionsMenu = menuBar()->addMenu(tr("&Options"));
     mnuOptionsMenu->setObjectName("mnuOptions");
-    const std::array<std::tuple<const char*, const char*, int>, 4> options{{{"&Main Text Font/Color...", "", 0},
-                                                                           {"&Note Text Font/Color...", "", 2},
-                                                                           {"&Query Text Font Colors...", "", 1},
-                                                                           {"&General Output Settings...", "Ctrl+O", 3}}};
+    const std::array<std::tuple<const char*, const char*, int>, 4> options{
+        {{QT_TRANSLATE_NOOP("quillora::frmMain", "&Main Text Font/Color..."), "", 0},
+         {QT_TRANSLATE_NOOP("quillora::frmMain", "&Note Text Font/Color..."), "", 2},
+         {QT_TRANSLATE_NOOP("quillora::frmMain", "&Query Text Font Colors..."), "", 1},
+         {QT_TRANSLATE_NOOP("quillora::frmMain", "&General Output Settings..."), "Ctrl+O", 3}}};
     for (size_t entry = 0; entry < options.size(); ++entry) {
         const auto& [caption, shortcut, tab] = options[entry];
-        QAction* action = mnuOptionsMenu->addAction(caption);
+        QAction* action = mnuOptionsMenu->addAction(tr(caption));
         action->setObjectName(QString("mnuOptions(%1)").arg(entry));
         if (*shortcut) action->setShortcut(QKeySequence(shortcut));
         connect(action, &QAction::triggered, this, [this, tab = tab] { showOptions(tab); });
         mnuOptions[entry] = action;
     }
-    mnuBookmarkMenu = menuBar()->addMenu("&Favorite Bookmarks");
+    mnuBookmarkMenu = menuBar()->addMenu(tr("&Favorite Bookmarks"));
     mnuBookmarkMenu->setObjectName("mnuBookmark");
-    mnuBibleMenu = menuBar()->addMenu("&Change Bible");
+    mnuBibleMenu = menuBar()->addMenu(tr("&Change Bible"));
     mnuBibleMenu->setObjectName("mnuBible");
     mnuBible = addBibleEntries(*mnuBibleMenu, false);
     mnuBible[0]->setChecked(true);
@@ -290,7 +294,7 @@ void frmMain::createMenus() {
     mnuAddTranslation = mnuBibleMenu->addAction(tr("Add &Translation..."));
     mnuAddTranslation->setObjectName("mnuAddTranslation");
 
-    mnuHelpMenu = menuBar()->addMenu("&Help");
+    mnuHelpMenu = menuBar()->addMenu(tr("&Help"));
     mnuHelpMenu->setObjectName("mnuHelp");
 
     // Opening a menu of the bar clears a hint from the caption and turns key preview on.
@@ -452,9 +456,9 @@ bool frmMain::load() {
     InitTables(program_);
     const FlagHeld quietScroll(program_.SuppressScrollChange);
     ProgressWhenSlow working(program_.screen, progressAfter);
-    working.step("Assigning Settings", 30);
+    working.step(tr("Assigning Settings"), 30);
     ignoringErrors([&] { ApplyWindowPlacement(); });
-    working.step("Loading Databases", 65);
+    working.step(tr("Loading Databases"), 65);
     const auto makeFirst = [&] {
         if (!makeFirstTranslation) return false;
         // The list of Bibles stands alone while it is open.
@@ -464,8 +468,8 @@ bool frmMain::load() {
         return made;
     };
     if (!LoadDatabases(program_, [this] { pageView->UpdateMenu(); }, makeFirst)) return false;
-    working.step("Assigning Values", 70);
-    working.step("Creating Screen", 80);
+    working.step(tr("Assigning Values"), 70);
+    working.step(tr("Creating Screen"), 80);
     // The first page and the boxes' cascade each draw the page; the window is not shown yet.
     pageView->holdDrawing();
     ignoringErrors([&] { UpDateBibleText(); });

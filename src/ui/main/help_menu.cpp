@@ -25,11 +25,11 @@ void showWindow(QPointer<Window>& window, Make make) {
 
 HelpMenu::HelpMenu(Program& program, ReadingWindow& window, QMenu& menu, QToolButton& helpButton)
     : QObject(&window.widget()), program_(program), window_(window) {
-    mnuHelp[0] = menu.addAction("&Contents");
+    mnuHelp[0] = menu.addAction(tr("&Contents"));
     mnuHelp[0]->setShortcut(QKeySequence(Qt::Key_F1));
     mnuHelp[0]->setShortcutContext(Qt::ApplicationShortcut);
     connect(mnuHelp[0], &QAction::triggered, this, [this] { ShowHelpContents(program_); });
-    mnuHelp[1] = menu.addAction("&Quick Key Listing");
+    mnuHelp[1] = menu.addAction(tr("&Quick Key Listing"));
     connect(mnuHelp[1], &QAction::triggered, this, &HelpMenu::showQuickKeys);
     // Quick help has the command bar's Help button besides, which the keyboard reaches only
     // backwards from the find box.
@@ -37,7 +37,7 @@ HelpMenu::HelpMenu(Program& program, ReadingWindow& window, QMenu& menu, QToolBu
     mnuQuickHelp->setObjectName("mnuQuickHelp");
     connect(mnuQuickHelp, &QAction::triggered, this, &HelpMenu::showQuickHelp);
     mnuHelp[2] = menu.addSeparator();
-    mnuHelp[3] = menu.addAction("&About");
+    mnuHelp[3] = menu.addAction(tr("&About"));
     connect(mnuHelp[3], &QAction::triggered, this, &HelpMenu::showAbout);
     for (size_t i = 0; i < mnuHelp.size(); ++i) mnuHelp[i]->setObjectName(QString("mnuHelp(%1)").arg(i));
 

@@ -25,8 +25,9 @@
 namespace quillora {
 
 namespace {
-const QString QueryLockMessage = "Feature unavailable while in a Query. Simply press the UnQuery button.";
-
+QString queryLockMessage() {
+    return Navigation::tr("Feature unavailable while in a Query. Simply press the UnQuery button.");
+}
 }  // namespace
 
 Navigation::Navigation(Program& program, const NavigationControls& controls, PageView& page, bool& keyPreview,
@@ -97,7 +98,7 @@ void Navigation::setScrollValue(int value) {
 bool Navigation::refusedInQuery() {
     if (program_.SuppressNavEvents) return true;
     if (program_.QueryLock) {
-        program_.messages.show(QueryLockMessage, MessageIcon::Information);
+        program_.messages.show(queryLockMessage(), MessageIcon::Information);
         return true;
     }
     return false;
@@ -122,7 +123,7 @@ Navigation::GoTo Navigation::goToVerse(const VersePlace& place) {
     // A query holds the boxes back silently, as they are switched off then; a reference typed
     // while one is in force is told why it goes nowhere.
     if (program_.QueryActive) {
-        program_.messages.show(QueryLockMessage, MessageIcon::Information);
+        program_.messages.show(queryLockMessage(), MessageIcon::Information);
         return GoTo::Refused;
     }
     if (refusedInQuery()) return GoTo::Refused;
@@ -152,7 +153,7 @@ void Navigation::cboVerse_Click() { goToChoice(NavigationBox::Verse); }
 void Navigation::cmbTestament_Click() {
     if (program_.StartingUp || program_.SuppressNavEvents) return;
     if (program_.QueryLock) {
-        program_.messages.show(QueryLockMessage, MessageIcon::Information);
+        program_.messages.show(queryLockMessage(), MessageIcon::Information);
         return;
     }
     const int choice = c_.testamentBox.currentIndex();
@@ -200,8 +201,8 @@ void Navigation::refuseTheBar() {
 
 void Navigation::tellBarRefusal() {
     barRefusalWaits_ = false;
-    program_.messages.show("In a query you can't use this control. Instead use the big black arrows on top. To "
-                           "turn off the query, choose the button seventh from the left.");
+    program_.messages.show(tr("In a query you can't use this control. Instead use the big black arrows on top. To "
+                              "turn off the query, choose the button seventh from the left."));
 }
 
 void Navigation::scrMain_Scroll(int value) {
@@ -235,7 +236,7 @@ void Navigation::SpinQuery_SpinDown() {
         page_.UpDateBibleText();
         busy.release();
         c_.spin.stopRepeating();
-        program_.messages.show("There are no more verses");
+        program_.messages.show(tr("There are no more verses"));
     }
     busy.release();
     afterSpin();
@@ -253,7 +254,7 @@ void Navigation::SpinQuery_SpinUp() {
         if (formatText_) formatText_();
         busy.release();
         c_.spin.stopRepeating();
-        program_.messages.show("You are at the beginning");
+        program_.messages.show(tr("You are at the beginning"));
     }
     busy.release();
     afterSpin();
@@ -287,10 +288,10 @@ bool typesACharacter(const QKeyEvent& key) {
 bool Navigation::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
         case QEvent::FocusIn:
-            if (watched == &c_.bookBox) showFocusHint("Go to Book");
-            else if (watched == &c_.chapterBox) showFocusHint("Go to Chapter");
-            else if (watched == &c_.verseBox) showFocusHint("Go to Verse");
-            else if (watched == &c_.testamentBox) showFocusHint("View Testament");
+            if (watched == &c_.bookBox) showFocusHint(tr("Go to Book"));
+            else if (watched == &c_.chapterBox) showFocusHint(tr("Go to Chapter"));
+            else if (watched == &c_.verseBox) showFocusHint(tr("Go to Verse"));
+            else if (watched == &c_.testamentBox) showFocusHint(tr("View Testament"));
             break;
         case QEvent::KeyPress:
             // Once the user types in a box, arrows and letters work the box's own list until the

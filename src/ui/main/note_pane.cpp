@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <algorithm>
 
+#include "error_text.h"
 #include "long_text.h"
 #include "page_text.h"
 #include "program.h"
@@ -25,13 +26,18 @@ constexpr int NoticeGap = 12;
 constexpr int NoticeMargin = 4;
 
 // The engine's text names the statement that failed ("Could not run '...': "); the notice gives
-// what went wrong without it ("database is locked"), its tool tip the whole text.
-QString causeOf(QString errorText) {
+// what went wrong without it ("database is locked"), its tool tip the whole text. The statement
+// is found in the engine's own text, never in a translation of it: a failure the program tells
+// in the user's language is told whole.
+QString causeOf(const std::exception& error) {
+    QString engineText = QString::fromStdString(error.what());
+    const QString shown = errorText(error);
+    if (shown != engineText) return shown;
     static const QString statement = QStringLiteral("Could not run '");
-    const qsizetype start = errorText.indexOf(statement);
-    const qsizetype end = start < 0 ? -1 : errorText.indexOf(QStringLiteral("': "), start + statement.size());
-    if (end >= 0) errorText.remove(start, end + 3 - start);
-    return errorText;
+    const qsizetype start = engineText.indexOf(statement);
+    const qsizetype end = start < 0 ? -1 : engineText.indexOf(QStringLiteral("': "), start + statement.size());
+    if (end >= 0) engineText.remove(start, end + 3 - start);
+    return engineText;
 }
 
 // A cause ends as a sentence, whether or not its own text has its full stop.
@@ -132,6 +138,7 @@ void NotePane::showCurrentNote() {
     }
     shownReference_ = referenceOf(records).value_or(std::string());
     failure_.clear();
+    failureCause_.clear();
     mergeNotice_.clear();
     note_.setReadOnly(false);
     show(note);
@@ -157,6 +164,7 @@ bool NotePane::mayLeave() {
     if (leave) {
         unsaved_ = false;
         failure_.clear();
+        failureCause_.clear();
         updateLabel();
         return true;
     }
@@ -186,7 +194,7 @@ void NotePane::returnToShownVerse() {
 }
 
 void NotePane::updateLabel() {
-    label_.setText("Your note for: " + QString::fromStdString(shownReference_));
+    label_.setText(tr("Your note for: %1").arg(QString::fromStdString(shownReference_)));
     label_.adjustSize();
     QString notice;
     QString detail;
@@ -194,7 +202,7 @@ void NotePane::updateLabel() {
         notice = detail = tr("No verse is shown, so there is no note to write.");
     } else if (unsaved_) {
         const QString rest = tr("The note stays here and is stored once the file can be written.");
-        notice = tr("Error in Saving Note: %1 %2").arg(asSentence(causeOf(failure_)), rest);
+        notice = tr("Error in Saving Note: %1 %2").arg(asSentence(failureCause_), rest);
         detail = tr("Error in Saving Note: %1 %2").arg(asSentence(failure_), rest);
     } else {
         notice = detail = mergeNotice_;
@@ -234,6 +242,7 @@ void NotePane::leaveFile() {
     shownNote_.reset();
     unsaved_ = false;
     failure_.clear();
+    failureCause_.clear();
     mergeNotice_.clear();
 }
 
@@ -260,7 +269,7 @@ void NotePane::WriteNote() {
         for (int attempt = 0;; ++attempt) {
             const NoteWrite write = records.updateNoteIf(*shownId_, expected, toStore);
             if (write.stored) break;
-            if (attempt == MergeAttempts) throw DbError(dberr::Engine, "The note keeps changing in the file.");
+            if (attempt == MergeAttempts) throw DbError(dberr::Engine, tr("The note keeps changing in the file.").toStdString());
             toStore = mergedNoteText(write.current, stored);
             merged = merged || !blankOnly(write.current);
             expected = write.current;
@@ -269,6 +278,7 @@ void NotePane::WriteNote() {
         const bool wasFailing = unsaved_;
         unsaved_ = false;
         failure_.clear();
+        failureCause_.clear();
         if (wasFailing) updateLabel();
         checkpointTimer_.start();
         if (merged) {
@@ -293,7 +303,8 @@ void NotePane::WriteNote() {
 void NotePane::failed(const std::exception& error) {
     // Told beside the pane, not in a box: a box would take the letters typed after this key.
     unsaved_ = true;
-    failure_ = QString::fromStdString(error.what());
+    failure_ = errorText(error);
+    failureCause_ = causeOf(error);
     updateLabel();
 }
 

@@ -89,8 +89,10 @@ private:
     // The pane holds the blank an empty note shows as, not a blank the user typed: the first
     // character typed replaces it.
     bool displayBlank_ = false;
-    // Why the last write failed, while the pane holds text the file does not.
+    // Why the last write failed, while the pane holds text the file does not: whole, and as the
+    // notice beside the pane tells it.
     QString failure_;
+    QString failureCause_;
     // What the last write kept of a note changed elsewhere, told until another verse is shown.
     QString mergeNotice_;
     // The user chose to stay with what could not be stored; until this event ends, every other

@@ -64,7 +64,7 @@ std::string PageView::ReferenceText() {
 }
 
 QString PageView::captionBase() {
-    return "Quillora " + program_.displayName() + " [" + QString::fromStdString(ReferenceText()) + "]";
+    return tr("Quillora %1 [%2]").arg(program_.displayName(), QString::fromStdString(ReferenceText()));
 }
 
 void PageView::holdDrawing() {
