@@ -17,10 +17,11 @@ namespace {
 // Each word stands in the preview text: its first place there after the text's first character
 // is the one its style colours.
 const std::array<const char*, QueryStyleCount> PreviewWords{
-    QT_TRANSLATE_NOOP("quillora::frmOptions", "one"),  QT_TRANSLATE_NOOP("quillora::frmOptions", "two"),
+    QT_TRANSLATE_NOOP("quillora::frmOptions", "one"),   QT_TRANSLATE_NOOP("quillora::frmOptions", "two"),
     QT_TRANSLATE_NOOP("quillora::frmOptions", "three"), QT_TRANSLATE_NOOP("quillora::frmOptions", "four"),
-    QT_TRANSLATE_NOOP("quillora::frmOptions", "five"), QT_TRANSLATE_NOOP("quillora::frmOptions", "six"),
-    QT_TRANSLATE_NOOP("quillora::frmOptions", "seven")};
+    QT_TRANSLATE_NOOP("quillora::frmOptions", "five"),  QT_TRANSLATE_NOOP("quillora::frmOptions", "six"),
+    QT_TRANSLATE_NOOP("quillora::frmOptions", "seven"),
+};
 
 QString previewWord(int k) {
     return QCoreApplication::translate("quillora::frmOptions", PreviewWords[static_cast<size_t>(k - 1)]);
