@@ -121,17 +121,17 @@ TEST(OptionScrollBars, AStoredNumberOutsideTheRangeIsNotShown) {
 TEST(OptionPreview, EachQueryStyleColoursItsOwnWord) {
     const char* words[] = {"one", "two", "three", "four", "five", "six", "seven"};
     for (int k = 1; k <= QueryStyleCount; ++k) {
-        const int at = previewWordPosition(PreviewText, k);
+        const int at = previewWordPosition(previewText(), k);
         ASSERT_GT(at, 0) << k;
-        EXPECT_EQ(PreviewText.mid(at, previewWordLength(k)), words[k - 1]) << k;
+        EXPECT_EQ(previewText().mid(at, previewWordLength(k)), words[k - 1]) << k;
     }
-    EXPECT_EQ(previewWordPosition(PreviewText, 0), -1);
-    EXPECT_EQ(previewWordPosition(PreviewText, 8), -1);
+    EXPECT_EQ(previewWordPosition(previewText(), 0), -1);
+    EXPECT_EQ(previewWordPosition(previewText(), 8), -1);
 
     Preferences copy;
     copy.MainStyle = {"Courier New", 14, 65280};
     copy.QueryStyles[2] = {"Times New Roman", 18, 255, true, false, true, true};
-    QTextDocument preview(PreviewText);
+    QTextDocument preview(previewText());
     EXPECT_TRUE(stylePreview(preview, copy).empty());
     const auto formatAt = [&](int position) {
         QTextCursor cursor(&preview);
@@ -143,7 +143,7 @@ TEST(OptionPreview, EachQueryStyleColoursItsOwnWord) {
     EXPECT_DOUBLE_EQ(main.font().pointSizeF(), 14);
     EXPECT_EQ(main.foreground().color(), QColor(0, 255, 0));
     EXPECT_FALSE(main.font().strikeOut());
-    const int three = previewWordPosition(PreviewText, 3);
+    const int three = previewWordPosition(previewText(), 3);
     for (int i = 0; i < 5; ++i) {
         const QTextCharFormat word = formatAt(three + i);
         EXPECT_EQ(word.font().family(), "Times New Roman");

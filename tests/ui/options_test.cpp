@@ -64,7 +64,7 @@ protected:
     }
 
     QTextCharFormat previewWord(frmOptions* dialog, int k) {
-        return formatAt(*dialog->txtPreview->document(), previewWordPosition(PreviewText, k));
+        return formatAt(*dialog->txtPreview->document(), previewWordPosition(previewText(), k));
     }
 
     std::vector<QString> pageLines() const {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "bookmarks.h"
 
+#include <QCoreApplication>
+
 #include "engine.h"
 #include "settings.h"
 #include "verse_seek.h"
@@ -50,7 +52,9 @@ void commitBookmarks(Program& program, const BookmarkList& list) {
     program.BookmarkTable = list;
     emit program.changes.bookmarksChanged();
     if (const auto failure = SaveBookmarks(program))
-        program.messages.show("Error in Saving Settings: \n\n" + *failure, MessageIcon::Exclamation);
+        program.messages.show(
+            QCoreApplication::translate("quillora::Bookmarks", "Error in Saving Settings: \n\n%1").arg(*failure),
+            MessageIcon::Exclamation);
 }
 
 void seekBookmarkVerse(Recordset& records, const Bookmark& bookmark) {

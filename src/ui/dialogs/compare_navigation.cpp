@@ -94,7 +94,7 @@ void frmCompare::SpinQuery_SpinDown() {
         UpdateCompareText();
         busy.release();
         SpinQuery->stopRepeating();
-        program_.messages.show("There are no more verses");
+        program_.messages.show(tr("There are no more verses"));
     }
     busy.release();
     UpdateCompareText();
@@ -110,7 +110,7 @@ void frmCompare::SpinQuery_SpinUp() {
         UpdateCompareText();
         busy.release();
         SpinQuery->stopRepeating();
-        program_.messages.show("You are at the beginning");
+        program_.messages.show(tr("You are at the beginning"));
     }
     busy.release();
     UpdateCompareText();
@@ -176,7 +176,7 @@ void frmCompare::checkEntry(int entry) {
 
 void frmCompare::setCompareCaption() {
     if (CompareTranslation < 0 || CompareTranslation >= TranslationEntries) return;
-    setCaption(*this, "Quillora: " + translationName(program_, CompareTranslation));
+    setCaption(*this, tr("Quillora: %1").arg(translationName(program_, CompareTranslation)));
 }
 
 }  // namespace quillora

@@ -13,7 +13,7 @@
 
 namespace quillora {
 
-QString versionCaption() { return "Version " QUILLORA_VERSION; }
+QString versionCaption() { return frmAbout::tr("Version %1").arg(QStringLiteral(QUILLORA_VERSION)); }
 
 QString contactLine(const Program& program) {
     // An address that is not set is left out, not shown empty.
@@ -57,7 +57,7 @@ QPixmap aboutPicture(const QWidget& window) {
 frmAbout::frmAbout(Program& program, QWidget* main)
     : QDialog(main, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setObjectName("frmAbout");
-    setWindowTitle("About");
+    setWindowTitle(tr("About"));
     setAttribute(Qt::WA_DeleteOnClose);
     // Light grey, with the dark texts that read on it, whatever the desktop's colours.
     QPalette palette = this->palette();
@@ -85,7 +85,7 @@ frmAbout::frmAbout(Program& program, QWidget* main)
     lblContact->setFont(sansSerif(12, true));
     lblContact->setAlignment(Qt::AlignCenter);
     lblContact->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    cmdOk = new QPushButton("&Ok", this);
+    cmdOk = new QPushButton(tr("&Ok"), this);
     cmdOk->setObjectName("cmdOk");
     cmdOk->setDefault(true);
     connect(cmdOk, &QPushButton::clicked, this, &QDialog::accept);

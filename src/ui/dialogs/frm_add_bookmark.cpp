@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "bookmarks.h"
+#include "error_text.h"
 #include "frm_working.h"
 #include "reading_window.h"
 
@@ -20,15 +21,15 @@ frmAddBookMark::frmAddBookMark(Program& program, ReadingWindow& window)
       program_(program), window_(window) {
     setObjectName("frmAddBookMark");
     setAttribute(Qt::WA_DeleteOnClose);
-    fraDescribe = new QGroupBox("Describe your bookmark", this);
+    fraDescribe = new QGroupBox(tr("Describe your bookmark"), this);
     fraDescribe->setObjectName("fraDescribe");
     txtAddBookMark = new QLineEdit(fraDescribe);
     txtAddBookMark->setObjectName("txtAddBookMark");
-    txtAddBookMark->setAccessibleName("Bookmark description");
+    txtAddBookMark->setAccessibleName(tr("Bookmark description"));
     (new QVBoxLayout(fraDescribe))->addWidget(txtAddBookMark);
 
-    cmdAddBookMark[0] = new QPushButton("&Ok", this);
-    cmdAddBookMark[1] = new QPushButton("&Cancel", this);
+    cmdAddBookMark[0] = new QPushButton(tr("&Ok"), this);
+    cmdAddBookMark[1] = new QPushButton(tr("&Cancel"), this);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     for (size_t i = 0; i < cmdAddBookMark.size(); ++i) {
@@ -48,7 +49,7 @@ frmAddBookMark::frmAddBookMark(Program& program, ReadingWindow& window)
 }
 
 void frmAddBookMark::nameCurrentVerse() {
-    setWindowTitle("Add BookMark for " + QString::fromStdString(window_.ReferenceText()));
+    setWindowTitle(tr("Add BookMark for %1").arg(QString::fromStdString(window_.ReferenceText())));
 }
 
 void frmAddBookMark::changeEvent(QEvent* event) {
@@ -66,15 +67,15 @@ void frmAddBookMark::load() {
 void frmAddBookMark::ok() {
     const QString description = txtAddBookMark->text().trimmed();
     if (description.isEmpty()) {
-        program_.messages.showTitled("Please enter a description for this bookmark.", MessageIcon::Information,
-                                     "Bookmarks");
+        program_.messages.showTitled(tr("Please enter a description for this bookmark."), MessageIcon::Information,
+                                     tr("Bookmarks"));
         return;
     }
     BookmarkList list = program_.BookmarkTable;
     const auto slot = firstFreeSlot(list);
     if (!slot) {
         program_.messages.show(
-            "There are no more free spaces for your bookmarks. Use the BOOKMARK menu to delete one.",
+            tr("There are no more free spaces for your bookmarks. Use the BOOKMARK menu to delete one."),
             MessageIcon::Information);
         return;
     }
@@ -86,8 +87,7 @@ void frmAddBookMark::ok() {
         bookmark = {description, records.field(FieldBook).toInteger(), records.field(FieldChapter).toInteger(),
                     records.field(FieldVerse).toInteger()};
     } catch (const std::exception& error) {
-        program_.messages.show("Error in Adding Bookmark: \n\n" + QString::fromStdString(error.what()),
-                               MessageIcon::Exclamation);
+        program_.messages.show(tr("Error in Adding Bookmark: \n\n%1").arg(errorText(error)), MessageIcon::Exclamation);
         return;
     }
     commitBookmarks(program_, list);

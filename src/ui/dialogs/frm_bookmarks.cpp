@@ -21,14 +21,14 @@ frmBookmarks::frmBookmarks(Program& program, ReadingWindow& window,
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       program_(program), window_(window), goToBookmark_(std::move(goToBookmark)) {
     setObjectName("frmBookmarks");
-    setWindowTitle("Edit/Remove Bookmarks");
+    setWindowTitle(tr("Edit/Remove Bookmarks"));
     setAttribute(Qt::WA_DeleteOnClose);
     new KeepInFront(*this,
                     {[&program] { return !program.OptionsDialogOpen; }, {}, KeepInFront::Focus::Take});
 
     lstBookmark = new QListWidget(this);
     lstBookmark->setObjectName("lstBookmark");
-    lstBookmark->setAccessibleName("Bookmarks");
+    lstBookmark->setAccessibleName(tr("Bookmarks"));
     // A row is chosen when it is selected. The list taking the focus makes its first row the
     // current one without selecting it: that row is not chosen, and its name stays out of the box.
     connect(lstBookmark, &QListWidget::itemSelectionChanged, this, [this] {
@@ -42,16 +42,17 @@ frmBookmarks::frmBookmarks(Program& program, ReadingWindow& window,
         if (lstBookmark->count() > 0) goTo();
     });
 
-    fraEdit = new QGroupBox("Edit your bookmark (Click on the bookmark you wish to edit)", this);
+    fraEdit = new QGroupBox(tr("Edit your bookmark (Click on the bookmark you wish to edit)"), this);
     fraEdit->setObjectName("fraEdit");
     txtEditBookMark = new QLineEdit(fraEdit);
     txtEditBookMark->setObjectName("txtEditBookMark");
-    txtEditBookMark->setAccessibleName("Description");
+    txtEditBookMark->setAccessibleName(tr("Description"));
     txtEditBookMark->installEventFilter(this);
 
-    const char* captions[] = {"&Update", "&Go to", "&Delete", "&Cancel", "&Ok"};
+    const char* captions[] = {QT_TR_NOOP("&Update"), QT_TR_NOOP("&Go to"), QT_TR_NOOP("&Delete"), QT_TR_NOOP("&Cancel"),
+                              QT_TR_NOOP("&Ok")};
     for (size_t i = 0; i < cmdBookmark.size(); ++i) {
-        auto* button = new QPushButton(captions[i], this);
+        auto* button = new QPushButton(tr(captions[i]), this);
         button->setObjectName(QString("cmdBookmark(%1)").arg(i));
         // No button is pressed by Enter: Enter in the text box updates.
         button->setAutoDefault(false);
@@ -121,12 +122,12 @@ void frmBookmarks::rowChosen(int row) {
 
 bool frmBookmarks::refusedWithoutChoice(const QString& message) {
     if (chosenSlot() >= 0) return false;
-    program_.messages.showTitled(message, MessageIcon::Exclamation, "Select Bookmark Please");
+    program_.messages.showTitled(message, MessageIcon::Exclamation, tr("Select Bookmark Please"));
     return true;
 }
 
 bool frmBookmarks::refusedWithoutChoice() {
-    return refusedWithoutChoice("Please select a bookmark to delete by clicking on it once.");
+    return refusedWithoutChoice(tr("Please select a bookmark to delete by clicking on it once."));
 }
 
 bool frmBookmarks::renameRefusedWithoutChoice() {

@@ -70,21 +70,21 @@ void frmCompare::createControls() {
     client->installEventFilter(this);
     setCentralWidget(client);
 
-    pnlCompare = named(new QFrame(client), "pnlCompare", "Compare panel");
+    pnlCompare = named(new QFrame(client), "pnlCompare", tr("Compare panel"));
     pnlCompare->setFrameShape(QFrame::StyledPanel);
     pnlCompare->setFrameShadow(QFrame::Raised);
     const QFont panelFont = designFont();
     pnlCompare->setFont(panelFont);
 
-    cboBook = named(new QComboBox(pnlCompare), "cboBook", "Book");
-    cboChapter = named(new QComboBox(pnlCompare), "cboChapter", "Chapter");
-    cboVerse = named(new QComboBox(pnlCompare), "cboVerse", "Verse");
+    cboBook = named(new QComboBox(pnlCompare), "cboBook", tr("Book"));
+    cboChapter = named(new QComboBox(pnlCompare), "cboChapter", tr("Chapter"));
+    cboVerse = named(new QComboBox(pnlCompare), "cboVerse", tr("Verse"));
     for (QComboBox* box : {cboBook, cboChapter, cboVerse}) {
         box->setMaxVisibleItems(20);
         hiddenLabelFor(box, box->accessibleName());
     }
-    cmdCompare = named(new QPushButton("&Synchronize ", pnlCompare), "cmdCompare", "Synchronize");
-    Command1 = named(new QPushButton("&Close", pnlCompare), "Command1", "Close");
+    cmdCompare = named(new QPushButton(tr("&Synchronize "), pnlCompare), "cmdCompare", tr("Synchronize"));
+    Command1 = named(new QPushButton(tr("&Close"), pnlCompare), "Command1", tr("Close"));
     cmdCompare->setDefault(true);
 
     // Left to right in the panel: the three boxes, then the two buttons, each at least as wide
@@ -115,20 +115,20 @@ void frmCompare::createControls() {
     }
     cboBook->view()->setMinimumWidth(widestBook + toPixelsX(screen, 450));
 
-    txtCompare = named(new QPlainTextEdit(client), "txtCompare", "Compared page text");
+    txtCompare = named(new QPlainTextEdit(client), "txtCompare", tr("Compared page text"));
     txtCompare->setReadOnly(true);
     txtCompare->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     txtCompare->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtCompare->viewport()->setMouseTracking(true);
     txtCompare->viewport()->installEventFilter(this);
 
-    SpinQuery = named(new SpinButton(client), "SpinQuery", "Next or previous verse");
-    scrMain = named(new QScrollBar(Qt::Vertical, client), "scrMain", "Book scroll bar");
+    SpinQuery = named(new SpinButton(client), "SpinQuery", tr("Next or previous verse"));
+    scrMain = named(new QScrollBar(Qt::Vertical, client), "scrMain", tr("Book scroll bar"));
     scrMain->setRange(1, BookCount);
     scrMain->setSingleStep(1);
     scrMain->setPageStep(5);
     scrMain->setValue(1);
-    cmdFlyOut = named(new QPushButton(client), "cmdFlyOut", "Book under the thumb");
+    cmdFlyOut = named(new QPushButton(client), "cmdFlyOut", tr("Book under the thumb"));
     cmdFlyOut->setFocusPolicy(Qt::NoFocus);
     cmdFlyOut->setFont(panelFont);
     cmdFlyOut->setVisible(false);
@@ -142,25 +142,25 @@ void frmCompare::createControls() {
 }
 
 void frmCompare::createMenus() {
-    mnuFileMenu = menuBar()->addMenu("&File");
+    mnuFileMenu = menuBar()->addMenu(tr("&File"));
     mnuFileMenu->setObjectName("mnuFile");
-    mnuExit = mnuFileMenu->addAction("E&xit");
+    mnuExit = mnuFileMenu->addAction(tr("E&xit"));
     mnuExit->setObjectName("mnuExit");
     mnuExit->setShortcut(QKeySequence("Ctrl+X"));
     connect(mnuExit, &QAction::triggered, this, &QWidget::close);
 
-    mnuBibleMenu = menuBar()->addMenu("Change &Bible");
+    mnuBibleMenu = menuBar()->addMenu(tr("Change &Bible"));
     mnuBibleMenu->setObjectName("mnuBible");
     mnuBible = addBibleEntries(*mnuBibleMenu, true);
     nameBibleEntries(mnuBible, program_);
     for (size_t entry = 0; entry < mnuBible.size(); ++entry)
         connect(mnuBible[entry], &QAction::triggered, this, [this, entry] { mnuBible_Click(static_cast<int>(entry)); });
 
-    mnuTileMenu = menuBar()->addMenu("&Tile Windows");
+    mnuTileMenu = menuBar()->addMenu(tr("&Tile Windows"));
     mnuTileMenu->setObjectName("mnuTile");
-    mnuTile[0] = mnuTileMenu->addAction("Tile &Horizontally");
+    mnuTile[0] = mnuTileMenu->addAction(tr("Tile &Horizontally"));
     mnuTile[0]->setShortcut(QKeySequence("Ctrl+H"));
-    mnuTile[1] = mnuTileMenu->addAction("Tile &Vertically");
+    mnuTile[1] = mnuTileMenu->addAction(tr("Tile &Vertically"));
     mnuTile[1]->setShortcut(QKeySequence("Ctrl+W"));
     for (size_t index = 0; index < mnuTile.size(); ++index) {
         mnuTile[index]->setObjectName(QString("mnuTile(%1)").arg(index));

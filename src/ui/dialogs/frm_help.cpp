@@ -34,7 +34,7 @@ frmHelp::frmHelp(Program& program, ReadingWindow& window)
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       window_(window), program_(program) {
     setObjectName("frmHelp");
-    setWindowTitle("Quick Help");
+    setWindowTitle(tr("Quick Help"));
     setAttribute(Qt::WA_DeleteOnClose);
     createControls();
     CenterForm(*this, program_.screen);
@@ -42,19 +42,28 @@ frmHelp::frmHelp(Program& program, ReadingWindow& window)
 
 void frmHelp::createControls() {
     const Screen& screen = program_.screen;
-    fraHelp = new QGroupBox("Choose the command you want help with", this);
+    fraHelp = new QGroupBox(tr("Choose the command you want help with"), this);
     fraHelp->setObjectName("fraHelp");
 
     auto* commands = new QHBoxLayout;
     commands->setSpacing(2);
-    const char* names[] = {"Print",       "", "", "Search study notes", "Advanced search", "Query pages",
-                           "UnQuery pages", "Find previous", "Find next", "Options"};
+    const char* names[] = {QT_TR_NOOP("Print"),
+                           "",
+                           "",
+                           QT_TR_NOOP("Search study notes"),
+                           QT_TR_NOOP("Advanced search"),
+                           QT_TR_NOOP("Query pages"),
+                           QT_TR_NOOP("UnQuery pages"),
+                           QT_TR_NOOP("Find previous"),
+                           QT_TR_NOOP("Find next"),
+                           QT_TR_NOOP("Options")};
     for (const int index : ButtonOrder) {
         auto* button = new QToolButton(fraHelp);
         const QString name = QString("cmdMain(%1)").arg(index);
         button->setObjectName(name);
-        button->setAccessibleName(names[index]);
-        button->setToolTip(names[index]);
+        const QString caption = tr(names[index]);
+        button->setAccessibleName(caption);
+        button->setToolTip(caption);
         button->setIcon(commandIcon(index));
         button->setIconSize(QSize(toPixelsX(screen, PictureSize), toPixelsY(screen, PictureSize)));
         button->setFixedSize(toPixelsX(screen, ButtonSize), toPixelsY(screen, ButtonSize));
@@ -64,7 +73,7 @@ void frmHelp::createControls() {
     }
     SpinQuery = new SpinButton(fraHelp);
     SpinQuery->setObjectName("SpinQuery");
-    SpinQuery->setAccessibleName("Single verse scroll");
+    SpinQuery->setAccessibleName(tr("Single verse scroll"));
     SpinQuery->setFixedSize(toPixelsX(screen, 255), toPixelsY(screen, ButtonSize));
     connect(SpinQuery, &SpinButton::spinUp, this, [this] { explain("SpinQuery"); });
     connect(SpinQuery, &SpinButton::spinDown, this, [this] { explain("SpinQuery"); });
@@ -75,15 +84,19 @@ void frmHelp::createControls() {
     auto* boxes = new QHBoxLayout;
     boxes->setSpacing(toPixelsX(screen, 60));
     const std::array<std::pair<const char*, const char*>, 4> samples{
-        {{"Entire Bible", "Testament"}, {"Genisis", "Book"}, {"1", "Chapter"}, {"1", "Verse"}}};
+        {{QT_TR_NOOP("Entire Bible"), QT_TR_NOOP("Testament")},
+         {QT_TR_NOOP("Genisis"), QT_TR_NOOP("Book")},
+         {"1", QT_TR_NOOP("Chapter")},
+         {"1", QT_TR_NOOP("Verse")}}};
     const std::array<int, 4> stretch{3, 3, 1, 1};
     for (size_t i = 0; i < Combo1.size(); ++i) {
         auto* box = new QComboBox(fraHelp);
         box->setObjectName(QString("Combo1(%1)").arg(i));
-        box->setAccessibleName(samples[i].second);
-        hiddenLabelFor(box, samples[i].second);
+        const QString caption = tr(samples[i].second);
+        box->setAccessibleName(caption);
+        hiddenLabelFor(box, caption);
         box->setEditable(true);
-        box->setEditText(samples[i].first);
+        box->setEditText(tr(samples[i].first));
         box->installEventFilter(this);
         box->lineEdit()->installEventFilter(this);
         Combo1[i] = box;
@@ -109,11 +122,11 @@ void frmHelp::createControls() {
     lblHelp->setAutoFillBackground(true);
     lblHelp->setMinimumHeight(QFontMetrics(helpFont).lineSpacing() * 4 + 2 * lblHelp->margin());
 
-    cmdClose = new QPushButton("&Close", fraHelp);
+    cmdClose = new QPushButton(tr("&Close"), fraHelp);
     cmdClose->setObjectName("cmdClose");
     cmdClose->setAutoDefault(false);
     connect(cmdClose, &QPushButton::clicked, this, &frmHelp::reject);
-    cmdMoreHelp = new QPushButton("More &Help", fraHelp);
+    cmdMoreHelp = new QPushButton(tr("More &Help"), fraHelp);
     cmdMoreHelp->setObjectName("cmdMoreHelp");
     cmdMoreHelp->setAutoDefault(false);
     connect(cmdMoreHelp, &QPushButton::clicked, this, &frmHelp::moreHelp);
@@ -142,7 +155,7 @@ void frmHelp::fitEverySentence(int width) {
     lblHelp->setFixedWidth(width);
     int needed = lblHelp->minimumHeight();
     for (const QuickHelpText& entry : QuickHelpTexts) {
-        lblHelp->setText(QString::fromUtf8(entry.text));
+        lblHelp->setText(tr(entry.text));
         needed = std::max(needed, lblHelp->heightForWidth(width));
     }
     lblHelp->clear();

@@ -30,8 +30,8 @@ namespace {
 constexpr double DialogWidth = 8340, DialogHeight = 6015;
 constexpr int VersesMinimum = 1, VersesMaximum = 15, PagesMinimum = 1, PagesMaximum = 100;
 
-const QString VersesHint = "Sets how many verses per pages will be shown as once.";
-const QString PagesHint = "Sets how many pages will be indexed when index is chosen";
+QString versesHint() { return frmOptions::tr("Sets how many verses per pages will be shown as once."); }
+QString pagesHint() { return frmOptions::tr("Sets how many pages will be indexed when index is chosen"); }
 
 void setBase(QWidget* widget, const QColor& color) {
     QPalette palette = widget->palette();
@@ -46,7 +46,7 @@ frmOptions::frmOptions(Program& program, ReadingWindow& window)
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       program_(program) {
     setObjectName("frmOptions");
-    setWindowTitle("Options");
+    setWindowTitle(tr("Options"));
     setAttribute(Qt::WA_DeleteOnClose);
     new KeepInFront(*this, {[this] { return program_.OptionsDialogOpen; }, {}, KeepInFront::Focus::Take});
     createControls();
@@ -69,35 +69,35 @@ void frmOptions::createControls() {
     tabOptions->setObjectName("tabOptions");
     // All four tabs in sight, never behind scroll arrows.
     tabOptions->setUsesScrollButtons(false);
-    tabOptions->addTab(createMainTab(), "Main Text");
-    tabOptions->addTab(createQueryTab(), "Query Text");
-    tabOptions->addTab(createNoteTab(), "Study Notes");
-    tabOptions->addTab(createGeneralTab(), "General");
+    tabOptions->addTab(createMainTab(), tr("Main Text"));
+    tabOptions->addTab(createQueryTab(), tr("Query Text"));
+    tabOptions->addTab(createNoteTab(), tr("Study Notes"));
+    tabOptions->addTab(createGeneralTab(), tr("General"));
     tabOptions->setCurrentIndex(1);
 
-    fraPreview = new QGroupBox("Preview", this);
+    fraPreview = new QGroupBox(tr("Preview"), this);
     fraPreview->setObjectName("fraPreview");
     txtPreview = new QTextEdit(fraPreview);
     txtPreview->setObjectName("txtPreview");
-    txtPreview->setAccessibleName("Preview of the text styles");
+    txtPreview->setAccessibleName(tr("Preview of the text styles"));
     txtPreview->setReadOnly(true);
-    txtPreview->setPlainText(PreviewText);
-    txtPreview->viewport()->setProperty("hint", QString("An example of how the main text will look"));
+    txtPreview->setPlainText(previewText());
+    txtPreview->viewport()->setProperty("hint", tr("An example of how the main text will look"));
     txtPreview->viewport()->setMouseTracking(true);
     txtPreview->viewport()->installEventFilter(this);
     txtNote = new QPlainTextEdit(fraPreview);
     txtNote->setObjectName("txtNote");
-    txtNote->setAccessibleName("Preview of the study note");
+    txtNote->setAccessibleName(tr("Preview of the study note"));
     txtNote->setReadOnly(true);
-    txtNote->setPlainText(PreviewNote);
+    txtNote->setPlainText(previewNote());
     // Beside the tabs the preview has the height for many lines of the main style.
     auto* previewColumn = new QVBoxLayout(fraPreview);
     previewColumn->setContentsMargins(4, 2, 4, 4);
     previewColumn->addWidget(txtPreview, 1);
     previewColumn->addWidget(txtNote);
 
-    cdmOption[0] = button("cdmOption(0)", "Ok", "");
-    cdmOption[1] = button("cdmOption(1)", "Cancel", "");
+    cdmOption[0] = button("cdmOption(0)", tr("Ok"), "");
+    cdmOption[1] = button("cdmOption(1)", tr("Cancel"), "");
     cdmOption[0]->setDefault(true);
     connect(cdmOption[0], &QPushButton::clicked, this, [this] { ok(); });
     connect(cdmOption[1], &QPushButton::clicked, this, [this] { cancel(); });
@@ -126,18 +126,18 @@ void frmOptions::createControls() {
 
 QWidget* frmOptions::createMainTab() {
     auto* page = new QWidget;
-    auto* style = new QGroupBox("Font Style", page);
-    cmdFontStyle[0] = button("cmdFontStyle(0)", "Text Style", "Change search font settings");
+    auto* style = new QGroupBox(tr("Font Style"), page);
+    cmdFontStyle[0] = button("cmdFontStyle(0)", tr("Text Style"), tr("Change search font settings"));
     (new QVBoxLayout(style))->addWidget(cmdFontStyle[0]);
     connect(cmdFontStyle[0], &QPushButton::clicked, this, [this] {
-        help->showMessage("Change main font settings");
+        help->showMessage(tr("Change main font settings"));
         chooseFont(copy_.MainStyle, StyleSet::Main);
         initialize();
     });
 
-    auto* colors = new QGroupBox("Advanced Color Selection", page);
-    cmdcolor[0] = button("cmdcolor(0)", "Text Color", "Change main font color settings");
-    cmdcolor[1] = button("cmdcolor(1)", "Background Color", "Change main font background color settings");
+    auto* colors = new QGroupBox(tr("Advanced Color Selection"), page);
+    cmdcolor[0] = button("cmdcolor(0)", tr("Text Color"), tr("Change main font color settings"));
+    cmdcolor[1] = button("cmdcolor(1)", tr("Background Color"), tr("Change main font background color settings"));
     auto* colorRow = new QVBoxLayout(colors);
     colorRow->addWidget(cmdcolor[0]);
     colorRow->addWidget(cmdcolor[1]);
@@ -152,15 +152,15 @@ QWidget* frmOptions::createMainTab() {
 
 QWidget* frmOptions::createQueryTab() {
     auto* page = new QWidget;
-    auto* style = new QGroupBox("Font Style", page);
+    auto* style = new QGroupBox(tr("Font Style"), page);
     auto* grid = new QGridLayout(style);
     grid->setVerticalSpacing(1);
     grid->setContentsMargins(6, 2, 6, 4);
     for (int k = 1; k <= QueryStyleCount; ++k) {
-        auto* font = button(QString("cmdFontStyle(%1)").arg(k), QString("Text Style %1").arg(k),
-                            "Change search font settings");
-        auto* color = button(QString("cmdQueryColor(%1)").arg(k - 1), QString("Text Color %1").arg(k),
-                             "Change search font color settings");
+        auto* font = button(QString("cmdFontStyle(%1)").arg(k), tr("Text Style %1").arg(k),
+                            tr("Change search font settings"));
+        auto* color = button(QString("cmdQueryColor(%1)").arg(k - 1), tr("Text Color %1").arg(k),
+                             tr("Change search font color settings"));
         cmdFontStyle[static_cast<size_t>(k)] = font;
         cmdQueryColor[static_cast<size_t>(k - 1)] = color;
         grid->addWidget(font, k - 1, 0);
@@ -180,17 +180,17 @@ QWidget* frmOptions::createQueryTab() {
 
 QWidget* frmOptions::createNoteTab() {
     auto* page = new QWidget;
-    auto* style = new QGroupBox("Font Style", page);
-    cmdNote[0] = button("cmdNote(0)", "Text Style", "Change study note font settings");
+    auto* style = new QGroupBox(tr("Font Style"), page);
+    cmdNote[0] = button("cmdNote(0)", tr("Text Style"), tr("Change study note font settings"));
     (new QVBoxLayout(style))->addWidget(cmdNote[0]);
     connect(cmdNote[0], &QPushButton::clicked, this, [this] {
         chooseFont(copy_.NoteStyle, StyleSet::Note);
         initialize();
     });
 
-    auto* colors = new QGroupBox("Advanced Color Selection", page);
-    cmdNote[1] = button("cmdNote(1)", "Text Color", "Change studt note font color settings");
-    cmdNote[2] = button("cmdNote(2)", "Background Color", "Change studt note font color settings");
+    auto* colors = new QGroupBox(tr("Advanced Color Selection"), page);
+    cmdNote[1] = button("cmdNote(1)", tr("Text Color"), tr("Change studt note font color settings"));
+    cmdNote[2] = button("cmdNote(2)", tr("Background Color"), tr("Change studt note font color settings"));
     auto* colorRow = new QVBoxLayout(colors);
     colorRow->addWidget(cmdNote[1]);
     colorRow->addWidget(cmdNote[2]);
@@ -208,10 +208,10 @@ QWidget* frmOptions::createGeneralTab() {
     const QFontMetrics metrics(font());
     const int numberWidth = metrics.horizontalAdvance("0000");
 
-    auto* verses = new QGroupBox("Number of Verses Per Page to Show", page);
+    auto* verses = new QGroupBox(tr("Number of Verses Per Page to Show"), page);
     scrNumVerses = new QScrollBar(Qt::Horizontal, verses);
     scrNumVerses->setObjectName("scrNumVerses");
-    scrNumVerses->setAccessibleName("Verses per page");
+    scrNumVerses->setAccessibleName(tr("Verses per page"));
     scrNumVerses->setRange(VersesMinimum, VersesMaximum);
     scrNumVerses->setPageStep(2);
     // A scroll bar takes no focus of its own: without it the page size needs a mouse. Its keys
@@ -222,9 +222,9 @@ QWidget* frmOptions::createGeneralTab() {
     lblNumVerses->setObjectName("lblNumVerses");
     lblNumVerses->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lblNumVerses->setFixedWidth(numberWidth);
-    lblVersesShown = new QLabel("verses will be shown per page.", verses);
+    lblVersesShown = new QLabel(tr("verses will be shown per page."), verses);
     lblVersesShown->setObjectName("lblVersesShown");
-    lblVersesShown->setProperty("hint", QString("How many verses to show per page"));
+    lblVersesShown->setProperty("hint", tr("How many verses to show per page"));
     lblVersesShown->setMouseTracking(true);
     lblVersesShown->installEventFilter(this);
     auto* versesRow = new QGridLayout(verses);
@@ -234,12 +234,12 @@ QWidget* frmOptions::createGeneralTab() {
     versesRow->addWidget(lblVersesShown, 1, 1);
     lblVersesShown->setWordWrap(true);
     connect(scrNumVerses, &QScrollBar::valueChanged, this, &frmOptions::versesChanged);
-    connect(scrNumVerses, &QScrollBar::sliderReleased, this, [this] { help->showMessage(VersesHint); });
+    connect(scrNumVerses, &QScrollBar::sliderReleased, this, [this] { help->showMessage(versesHint()); });
 
-    auto* pages = new QGroupBox("Max Number of Pages to Index", page);
+    auto* pages = new QGroupBox(tr("Max Number of Pages to Index"), page);
     scrIndex = new QScrollBar(Qt::Horizontal, pages);
     scrIndex->setObjectName("scrIndex");
-    scrIndex->setAccessibleName("Pages to index");
+    scrIndex->setAccessibleName(tr("Pages to index"));
     scrIndex->setRange(PagesMinimum, PagesMaximum);
     scrIndex->setPageStep(5);
     scrIndex->setFocusPolicy(Qt::StrongFocus);
@@ -248,9 +248,9 @@ QWidget* frmOptions::createGeneralTab() {
     lblIndex->setObjectName("lblIndex");
     lblIndex->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lblIndex->setFixedWidth(numberWidth);
-    lblPagesIndexed = new QLabel("pages will be in the index when you ask for it.", pages);
+    lblPagesIndexed = new QLabel(tr("pages will be in the index when you ask for it."), pages);
     lblPagesIndexed->setObjectName("lblPagesIndexed");
-    lblPagesIndexed->setProperty("hint", QString("How many verses to index"));
+    lblPagesIndexed->setProperty("hint", tr("How many verses to index"));
     lblPagesIndexed->setMouseTracking(true);
     lblPagesIndexed->installEventFilter(this);
     auto* pagesRow = new QGridLayout(pages);
@@ -260,11 +260,11 @@ QWidget* frmOptions::createGeneralTab() {
     pagesRow->addWidget(lblPagesIndexed, 1, 1);
     lblPagesIndexed->setWordWrap(true);
     connect(scrIndex, &QScrollBar::valueChanged, this, &frmOptions::pagesToIndexChanged);
-    connect(scrIndex, &QScrollBar::sliderReleased, this, [this] { help->showMessage(PagesHint); });
+    connect(scrIndex, &QScrollBar::sliderReleased, this, [this] { help->showMessage(pagesHint()); });
 
-    auto* indexStyle = new QGroupBox("Font Style of Index", page);
-    cmdIndex = button("cmdIndex", "Font", "Changes index font settings");
-    lblIndexFont = new QLabel("Example Text", indexStyle);
+    auto* indexStyle = new QGroupBox(tr("Font Style of Index"), page);
+    cmdIndex = button("cmdIndex", tr("Font"), tr("Changes index font settings"));
+    lblIndexFont = new QLabel(tr("Example Text"), indexStyle);
     lblIndexFont->setObjectName("lblIndexFont");
     lblIndexFont->setAlignment(Qt::AlignCenter);
     lblIndexFont->setWordWrap(true);
@@ -301,7 +301,7 @@ void frmOptions::initialize() {
         txtPreview->setUpdatesEnabled(false);
         setBase(txtPreview, colorFromValue(copy_.BackColor));
         const std::vector<int> missing = stylePreview(*txtPreview->document(), copy_);
-        for (size_t i = 0; i < missing.size(); ++i) program_.messages.show("preview text bad");
+        for (size_t i = 0; i < missing.size(); ++i) program_.messages.show(tr("preview text bad"));
         QTextCursor caret = txtPreview->textCursor();
         caret.clearSelection();
         caret.movePosition(QTextCursor::Start);
@@ -358,13 +358,13 @@ void frmOptions::chooseColor(ColorButton target, int queryStyle) {
 void frmOptions::versesChanged(int value) {
     program_.VersesPerPage = value;
     lblNumVerses->setText(QString::number(value + 1));
-    if (!scrNumVerses->isSliderDown()) help->showMessage(VersesHint);
+    if (!scrNumVerses->isSliderDown()) help->showMessage(versesHint());
 }
 
 void frmOptions::pagesToIndexChanged(int value) {
     copy_.NumIndexItems = value;
     lblIndex->setText(QString::number(value));
-    if (!scrIndex->isSliderDown()) help->showMessage(PagesHint);
+    if (!scrIndex->isSliderDown()) help->showMessage(pagesHint());
 }
 
 void frmOptions::ok() {

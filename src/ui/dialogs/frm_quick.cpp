@@ -23,7 +23,7 @@ constexpr double LineStep = 240, GroupStep = 360, Margin = 120;
 frmQuick::frmQuick(Program& program, QWidget* main)
     : QDialog(main, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setObjectName("frmQuick");
-    setWindowTitle("Quick Keys Listing");
+    setWindowTitle(tr("Quick Keys Listing"));
     setAttribute(Qt::WA_DeleteOnClose);
     // In front, but the keys it lists stay with the window the user works in.
     new KeepInFront(*this, {{}, {}, KeepInFront::Focus::Leave});
@@ -40,7 +40,7 @@ frmQuick::frmQuick(Program& program, QWidget* main)
     const int margin = toPixelsX(screen, Margin);
     int width = 0;
     for (size_t i = 0; i < lblQuick.size(); ++i) {
-        auto* label = new QLabel(QString::fromUtf8(QuickKeyLines[i].text), fraQuick);
+        auto* label = new QLabel(tr(QuickKeyLines[i].text), fraQuick);
         label->setObjectName(QString("lblQuick(%1)").arg(i));
         label->adjustSize();
         label->move(margin, margin + toPixelsY(screen, tops[i]));
@@ -49,7 +49,7 @@ frmQuick::frmQuick(Program& program, QWidget* main)
     }
     fraQuick->setFixedSize(width + 2 * margin, lblQuick.back()->geometry().bottom() + 1 + margin);
 
-    cmdOk = new QPushButton("&Ok", this);
+    cmdOk = new QPushButton(tr("&Ok"), this);
     cmdOk->setObjectName("cmdOk");
     cmdOk->setDefault(true);
     // Enter presses the default button; Esc rejects: both close.

@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "help_file.h"
 
+#include <QCoreApplication>
+
 #include "program.h"
 #include "where_files_are.h"
 
 namespace quillora {
 
 QString helpFileMissingMessage(const Places& places) {
-    return "Unable to find quillora.hlp (Help file). Make sure it exists in " +
-           folderList({places.programFolder, places.currentFolder, places.userFolder, places.systemFolder}) + ".";
+    return QCoreApplication::translate("quillora::HelpFile",
+                                       "Unable to find quillora.hlp (Help file). Make sure it exists in %1.")
+        .arg(folderList({places.programFolder, places.currentFolder, places.userFolder, places.systemFolder}));
 }
 
 std::optional<QString> FindHelpFile(const Places& places) {

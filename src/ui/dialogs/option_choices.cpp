@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "option_choices.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QTextCursor>
@@ -13,7 +14,18 @@
 namespace quillora {
 
 namespace {
-const std::array<QString, QueryStyleCount> PreviewWords{"one", "two", "three", "four", "five", "six", "seven"};
+// Each word stands in the preview text: its first place there after the text's first character
+// is the one its style colours.
+const std::array<const char*, QueryStyleCount> PreviewWords{
+    QT_TRANSLATE_NOOP("quillora::frmOptions", "one"),   QT_TRANSLATE_NOOP("quillora::frmOptions", "two"),
+    QT_TRANSLATE_NOOP("quillora::frmOptions", "three"), QT_TRANSLATE_NOOP("quillora::frmOptions", "four"),
+    QT_TRANSLATE_NOOP("quillora::frmOptions", "five"),  QT_TRANSLATE_NOOP("quillora::frmOptions", "six"),
+    QT_TRANSLATE_NOOP("quillora::frmOptions", "seven"),
+};
+
+QString previewWord(int k) {
+    return QCoreApplication::translate("quillora::frmOptions", PreviewWords[static_cast<size_t>(k - 1)]);
+}
 
 QTextCharFormat styleFormat(const TextStyle& style, bool struck) {
     QTextCharFormat format;
@@ -25,11 +37,17 @@ QTextCharFormat styleFormat(const TextStyle& style, bool struck) {
 }
 }  // namespace
 
-const QString PreviewText =
-    "A preview of the font styles and colours of the main text and each of the 7 search text styles. Search text "
-    "one and search text two and  search text three and  search text four and  search text five and search text "
-    "six and  search text seven each can look different. ";
-const QString PreviewNote = "This is your study note\n";
+QString previewText() {
+    //: Holds the words "one" to "seven" as they are translated, each where its first place after
+    //: the first character is.
+    return QCoreApplication::translate(
+        "quillora::frmOptions",
+        "A preview of the font styles and colours of the main text and each of the 7 search text styles. Search "
+        "text one and search text two and  search text three and  search text four and  search text five and "
+        "search text six and  search text seven each can look different. ");
+}
+
+QString previewNote() { return QCoreApplication::translate("quillora::frmOptions", "This is your study note\n"); }
 
 QFont fontDialogPreset(const TextStyle& style, StyleSet set) {
     QFont font = styleFont(style);
@@ -76,12 +94,12 @@ std::optional<int> scrollPositionFor(long long stored, int minimum, int maximum)
 
 int previewWordPosition(const QString& text, int k) {
     if (k < 1 || k > QueryStyleCount) return -1;
-    return static_cast<int>(text.indexOf(PreviewWords[static_cast<size_t>(k - 1)], 1, Qt::CaseInsensitive));
+    return static_cast<int>(text.indexOf(previewWord(k), 1, Qt::CaseInsensitive));
 }
 
 int previewWordLength(int k) {
     if (k < 1 || k > QueryStyleCount) return 0;
-    return static_cast<int>(PreviewWords[static_cast<size_t>(k - 1)].size());
+    return static_cast<int>(previewWord(k).size());
 }
 
 std::vector<int> stylePreview(QTextDocument& preview, const Preferences& copy) {

@@ -42,11 +42,12 @@ bool takeChosenColor(Preferences& copy, ColorButton button, int queryStyle, cons
 // left as stored, where the bar would clamp it and so change it.
 std::optional<int> scrollPositionFor(long long stored, int minimum, int maximum);
 
-// The options preview: its fixed text, and the word of each query style in it.
-extern const QString PreviewText;
-extern const QString PreviewNote;
-// Where the k-th of "one" to "seven" (k = 1 to 7) stands in the text, searched from its second
-// character; -1 when it is not there.
+// The options preview in the user's language: its fixed text, and the word of each query style
+// in it.
+QString previewText();
+QString previewNote();
+// Where the k-th of "one" to "seven" (k = 1 to 7, in the user's language) stands in the text,
+// searched from its second character; -1 when it is not there.
 int previewWordPosition(const QString& text, int k);
 int previewWordLength(int k);
 

@@ -8,12 +8,12 @@ namespace quillora {
 
 struct QuickHelpText {
     const char* control;  // the sample control's name in the quick help window
-    const char* text;
+    const char* text;     // English; shown translated
 };
 
 extern const std::array<QuickHelpText, 13> QuickHelpTexts;
 
-// The text for a control, or an empty text for a control that has none.
+// The text for a control in the user's language, or an empty text for a control that has none.
 QString quickHelpText(const QString& control);
 
 }  // namespace quillora

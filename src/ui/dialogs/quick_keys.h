@@ -7,7 +7,7 @@
 namespace quillora {
 
 struct QuickKeyLine {
-    const char* text;
+    const char* text;  // English; shown translated
     int group;  // lines of one group stand closer together
 };
 
