@@ -5,50 +5,50 @@
     <name>quillora::BibleEntries</name>
     <message>
         <source>&amp;NIV</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;NIV</translation>
     </message>
     <message>
         <source>&amp;King James (Classic)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;King James (clásica)</translation>
     </message>
     <message>
         <source>&amp;RSV</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;RSV</translation>
     </message>
     <message>
         <source>&amp;Darby</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Darby</translation>
     </message>
     <message>
         <source>&amp;ASV</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ASV</translation>
     </message>
     <message>
         <source>NAS&amp;V</source>
-        <translation type="unfinished"></translation>
+        <translation>NAS&amp;V</translation>
     </message>
     <message>
         <source>King &amp;James (Modern)</source>
-        <translation type="unfinished"></translation>
+        <translation>King &amp;James (moderna)</translation>
     </message>
     <message>
         <source>&amp;Greek</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Griego</translation>
     </message>
     <message>
         <source>S&amp;trong&apos;s Concordance</source>
-        <translation type="unfinished"></translation>
+        <translation>Concordancia de &amp;Strong</translation>
     </message>
 </context>
 <context>
     <name>quillora::SpinButton</name>
     <message>
         <source>Previous verse</source>
-        <translation type="unfinished"></translation>
+        <translation>Versículo anterior</translation>
     </message>
     <message>
         <source>Next verse</source>
-        <translation type="unfinished"></translation>
+        <translation>Versículo siguiente</translation>
     </message>
 </context>
 </TS>
