@@ -51,7 +51,8 @@ bool isBookName(const QString& text) {
 std::vector<std::string> untranslatedIn(const QWidget& window) {
     std::vector<std::string> found;
     const auto check = [&](const QWidget& widget, const char* what, const QString& text) {
-        if (!text.isEmpty() && !bracketed(text)) found.push_back(input_detail::nameOf(widget) + " " + what + ": " + text.toStdString());
+        if (!text.isEmpty() && !bracketed(text))
+            found.push_back(input_detail::nameOf(widget) + " " + what + ": " + text.toStdString());
     };
     check(window, "caption", window.windowTitle());
     for (const QWidget* widget : window.findChildren<QWidget*>()) {
@@ -61,7 +62,8 @@ std::vector<std::string> untranslatedIn(const QWidget& window) {
         if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) check(*widget, "text", button->text());
         if (const auto* label = qobject_cast<const QLabel*>(widget)) check(*widget, "text", label->text());
         if (const auto* group = qobject_cast<const QGroupBox*>(widget)) check(*widget, "title", group->title());
-        if (const auto* status = qobject_cast<const QStatusBar*>(widget)) check(*widget, "message", status->currentMessage());
+        if (const auto* status = qobject_cast<const QStatusBar*>(widget))
+            check(*widget, "message", status->currentMessage());
         if (const auto* box = qobject_cast<const QComboBox*>(widget))
             for (int entry = 0; entry < box->count(); ++entry)
                 if (!isBookName(box->itemText(entry))) check(*widget, "entry", box->itemText(entry));
@@ -213,7 +215,7 @@ TEST_F(TranslatedSearchWindowsTest, TheConnectorsJoinByTheChoiceWhateverTheyShow
     QCoreApplication::processEvents();
     EXPECT_TRUE(t.program->QuerySql.contains(" and ")) << t.program->QuerySql.toStdString();
     EXPECT_FALSE(t.program->QuerySql.contains(" or ")) << t.program->QuerySql.toStdString();
-    EXPECT_EQ(t.program->QueryConnectors[0], "AND");
+    EXPECT_EQ(t.program->QueryConnectors[0].toStdString(), "AND");
     clickOn(*ui().cmdMain[6]);  // UnQuery
     clickOn(*ui().cmdMain[5]);
     QCoreApplication::processEvents();

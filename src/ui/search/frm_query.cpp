@@ -174,7 +174,8 @@ void frmQuery::SetupQueryForm() {
     cboBook->clear();
     for (const CanonBook& book : CanonTable) cboBook->addItem(book.BookName);
     cboBook->setCurrentIndex(0);
-    if (cboScope->count() == 0) cboScope->addItems({tr("Entire Bible"), tr("Only New Testament"), tr("Only Old Testament")});
+    if (cboScope->count() == 0)
+        cboScope->addItems({tr("Entire Bible"), tr("Only New Testament"), tr("Only Old Testament")});
     selectScope(static_cast<int>(QueryScope::EntireBible));
 }
 
