@@ -2,6 +2,7 @@
 #include "bible_entries.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 
 #include "program.h"
@@ -12,16 +13,26 @@ namespace quillora {
 
 namespace {
 
-const std::array<const char*, 9> EntryCaptions{"&NIV",  "&King James (Classic)", "&RSV",
-                                               "&Darby", "&ASV", "NAS&V", "King &James (Modern)", "&Greek",
-                                               "S&trong's Concordance"};
+constexpr const char* Context = "quillora::BibleEntries";
+const std::array<const char*, 9> EntryCaptions{
+    QT_TRANSLATE_NOOP("quillora::BibleEntries", "&NIV"),
+    QT_TRANSLATE_NOOP("quillora::BibleEntries", "&King James (Classic)"),
+    QT_TRANSLATE_NOOP("quillora::BibleEntries", "&RSV"),
+    QT_TRANSLATE_NOOP("quillora::BibleEntries", "&Darby"),
+    QT_TRANSLATE_NOOP("quillora::BibleEntries", "&ASV"),
+    QT_TRANSLATE_NOOP("quillora::BibleEntries", "NAS&V"),
+    QT_TRANSLATE_NOOP("quillora::BibleEntries", "King &James (Modern)"),
+    QT_TRANSLATE_NOOP("quillora::BibleEntries", "&Greek"),
+    QT_TRANSLATE_NOOP("quillora::BibleEntries", "S&trong's Concordance")};
+
+QString caption(size_t entry) { return QCoreApplication::translate(Context, EntryCaptions[entry]); }
 
 }  // namespace
 
 std::array<QAction*, 9> addBibleEntries(QMenu& menu, bool keysForGreekAndStrongs) {
     std::array<QAction*, 9> entries{};
     for (size_t entry = 0; entry < EntryCaptions.size(); ++entry) {
-        QAction* action = menu.addAction(EntryCaptions[entry]);
+        QAction* action = menu.addAction(caption(entry));
         action->setObjectName(QString("mnuBible(%1)").arg(entry));
         if (entry < 7 || keysForGreekAndStrongs) action->setShortcut(QKeySequence(QString("Ctrl+F%1").arg(entry + 1)));
         action->setCheckable(static_cast<int>(entry) < InstalledTranslations);
@@ -32,7 +43,7 @@ std::array<QAction*, 9> addBibleEntries(QMenu& menu, bool keysForGreekAndStrongs
 
 void nameBibleEntries(const std::array<QAction*, 9>& entries, const Program& program) {
     for (size_t entry = 0; entry < static_cast<size_t>(InstalledTranslations); ++entry)
-        entries[entry]->setText(bibleEntryText(EntryCaptions[entry],
+        entries[entry]->setText(bibleEntryText(caption(entry),
                                                QString::fromStdString(program.TranslationTable[entry].DisplayName),
                                                program.storedNames[entry]));
 }

@@ -9,14 +9,14 @@ SpinButton::SpinButton(QWidget* parent) : QWidget(parent) {
     upArrow = new QToolButton(this);
     upArrow->setObjectName("SpinQueryUp");
     upArrow->setArrowType(Qt::UpArrow);
-    upArrow->setAccessibleName("Previous verse");
-    upArrow->setToolTip("Previous verse");
+    upArrow->setAccessibleName(tr("Previous verse"));
+    upArrow->setToolTip(tr("Previous verse"));
     upArrow->setAutoRepeat(true);
     downArrow = new QToolButton(this);
     downArrow->setObjectName("SpinQueryDown");
     downArrow->setArrowType(Qt::DownArrow);
-    downArrow->setAccessibleName("Next verse");
-    downArrow->setToolTip("Next verse");
+    downArrow->setAccessibleName(tr("Next verse"));
+    downArrow->setToolTip(tr("Next verse"));
     downArrow->setAutoRepeat(true);
     connect(upArrow, &QToolButton::clicked, this, &SpinButton::spinUp);
     connect(downArrow, &QToolButton::clicked, this, &SpinButton::spinDown);

@@ -17,8 +17,6 @@
 namespace quillora {
 
 namespace {
-const QString NothingSelected = "Please highlight some text first.";
-
 // Plain text with line feeds; the platform's clipboard gives it the line ends its programs use.
 void putOnClipboard(const QTextCursor& selection) {
     QGuiApplication::clipboard()->setText(selection.selection().toPlainText());
@@ -34,7 +32,7 @@ void caretToStart(Pane& pane) {
 
 ClipboardCommands::ClipboardCommands(Program& program, const ClipboardControls& controls)
     : program_(program), c_(controls) {
-    QAction* copy = c_.editMenu.addAction("&Copy");
+    QAction* copy = c_.editMenu.addAction(tr("&Copy"));
     copy->setObjectName("mnuEdit(0)");
     copy->setShortcut(QKeySequence("Ctrl+C"));
     connect(copy, &QAction::triggered, this, &ClipboardCommands::EditCopy);
@@ -54,14 +52,18 @@ void ClipboardCommands::EditCopy() {
         putOnClipboard(note);
         caretToStart(c_.note);
     } else {
-        program_.messages.show(NothingSelected, MessageIcon::Information);
+        tellNothingSelected();
     }
 }
 
 void ClipboardCommands::PopupCopy() {
     const QTextCursor page = c_.page.textCursor();
     if (page.hasSelection()) putOnClipboard(page);
-    else program_.messages.show(NothingSelected, MessageIcon::Information);
+    else tellNothingSelected();
+}
+
+void ClipboardCommands::tellNothingSelected() {
+    program_.messages.show(tr("Please highlight some text first."), MessageIcon::Information);
 }
 
 bool ClipboardCommands::eventFilter(QObject* watched, QEvent* event) {

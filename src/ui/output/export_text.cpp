@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "export_text.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -10,11 +11,21 @@
 
 namespace quillora {
 
+namespace {
+struct ExportTextTexts {
+    Q_DECLARE_TR_FUNCTIONS(quillora::ExportText)
+};
+
+QString heading(const std::string& displayName) {
+    return ExportTextTexts::tr("Bible translation used: %1").arg(QString::fromStdString(displayName));
+}
+}  // namespace
+
 std::string FormatPrinterOutput(Recordset& records, long long versesPerPage, const std::string& displayName) {
     // The page view's own walk: the same verses as on the screen, and the record set back on
     // the page's first verse also at the end of the text.
     const PageText page = buildPageText(records, versesPerPage);
-    std::string text = "Bible translation used: " + displayName + "\r\n\r\n";
+    std::string text = heading(displayName).toStdString() + "\r\n\r\n";
     text.reserve(text.size() + page.text.size() + page.text.size() / 32);
     for (const char c : page.text) {
         if (c == '\n') text += '\r';
@@ -40,7 +51,9 @@ bool writeWhole(QFileDevice& file, const std::string& content) {
 
 std::optional<QString> writeExportFile(const QString& path, const std::string& text) {
     const QString shown = QDir::toNativeSeparators(path);
-    auto failure = [&](const QFileDevice& file) { return "Cannot write " + shown + ": " + file.errorString(); };
+    auto failure = [&](const QFileDevice& file) {
+        return ExportTextTexts::tr("Cannot write %1: %2").arg(shown, file.errorString());
+    };
     const std::string content = text + "\r\n";
     // A device or a pipe is written in place: a file renamed over it would take its place.
     const QFileInfo target(path);

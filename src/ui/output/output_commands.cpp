@@ -11,6 +11,7 @@
 #include <QToolButton>
 
 #include "engine.h"
+#include "error_text.h"
 #include "export_text.h"
 #include "notes_out.h"
 #include "print_page.h"
@@ -39,17 +40,17 @@ void OutputCommands::DoPrint() {
     QCoreApplication::processEvents();
     const auto document = printDocument(c_.page, colorFromValue(program_.prefs.MainStyle.color));
     if (const auto failure = printOn(*document, printer))
-        program_.messages.show("Error in Printing: \n\n" + *failure, MessageIcon::Exclamation);
+        program_.messages.show(tr("Error in Printing: \n\n%1").arg(*failure), MessageIcon::Exclamation);
 }
 
 void OutputCommands::ExportText() {
-    const auto file = program_.cdlCommon.chooseSaveFile("Save " + program_.displayName() + " text", QDir::homePath(),
-                                                        "Text File (*.txt)", &c_.window);
+    const auto file = program_.cdlCommon.chooseSaveFile(tr("Save %1 text").arg(program_.displayName()),
+                                                        QDir::homePath(), tr("Text File (*.txt)"), &c_.window);
     if (!file) return;
     const std::string text =
         FormatPrinterOutput(program_.MainRecordset, program_.VersesPerPage, program_.displayName().toStdString());
     if (const auto failure = writeExportFile(*file, text))
-        program_.messages.show("Error in Exporting Text: \n\n" + *failure, MessageIcon::Exclamation);
+        program_.messages.show(tr("Error in Exporting Text: \n\n%1").arg(*failure), MessageIcon::Exclamation);
 }
 
 void OutputCommands::ExportNotes() {
@@ -65,7 +66,7 @@ void OutputCommands::ExportNotes() {
     } catch (const std::exception& e) {
         busy.release();
         program_.messages.show(tr("The notes could not be exported to %1: \n\n%2")
-                                   .arg(QDir::toNativeSeparators(*file), QString::fromStdString(e.what())),
+                                   .arg(QDir::toNativeSeparators(*file), errorText(e)),
                                MessageIcon::Exclamation);
     }
 }

@@ -19,13 +19,13 @@ PagePopup::PagePopup(const PagePopupControls& controls, PagePopupActions actions
     c_.popup->setObjectName("mnuPopText");
     QMenu& menu = *c_.popup;
     auto& e = c_.entries;
-    e[0] = menu.addAction("Copy", &clipboard, &ClipboardCommands::PopupCopy);
-    e[1] = menu.addAction("Change How All Texts Look...", &c_.optionsButton, &QToolButton::click);
+    e[0] = menu.addAction(tr("Copy"), &clipboard, &ClipboardCommands::PopupCopy);
+    e[1] = menu.addAction(tr("Change How All Texts Look..."), &c_.optionsButton, &QToolButton::click);
     e[2] = menu.addSeparator();
-    e[3] = menu.addAction("&Search (Query) for many verses...", this, [this] { actions_.showQuery(); });
+    e[3] = menu.addAction(tr("&Search (Query) for many verses..."), this, [this] { actions_.showQuery(); });
     e[4] = menu.addSeparator();
-    e[5] = menu.addAction("&Find text (Advanced)...", this, [this] { actions_.showAdvancedFind(); });
-    e[6] = menu.addAction("Find text in your &notes...", &c_.noteSearchButton, &QToolButton::click);
+    e[5] = menu.addAction(tr("&Find text (Advanced)..."), this, [this] { actions_.showAdvancedFind(); });
+    e[6] = menu.addAction(tr("Find text in your &notes..."), &c_.noteSearchButton, &QToolButton::click);
     for (size_t i = 0; i < e.size(); ++i) e[i]->setObjectName(QString("mnuText(%1)").arg(i));
 
     // The menu comes when the right button is let go, not with the press, and never the text

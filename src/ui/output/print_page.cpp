@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "print_page.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QPrinter>
 #include <QTextBlock>
@@ -14,6 +15,10 @@
 namespace quillora {
 
 namespace {
+struct PrintPageTexts {
+    Q_DECLARE_TR_FUNCTIONS(quillora::PrintPage)
+};
+
 double relativeLuminance(const QColor& color) {
     const auto linear = [](double channel) {
         return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
@@ -72,8 +77,8 @@ std::optional<QString> printOn(QTextDocument& document, QPrinter& printer) {
     document.print(&printer);
     if (printer.printerState() != QPrinter::Error) return std::nullopt;
     if (printer.outputFormat() == QPrinter::PdfFormat)
-        return "Cannot write " + QDir::toNativeSeparators(printer.outputFileName());
-    return "The printer " + printer.printerName() + " could not print the page.";
+        return PrintPageTexts::tr("Cannot write %1").arg(QDir::toNativeSeparators(printer.outputFileName()));
+    return PrintPageTexts::tr("The printer %1 could not print the page.").arg(printer.printerName());
 }
 
 }  // namespace quillora

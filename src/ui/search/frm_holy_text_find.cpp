@@ -28,8 +28,9 @@ namespace quillora {
 
 namespace {
 constexpr double DialogWidth = 5640, DialogHeight = 2805;
-const QString Caption = "Advanced Find";
-const QString NoMatchMessage = "There were no verses containing your search criteria.";
+// The connectors' entries carry the words the criteria are built from, whatever they show.
+constexpr const char* And = "AND";
+constexpr const char* Or = "OR";
 }  // namespace
 
 // A dialog, not a tool window: over a tool window the reading window's menu keys stay live and
@@ -38,7 +39,7 @@ frmHolyTextFind::frmHolyTextFind(Program& program, ReadingWindow& window)
     : QDialog(&window.widget(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), program_(program),
       window_(window) {
     setObjectName("frmHolyTextFind");
-    setWindowTitle(Caption);
+    setWindowTitle(caption());
     setMouseTracking(true);
     installEventFilter(this);
     createControls();
@@ -51,21 +52,21 @@ void frmHolyTextFind::createControls() {
         const char* hint;  // nullptr: the caption stays as it is
     };
     const ButtonText buttons[] = {
-        {FindFirst, "&Find First", "FIND FIRST: Search from beginning for text"},
-        {FindNext, "Find &Next", "FIND NEXT: Search from this point forward"},
-        {FindPrevious, "Find &Previous", "FIND PREVIOUS: Search from this point backward"},
-        {Advanced, "&Advanced", "QUERY: List only verses matching conditions"},
-        {Close, "&Close", nullptr},
+        {FindFirst, QT_TR_NOOP("&Find First"), QT_TR_NOOP("FIND FIRST: Search from beginning for text")},
+        {FindNext, QT_TR_NOOP("Find &Next"), QT_TR_NOOP("FIND NEXT: Search from this point forward")},
+        {FindPrevious, QT_TR_NOOP("Find &Previous"), QT_TR_NOOP("FIND PREVIOUS: Search from this point backward")},
+        {Advanced, QT_TR_NOOP("&Advanced"), QT_TR_NOOP("QUERY: List only verses matching conditions")},
+        {Close, QT_TR_NOOP("&Close"), nullptr},
     };
     auto* buttonRow = new QHBoxLayout;
     buttonRow->setSpacing(2);
     for (const ButtonText& text : buttons) {
-        auto* button = new QPushButton(text.caption, this);
+        auto* button = new QPushButton(tr(text.caption), this);
         button->setObjectName(QString("cmdHolyTextFind(%1)").arg(text.number));
         // Enter presses the button that has the focus, and the default one from anywhere else.
         button->setAutoDefault(true);
         button->setMouseTracking(true);
-        if (text.hint) button->setProperty("hint", QString(text.hint));
+        if (text.hint) button->setProperty("hint", tr(text.hint));
         button->installEventFilter(this);
         connect(button, &QPushButton::clicked, this, [this, number = text.number] { press(number); });
         cmdHolyTextFind[static_cast<size_t>(text.number)] = button;
@@ -73,7 +74,7 @@ void frmHolyTextFind::createControls() {
     }
     cmdHolyTextFind[FindFirst]->setDefault(true);
 
-    fraFind = new QGroupBox("Enter text to look for", this);
+    fraFind = new QGroupBox(tr("Enter text to look for"), this);
     fraFind->setObjectName("fraFind");
     fraFind->setMouseTracking(true);
     fraFind->installEventFilter(this);
@@ -83,20 +84,21 @@ void frmHolyTextFind::createControls() {
     for (size_t i = 0; i < txtFind.size(); ++i) {
         auto* box = new QLineEdit(fraFind);
         box->setObjectName(QString("txtFind(%1)").arg(i));
-        box->setAccessibleName(QString("Text %1").arg(i + 1));
+        box->setAccessibleName(tr("Text %1").arg(i + 1));
         txtFind[i] = box;
         grid->addWidget(box, static_cast<int>(i), 0);
         if (i == 0) continue;
         auto* connector = new QComboBox(fraFind);
         connector->setObjectName(QString("cboAndOr(%1)").arg(i - 1));
-        connector->setAccessibleName(QString("Joins text %1").arg(i + 1));
-        connector->addItems({"AND", "OR"});
+        connector->setAccessibleName(tr("Joins text %1").arg(i + 1));
+        connector->addItem(tr("AND"), QString(And));
+        connector->addItem(tr("OR"), QString(Or));
         cboAndOr[i - 1] = connector;
         grid->addWidget(connector, static_cast<int>(i), 1);
     }
     grid->setColumnStretch(0, 1);
 
-    lblFindWhat[2] = new QLabel("Book", this);
+    lblFindWhat[2] = new QLabel(tr("Book"), this);
     lblFindWhat[2]->setObjectName("lblFindWhat(2)");
     cboBook = new QComboBox(this);
     cboBook->setObjectName("cboBook");
@@ -121,7 +123,7 @@ void frmHolyTextFind::createControls() {
 void frmHolyTextFind::load() {
     BusyPointer busy;
     cboBook->clear();
-    cboBook->addItem("Any");
+    cboBook->addItem(tr("Any"));
     for (int book = 1; book <= BookCount; ++book) cboBook->addItem(bookName(book));
     cboBook->setCurrentIndex(0);
     for (QComboBox* connector : cboAndOr) connector->setCurrentIndex(0);
@@ -142,14 +144,14 @@ void frmHolyTextFind::load() {
     const FindResult held = holdFindMode(program_);
     if (held.outcome == FindOutcome::Failed) {
         busy.release();
-        program_.messages.show("Error in Finding Text: \n\n" + held.error, MessageIcon::Exclamation);
+        program_.messages.show(tr("Error in Finding Text: \n\n%1").arg(held.error), MessageIcon::Exclamation);
     }
 }
 
 AdvancedFindForm frmHolyTextFind::form() const {
     AdvancedFindForm form;
     for (size_t i = 0; i < txtFind.size(); ++i) form.texts[i] = txtFind[i]->text();
-    for (size_t i = 0; i < cboAndOr.size(); ++i) form.connectors[i] = cboAndOr[i]->currentText();
+    for (size_t i = 0; i < cboAndOr.size(); ++i) form.connectors[i] = cboAndOr[i]->currentData().toString();
     form.book = cboBook->currentIndex() > 0 ? cboBook->currentIndex() : 0;
     return form;
 }
@@ -190,7 +192,7 @@ void frmHolyTextFind::press(Button button) {
     }
     if (txtFind[0]->text().isEmpty()) {
         busy.release();
-        program_.messages.show("Please enter some text to search for.", MessageIcon::Information);
+        program_.messages.show(tr("Please enter some text to search for."), MessageIcon::Information);
         txtFind[0]->setFocus();
         return;
     }
@@ -202,7 +204,7 @@ void frmHolyTextFind::press(Button button) {
     if (result.outcome == FindOutcome::Stopped) return;
     if (result.outcome == FindOutcome::Failed) {
         busy.release();
-        program_.messages.show("Error in Finding Text: \n\n" + result.error, MessageIcon::Exclamation);
+        program_.messages.show(tr("Error in Finding Text: \n\n%1").arg(result.error), MessageIcon::Exclamation);
         return;
     }
     DoSearch(result.outcome == FindOutcome::Found);
@@ -212,7 +214,7 @@ void frmHolyTextFind::press(Button button) {
 }
 
 void frmHolyTextFind::DoSearch(bool found) {
-    if (!found) program_.messages.show(NoMatchMessage);
+    if (!found) program_.messages.show(tr("There were no verses containing your search criteria."));
     program_.SuppressNavEvents = true;
     for (size_t i = 0; i < txtFind.size(); ++i)
         if (!txtFind[i]->text().isEmpty()) program_.HighlightTerms[i] = txtFind[i]->text();
@@ -240,6 +242,8 @@ void frmHolyTextFind::closeDialog() {
 
 void frmHolyTextFind::reject() { press(Close); }
 
+QString frmHolyTextFind::caption() const { return tr("Advanced Find"); }
+
 void frmHolyTextFind::showHint(const QString& caption) { setCaption(*this, caption); }
 
 bool frmHolyTextFind::eventFilter(QObject* watched, QEvent* event) {
@@ -247,13 +251,13 @@ bool frmHolyTextFind::eventFilter(QObject* watched, QEvent* event) {
     if (const QVariant hint = watched->property("hint"); hint.isValid()) {
         showHint(hint.toString());
     } else if (watched == fraFind) {
-        showHint(Caption);
+        showHint(caption());
     } else if (watched == this) {
         // A button takes a move only while it is held down: the moves over it with no button held
         // come on to the dialog, where they must not put the caption back.
         const auto* pointer = dynamic_cast<const QSinglePointEvent*>(event);
         const QWidget* under = pointer ? childAt(pointer->position().toPoint()) : nullptr;
-        if (!under || under == fraFind) showHint(Caption);
+        if (!under || under == fraFind) showHint(caption());
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -57,6 +57,8 @@ protected:
 
 private:
     void createControls();
+    // The dialog's own caption, which a hint replaces while the pointer is over its button.
+    QString caption() const;
     void showHint(const QString& caption);
     void rememberPlace();
     void showFound();

@@ -11,6 +11,7 @@
 #include <QStatusBar>
 #include <cmath>
 
+#include "error_text.h"
 #include "frm_working.h"
 #include "keep_in_front.h"
 #include "program.h"
@@ -23,8 +24,6 @@
 namespace quillora {
 
 namespace {
-const QString HelpText =
-    "Double click on item you wish to see. Choose the TOOLS|OPTIONS menu to change preferences.";
 constexpr qint64 ProgressFrameMs = 16;
 }
 
@@ -32,12 +31,12 @@ frmIndex::frmIndex(Program& program, ReadingWindow& window)
     : QDialog(&window.widget(), Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), program_(program),
       window_(window) {
     setObjectName("frmIndex");
-    setWindowTitle("Index of Found Items");
+    setWindowTitle(tr("Index of Found Items"));
     setAttribute(Qt::WA_DeleteOnClose);
 
     lstIndex = new QListWidget(this);
     lstIndex->setObjectName("lstIndex");
-    lstIndex->setAccessibleName("Found items");
+    lstIndex->setAccessibleName(tr("Found items"));
     lstIndex->setUniformItemSizes(true);
     connect(lstIndex, &QListWidget::itemSelectionChanged, this, &frmIndex::showChosenLine);
     connect(lstIndex, &QListWidget::itemClicked, this, &frmIndex::showChosenLine);
@@ -45,7 +44,7 @@ frmIndex::frmIndex(Program& program, ReadingWindow& window)
 
     txtIndex = new QPlainTextEdit(this);
     txtIndex->setObjectName("txtIndex");
-    txtIndex->setAccessibleName("Verse text");
+    txtIndex->setAccessibleName(tr("Verse text"));
     // Shown to be read: typing changes nothing, selecting and copying still work.
     txtIndex->setReadOnly(true);
     txtIndex->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -57,8 +56,8 @@ frmIndex::frmIndex(Program& program, ReadingWindow& window)
     txtIndex->setPalette(palette);
     txtIndex->hide();
 
-    CmdIndex[0] = new QPushButton("Exit", this);
-    CmdIndex[1] = new QPushButton("Go To 'This' Verse", this);
+    CmdIndex[0] = new QPushButton(tr("Exit"), this);
+    CmdIndex[1] = new QPushButton(tr("Go To 'This' Verse"), this);
     for (size_t i = 0; i < CmdIndex.size(); ++i) {
         CmdIndex[i]->setObjectName(QString("CmdIndex(%1)").arg(i));
         // Enter presses the button that has the focus, and the default one from anywhere else.
@@ -71,7 +70,8 @@ frmIndex::frmIndex(Program& program, ReadingWindow& window)
     statHelp = new QStatusBar(this);
     statHelp->setObjectName("statHelp");
     statHelp->setSizeGripEnabled(false);
-    statHelp->showMessage(HelpText);
+    statHelp->showMessage(
+        tr("Double click on item you wish to see. Choose the TOOLS|OPTIONS menu to change preferences."));
 
     setTabOrder(lstIndex, CmdIndex[1]);
     setTabOrder(CmdIndex[1], CmdIndex[0]);
@@ -141,7 +141,7 @@ void frmIndex::resizeEvent(QResizeEvent* event) {
 
 void frmIndex::GetData() {
     WorkingWindow working = showWorking(program_.screen);
-    ShowProgress(*working, "Now building index", 0);
+    ShowProgress(*working, tr("Now building index"), 0);
     QCoreApplication::processEvents();
     BusyPointer busy;
     program_.prefs.NumIndexItems = correctedIndexSize(program_.prefs.NumIndexItems);
@@ -154,7 +154,7 @@ void frmIndex::GetData() {
         sinceShown.start();
         buildIndex(program_.MainRecordset, program_.prefs.NumIndexItems, items, [&](long long id) {
             if (sinceShown.elapsed() >= ProgressFrameMs) {
-                ShowProgress(*working, "Adding Item: " + QString::number(id), indexProgress(id, total));
+                ShowProgress(*working, tr("Adding Item: %1").arg(id), indexProgress(id, total));
                 sinceShown.restart();
             }
             QCoreApplication::processEvents();
@@ -162,7 +162,7 @@ void frmIndex::GetData() {
     } catch (const std::exception&) {
         working.reset();
         busy.release();
-        program_.messages.show("There was a problem creating the Index.", MessageIcon::Information);
+        program_.messages.show(tr("There was a problem creating the Index."), MessageIcon::Information);
     }
     IndexEntries = std::move(items.entries);
     lstIndex->addItems(items.lines);
@@ -180,7 +180,8 @@ void frmIndex::goToChosen() {
     const QList<QListWidgetItem*> chosen = lstIndex->selectedItems();
     const int row = chosen.isEmpty() ? -1 : lstIndex->row(chosen.front());
     if (row < 0 || row >= static_cast<int>(IndexEntries.size())) {
-        program_.messages.show("Please click on the verse you would like to go to first.", MessageIcon::Information);
+        program_.messages.show(tr("Please click on the verse you would like to go to first."),
+                               MessageIcon::Information);
         return;
     }
     const IndexEntry& entry = IndexEntries[static_cast<size_t>(row)];
@@ -192,15 +193,22 @@ void frmIndex::goToChosen() {
         else
             records.seek("=", static_cast<double>(entry.book), static_cast<double>(entry.chapter),
                          static_cast<double>(entry.verse));
-        if (records.noMatch()) throw std::runtime_error("The verse is no longer in the open translation.");
+        if (records.noMatch()) {
+            tellGoToFailure(tr("The verse is no longer in the open translation."));
+            return;
+        }
         window_.UpDateBibleText();
         window_.widget().show();
         window_.SyncNavigationBoxes();
         wentToEntry_ = true;
         closeWindow();
     } catch (const std::exception& error) {
-        program_.messages.show("Error in Getting Index Item: \n\n" + QString::fromStdString(error.what()));
+        tellGoToFailure(errorText(error));
     }
+}
+
+void frmIndex::tellGoToFailure(const QString& why) {
+    program_.messages.show(tr("Error in Getting Index Item: \n\n%1").arg(why));
 }
 
 void frmIndex::exit() { closeWindow(); }

@@ -48,6 +48,8 @@ private:
     void layOut();
     void showChosenLine();
     void closeWindow();
+    // Go To could not go to the chosen entry: the reason, told with the window left open.
+    void tellGoToFailure(const QString& why);
 
     Program& program_;
     ReadingWindow& window_;

@@ -10,6 +10,7 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "error_text.h"
 #include "note_search.h"
 #include "program.h"
 #include "reading_window.h"
@@ -29,18 +30,19 @@ frmNoteSearch::frmNoteSearch(Program& program, ReadingWindow& window, QPlainText
       window_(window),
       note_(note) {
     setObjectName("frmNoteSearch");
-    setWindowTitle("Search Notes");
+    setWindowTitle(tr("Search Notes"));
     setModal(false);
 
-    lblNoteSearch = new QLabel("Find what:", this);
+    lblNoteSearch = new QLabel(tr("Find what:"), this);
     lblNoteSearch->setObjectName("lblNoteSearch");
     txtNoteSearch = new QLineEdit(this);
     txtNoteSearch->setObjectName("txtNoteSearch");
     lblNoteSearch->setBuddy(txtNoteSearch);
 
-    const char* captions[] = {"Find &First", "&Close", "Find &Next", "Find &Previous"};
+    const char* captions[] = {QT_TR_NOOP("Find &First"), QT_TR_NOOP("&Close"), QT_TR_NOOP("Find &Next"),
+                              QT_TR_NOOP("Find &Previous")};
     for (size_t n = 0; n < cmdNoteSearch.size(); ++n) {
-        auto* button = new QPushButton(captions[n], this);
+        auto* button = new QPushButton(tr(captions[n]), this);
         button->setObjectName(QString("cmdNoteSearch(%1)").arg(n));
         connect(button, &QPushButton::clicked, this, [this, n] { cmdNoteSearch_Click(static_cast<int>(n)); });
         cmdNoteSearch[n] = button;
@@ -91,7 +93,7 @@ void frmNoteSearch::cmdNoteSearch_Click(int index) {
             closeDialog();
             window_.UpDateBibleText();
         } catch (const std::exception& error) {
-            tellFailure(QString::fromStdString(error.what()));
+            tellFailure(errorText(error));
         }
         return;
     }
@@ -105,19 +107,19 @@ void frmNoteSearch::cmdNoteSearch_Click(int index) {
     }
     try {
         if (result.outcome == FindOutcome::NotFound)
-            program_.messages.show("No more notes contain the text: \n\n" + text, MessageIcon::Information);
+            program_.messages.show(tr("No more notes contain the text: \n\n%1").arg(text), MessageIcon::Information);
         busy.release();
         window_.UpDateBibleText();
         window_.SyncNavigationBoxes();
         if (result.outcome == FindOutcome::Found) selectInNote(text);
     } catch (const std::exception& error) {
         busy.release();
-        tellFailure(QString::fromStdString(error.what()));
+        tellFailure(errorText(error));
     }
 }
 
 void frmNoteSearch::tellFailure(const QString& error) {
-    ignoringErrors([&] { program_.messages.show("Error in Note Search: \n\n" + error); });
+    ignoringErrors([&] { program_.messages.show(tr("Error in Note Search: \n\n%1").arg(error)); });
     closeDialog();
 }
 

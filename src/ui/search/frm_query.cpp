@@ -16,6 +16,7 @@
 
 #include "canon.h"
 #include "design_controls.h"
+#include "error_text.h"
 #include "frm_working.h"
 #include "keep_in_front.h"
 #include "program.h"
@@ -26,10 +27,9 @@
 namespace quillora {
 
 namespace {
-const QString HelpText =
-    "What's a Query? Simply put, when you specify what to look for, Quillora will only then list those verses "
-    "that match your conditions. You may want to make an Index of these pages. To do this, press the OK button, "
-    "then from the TOOLS menu choose INDEX.  To get all the verses back, just press the UNQUERY button.";
+// The connectors' entries carry the words the query is built from and kept by, whatever they show.
+constexpr const char* And = "AND";
+constexpr const char* Or = "OR";
 constexpr double DialogWidth = 6210, DialogHeight = 5220, DialogHeightWithHelp = 6660;
 
 void selectSilently(QComboBox* box, int index) {
@@ -42,7 +42,7 @@ frmQuery::frmQuery(Program& program, ReadingWindow& window)
     : QDialog(&window.widget(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), program_(program),
       window_(window) {
     setObjectName("frmQuery");
-    setWindowTitle("Query Bible to view only certain verses");
+    setWindowTitle(tr("Query Bible to view only certain verses"));
     new KeepInFront(*this, {[this] { return !program_.QueryLock && !program_.OptionsDialogOpen; },
                             // What was typed so far is kept: the reload fills the boxes from the kept terms.
                             [this] {
@@ -54,53 +54,55 @@ frmQuery::frmQuery(Program& program, ReadingWindow& window)
 
 void frmQuery::createControls() {
     setFont(designFont());
-    famBooks = new QGroupBox("Choose the the scope of your Query", this);
+    famBooks = new QGroupBox(tr("Choose the the scope of your Query"), this);
     famBooks->setObjectName("famBooks");
     cboScope = new QComboBox(famBooks);
     cboScope->setObjectName("cboScope");
     (new QVBoxLayout(famBooks))->addWidget(cboScope);
     connect(cboScope, &QComboBox::activated, this, [this] { scopeChosen(); });
 
-    famAuthor = new QGroupBox("Book(s) to search through", this);
+    famAuthor = new QGroupBox(tr("Book(s) to search through"), this);
     famAuthor->setObjectName("famAuthor");
     cboBook = new QComboBox(famAuthor);
     cboBook->setObjectName("cboBook");
     cboBook->setMaxVisibleItems(20);
     (new QVBoxLayout(famAuthor))->addWidget(cboBook);
 
-    famQuery = new QGroupBox("Enter text(s) to search for", this);
+    famQuery = new QGroupBox(tr("Enter text(s) to search for"), this);
     famQuery->setObjectName("famQuery");
     auto* grid = new QGridLayout(famQuery);
     grid->setVerticalSpacing(2);
     for (size_t i = 0; i < txtQuery.size(); ++i) {
         auto* box = new QLineEdit(famQuery);
         box->setObjectName(QString("txtQuery(%1)").arg(i));
-        box->setAccessibleName(QString("Text %1").arg(i + 1));
+        box->setAccessibleName(tr("Text %1").arg(i + 1));
         box->installEventFilter(this);
         txtQuery[i] = box;
         grid->addWidget(box, static_cast<int>(i), 1);
         if (i == 0) continue;
         auto* connector = new QComboBox(famQuery);
         connector->setObjectName(QString("cboAndOr(%1)").arg(i - 1));
-        const QString between = QString("Between text %1 and %2").arg(i).arg(i + 1);
+        const QString between = tr("Between text %1 and %2").arg(i).arg(i + 1);
         connector->setAccessibleName(between);
         hiddenLabelFor(connector, between);
-        connector->addItems({"AND", "OR"});
+        connector->addItem(tr("AND"), QString(And));
+        connector->addItem(tr("OR"), QString(Or));
         connector->setCurrentIndex(1);
         cboAndOr[i - 1] = connector;
         grid->addWidget(connector, static_cast<int>(i), 0);
     }
     grid->setColumnStretch(1, 1);
 
-    const std::array<std::pair<const char*, const char*>, 4> buttons{{{"&OK", "Starts the search"},
-                                                                     {"Clear &Form", "Clears all text from this form"},
-                                                                     {"&Cancel", "Cancels search"},
-                                                                     {"&Help", "Advanced search techniques for selected texts"}}};
+    const std::array<std::pair<const char*, const char*>, 4> buttons{
+        {{QT_TR_NOOP("&OK"), QT_TR_NOOP("Starts the search")},
+         {QT_TR_NOOP("Clear &Form"), QT_TR_NOOP("Clears all text from this form")},
+         {QT_TR_NOOP("&Cancel"), QT_TR_NOOP("Cancels search")},
+         {QT_TR_NOOP("&Help"), QT_TR_NOOP("Advanced search techniques for selected texts")}}};
     auto* buttonRow = new QHBoxLayout;
     for (size_t i = 0; i < buttons.size(); ++i) {
-        auto* button = new QPushButton(buttons[i].first, this);
+        auto* button = new QPushButton(tr(buttons[i].first), this);
         button->setObjectName(QString("cmdQuery(%1)").arg(i));
-        button->setProperty("hint", QString(buttons[i].second));
+        button->setProperty("hint", tr(buttons[i].second));
         // Enter presses the button that has the focus, and the default one from anywhere else.
         button->setAutoDefault(true);
         button->installEventFilter(this);
@@ -113,7 +115,12 @@ void frmQuery::createControls() {
     connect(cmdQuery[2], &QPushButton::clicked, this, [this] { cancel(); });
     connect(cmdQuery[3], &QPushButton::clicked, this, [this] { showHelp(); });
 
-    lblHelp = new QLabel(HelpText, this);
+    lblHelp = new QLabel(
+        tr("What's a Query? Simply put, when you specify what to look for, Quillora will only then list those "
+           "verses that match your conditions. You may want to make an Index of these pages. To do this, press the "
+           "OK button, then from the TOOLS menu choose INDEX.  To get all the verses back, just press the UNQUERY "
+           "button."),
+        this);
     lblHelp->setObjectName("lblHelp");
     lblHelp->setWordWrap(true);
     lblHelp->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -158,7 +165,7 @@ void frmQuery::load() {
     const int testament = window_.testament();
     if (testament == 1) selectScope(static_cast<int>(QueryScope::OldTestament));
     else if (testament == 2) selectScope(static_cast<int>(QueryScope::NewTestament));
-    help->showMessage("Search current Database");
+    help->showMessage(tr("Search current Database"));
     txtQuery[0]->setFocus();
 }
 
@@ -167,18 +174,19 @@ void frmQuery::SetupQueryForm() {
     cboBook->clear();
     for (const CanonBook& book : CanonTable) cboBook->addItem(book.BookName);
     cboBook->setCurrentIndex(0);
-    if (cboScope->count() == 0) cboScope->addItems({"Entire Bible", "Only New Testament", "Only Old Testament"});
+    if (cboScope->count() == 0)
+        cboScope->addItems({tr("Entire Bible"), tr("Only New Testament"), tr("Only Old Testament")});
     selectScope(static_cast<int>(QueryScope::EntireBible));
 }
 
 void frmQuery::SetupOldQueryTexts() {
     for (size_t i = 0; i < txtQuery.size(); ++i) txtQuery[i]->setText(program_.QueryTerms[i]);
-    for (size_t i = 0; i < cboAndOr.size(); ++i) cboAndOr[i]->setCurrentIndex(program_.QueryConnectors[i] == "AND" ? 0 : 1);
+    for (size_t i = 0; i < cboAndOr.size(); ++i) cboAndOr[i]->setCurrentIndex(program_.QueryConnectors[i] == And ? 0 : 1);
 }
 
 void frmQuery::RememberOldQuery() {
     for (size_t i = 0; i < txtQuery.size(); ++i) program_.QueryTerms[i] = txtQuery[i]->text();
-    for (size_t i = 0; i < cboAndOr.size(); ++i) program_.QueryConnectors[i] = cboAndOr[i]->currentText();
+    for (size_t i = 0; i < cboAndOr.size(); ++i) program_.QueryConnectors[i] = cboAndOr[i]->currentData().toString();
 }
 
 void frmQuery::selectScope(int index) {
@@ -194,23 +202,23 @@ void frmQuery::scopeChosen() {
     const auto scope = static_cast<QueryScope>(cboScope->currentIndex());
     int first = 1, last = BookCount;
     if (scope == QueryScope::NewTestament) {
-        cboBook->addItem("All Books (New)");
+        cboBook->addItem(tr("All Books (New)"));
         first = FirstNewTestamentBook;
     } else if (scope == QueryScope::OldTestament) {
-        cboBook->addItem("All Books (Old)");
+        cboBook->addItem(tr("All Books (Old)"));
         last = FirstNewTestamentBook - 1;
     } else {
-        cboBook->addItem("All Books (Both)");
+        cboBook->addItem(tr("All Books (Both)"));
     }
     for (int book = first; book <= last; ++book) cboBook->addItem(bookName(book));
     cboBook->setCurrentIndex(0);
-    help->showMessage("Chooses which texts to search through");
+    help->showMessage(tr("Chooses which texts to search through"));
 }
 
 QueryForm frmQuery::form() const {
     QueryForm form;
     for (size_t i = 0; i < txtQuery.size(); ++i) form.texts[i] = txtQuery[i]->text();
-    for (size_t i = 0; i < cboAndOr.size(); ++i) form.connectors[i] = cboAndOr[i]->currentText();
+    for (size_t i = 0; i < cboAndOr.size(); ++i) form.connectors[i] = cboAndOr[i]->currentData().toString();
     form.scope = static_cast<QueryScope>(std::max(0, cboScope->currentIndex()));
     form.bookEntry = std::max(0, cboBook->currentIndex());
     return form;
@@ -220,7 +228,7 @@ bool frmQuery::MakeSQLString() {
     for (size_t i = 0; i < txtQuery.size(); ++i) program_.HighlightTerms[i] = txtQuery[i]->text();
     const auto sql = MakeSQL(form());
     if (!sql) {
-        program_.messages.show("Please enter some text to look for in at least the first text box.",
+        program_.messages.show(tr("Please enter some text to look for in at least the first text box."),
                                MessageIcon::Information);
         txtQuery[0]->setFocus();
         return false;
@@ -241,14 +249,14 @@ void frmQuery::DisplaySQLResults() {
         if (!program_.MainDatabase.holdsVerseText()) {
             working = showWorking(program_.screen);
             QCoreApplication::processEvents();
-            ShowProgress(*working, "Setting up Query", 20);
-            ShowProgress(*working, "Doing the Search", 30);
+            ShowProgress(*working, tr("Setting up Query"), 20);
+            ShowProgress(*working, tr("Doing the Search"), 30);
         }
         ExecuteSQL(program_, window_);
-        if (working) ShowProgress(*working, "Finished", 90);
+        if (working) ShowProgress(*working, tr("Finished"), 90);
         hide();
     } catch (const std::exception& error) {
-        program_.messages.show("Error in Displaying Query: \n\n" + QString::fromStdString(error.what()));
+        program_.messages.show(tr("Error in Displaying Query: \n\n%1").arg(errorText(error)));
     }
 }
 
@@ -296,7 +304,7 @@ void frmQuery::backToMainWindow() { window_.bringBack(); }
 bool frmQuery::eventFilter(QObject* watched, QEvent* event) {
     const bool textBox = std::find(txtQuery.begin(), txtQuery.end(), watched) != txtQuery.end();
     if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove) {
-        if (textBox) help->showMessage("Enter the text here to search for");
+        if (textBox) help->showMessage(tr("Enter the text here to search for"));
         else if (const QVariant hint = watched->property("hint"); hint.isValid()) help->showMessage(hint.toString());
     } else if (event->type() == QEvent::FocusIn && textBox) {
         // After the click that gave the focus has placed the caret.

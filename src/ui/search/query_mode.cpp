@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "query_mode.h"
 
+#include <QCoreApplication>
+
+#include "error_text.h"
 #include "main_records.h"
 #include "mode_switch.h"
 #include "program.h"
@@ -11,6 +14,10 @@
 namespace quillora {
 
 namespace {
+
+struct QueryModeTexts {
+    Q_DECLARE_TR_FUNCTIONS(quillora::QueryMode)
+};
 
 // The table with its index, standing on the place when it is known.
 void reopenWholeTextAt(Program& program, const std::optional<VersePlace>& place) {
@@ -41,33 +48,37 @@ void leaveForWholeText(Program& program, ReadingWindow& window, const std::optio
 bool ExecuteSQL(Program& program, ReadingWindow& window) {
     BusyPointer busy;
     const std::optional<VersePlace> reading = readingPlace(program.MainRecordset);
+    QString failure;
     try {
         program.QueryLock = true;
         program.SuppressNavEvents = true;
         program.QueryActive = true;
         window.enableNavigationBoxes(false);
         // The open file answers the query; a reopen would add its cost and change nothing.
-        if (!program.MainDatabase.isOpen() && !SwitchToTableMode(program))
-            throw std::runtime_error("The translation file could not be opened.");
-        replaceMainRecords(program, program.MainDatabase.openDynaset(program.QuerySql.toStdString()));
-        if (program.MainRecordset.bof() && program.MainRecordset.eof()) {
-            busy.release();
-            program.messages.show("There were no verses with the attributes you chose.");
-            leaveForWholeText(program, window, reading);
+        if (!program.MainDatabase.isOpen() && !SwitchToTableMode(program)) {
+            failure = QueryModeTexts::tr("The translation file could not be opened.");
+        } else {
+            replaceMainRecords(program, program.MainDatabase.openDynaset(program.QuerySql.toStdString()));
+            if (program.MainRecordset.bof() && program.MainRecordset.eof()) {
+                busy.release();
+                program.messages.show(QueryModeTexts::tr("There were no verses with the attributes you chose."));
+                leaveForWholeText(program, window, reading);
+                window.UpDateBibleText();
+                return false;
+            }
+            window.resetBookScrollBar();
             window.UpDateBibleText();
-            return false;
+            return true;
         }
-        window.resetBookScrollBar();
-        window.UpDateBibleText();
-        return true;
     } catch (const std::exception& error) {
-        program.SuppressScrollChange = false;
-        busy.release();
-        program.messages.show("Error in Setting up Query: \n\n" + QString::fromStdString(error.what()));
-        leaveForWholeText(program, window, reading);
-        window.UpDateBibleText();
-        return false;
+        failure = errorText(error);
     }
+    program.SuppressScrollChange = false;
+    busy.release();
+    program.messages.show(QueryModeTexts::tr("Error in Setting up Query: \n\n%1").arg(failure));
+    leaveForWholeText(program, window, reading);
+    window.UpDateBibleText();
+    return false;
 }
 
 void backToTableMode(Program& program) {
