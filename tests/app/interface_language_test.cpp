@@ -70,14 +70,14 @@ TEST(InterfaceLanguage, TheTranslationBesideTheProgramWinsOverTheSystemsAndNoFol
 
 // The start of the language in a process of its own with these locale variables and no others:
 // the language, the translation file installed, a plural text of the program's and Qt's "&Yes".
-QStringList startedIn(const QStringList& variables) {
+QStringList startedIn(const QStringList& variables, const std::string& probeProgram = QUILLORA_LANGUAGE_PROBE) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) environment.remove(name);
     for (const QString& variable : variables)
         environment.insert(variable.section('=', 0, 0), variable.section('=', 1));
     QProcess probe;
     probe.setProcessEnvironment(environment);
-    probe.start(QUILLORA_LANGUAGE_PROBE, {});
+    probe.start(QString::fromStdString(probeProgram), {});
     if (!probe.waitForFinished(30000) || probe.exitCode() != 0) return {};
     return QString::fromUtf8(probe.readAllStandardOutput()).split('\n');
 }
@@ -120,6 +120,23 @@ TEST(InterfaceLanguage, SpanishLocalesStartInSpanishWithQtsOwnTextsAndEveryOther
             EXPECT_EQ(lines[3], "&Yes") << label;
         }
     }
+}
+
+TEST(InterfaceLanguage, ASpanishTranslationThatWillNotLoadLeavesEverythingInEnglish) {
+    namespace fs = std::filesystem;
+    TempFolder root;
+    const fs::path built = fs::path(QUILLORA_LANGUAGE_PROBE).parent_path();
+    const std::string translations = root.folder("translations");
+    fs::copy_file(QUILLORA_LANGUAGE_PROBE, root.file("probe"));
+    fs::copy_file(built / "translations" / "quillora_en.qm", translations + "/quillora_en.qm");
+    std::ofstream(translations + "/quillora_es.qm") << "not a translation";
+
+    const QStringList lines = startedIn({"LANGUAGE=es"}, root.file("probe"));
+    ASSERT_GE(lines.size(), 4);
+    EXPECT_EQ(lines[0], "en");
+    EXPECT_EQ(lines[1].toStdString(), translations + "/quillora_en.qm");
+    EXPECT_EQ(lines[2], "1 note of %1 is now in the new file, on the verse of its reference.");
+    EXPECT_EQ(lines[3], "&Yes");
 }
 
 }  // namespace
