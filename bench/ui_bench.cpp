@@ -266,12 +266,15 @@ struct FirstPage {
     long long micros = 0;
     long long peakKiB = 0;
 };
-std::optional<FirstPage> firstPageOf(const char* probe, const std::string& folder, bool onTheDisplay = false) {
-    const std::string out = bench::runCapturing(
-        probe, {},
-        {onTheDisplay ? "QT_QPA_PLATFORM=xcb" : "QT_QPA_PLATFORM=offscreen", "HOME=" + folder,
-         "XDG_CONFIG_HOME=" + folder + "/config", "XDG_DATA_HOME=" + folder + "/data",
-         "QUILLORA_PROBE_START_US=" + std::to_string(bench::monotonicMicros())});
+std::optional<FirstPage> firstPageOf(const char* probe, const std::string& folder, bool onTheDisplay = false,
+                                     const std::vector<std::string>& more = {}) {
+    std::vector<std::string> environment = more;
+    for (std::string variable :
+         {std::string(onTheDisplay ? "QT_QPA_PLATFORM=xcb" : "QT_QPA_PLATFORM=offscreen"), "HOME=" + folder,
+          "XDG_CONFIG_HOME=" + folder + "/config", "XDG_DATA_HOME=" + folder + "/data",
+          "QUILLORA_PROBE_START_US=" + std::to_string(bench::monotonicMicros())})
+        environment.push_back(std::move(variable));
+    const std::string out = bench::runCapturing(probe, {}, environment);
     std::istringstream line(out);
     FirstPage page;
     if (!(line >> page.micros >> page.peakKiB)) return std::nullopt;
@@ -302,6 +305,54 @@ void WholeProgramToFirstPage(benchmark::State& state) {
     fs::remove_all(folder);
 }
 BENCHMARK(WholeProgramToFirstPage)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// The interface's language as the program takes it from the locale; the probe stands beside the
+// program, where the build made the translations.
+const std::vector<std::string> InSpanish = {"LANGUAGE=es", "LANG=es_ES.UTF-8"};
+const std::vector<std::string> InEnglish = {"LANGUAGE=en", "LANG=en_US.UTF-8"};
+
+// The same with the Spanish interface: its translation and Qt's own are loaded before the window.
+void WholeProgramToFirstPageInSpanish(benchmark::State& state) {
+    const std::string folder = folderWithTheKjv();
+    for (auto _ : state) {
+        const auto page = firstPageOf(QUILLORA_STARTUP_PROBE, folder, false, InSpanish);
+        if (!page) {
+            state.SkipWithError("the program did not report its first page");
+            break;
+        }
+        state.SetIterationTime(static_cast<double>(page->micros) / 1e6);
+    }
+    fs::remove_all(folder);
+}
+BENCHMARK(WholeProgramToFirstPageInSpanish)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// Spanish and English started in turn on the same file; the time is the Spanish start's, the
+// ratio compares the medians.
+void SpanishAgainstEnglishToFirstPage(benchmark::State& state) {
+    const std::string folder = folderWithTheKjv();
+    std::vector<double> spanish, english;
+    for (auto _ : state) {
+        const auto inSpanish = firstPageOf(QUILLORA_STARTUP_PROBE, folder, false, InSpanish);
+        const auto inEnglish = firstPageOf(QUILLORA_STARTUP_PROBE, folder, false, InEnglish);
+        if (!inSpanish || !inEnglish) {
+            state.SkipWithError("the program did not report its first page");
+            break;
+        }
+        state.SetIterationTime(static_cast<double>(inSpanish->micros) / 1e6);
+        spanish.push_back(static_cast<double>(inSpanish->micros) / 1e3);
+        english.push_back(static_cast<double>(inEnglish->micros) / 1e3);
+    }
+    fs::remove_all(folder);
+    if (spanish.empty()) return;
+    const auto median = [](std::vector<double> values) {
+        std::nth_element(values.begin(), values.begin() + static_cast<long>(values.size() / 2), values.end());
+        return values[values.size() / 2];
+    };
+    state.counters["spanish_ms"] = median(spanish);
+    state.counters["english_ms"] = median(english);
+    state.counters["ratio"] = median(spanish) / median(english);
+}
+BENCHMARK(SpanishAgainstEnglishToFirstPage)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
 
 // The program against a minimal window reading one chapter, started in turn on the same file;
 // the time is the program's, the ratio compares the medians. Offscreen, and on the X display

@@ -77,6 +77,8 @@ public:
     WindowPlacement window;  // as read from the settings
     std::array<Bookmark, BookmarkSlots> BookmarkTable{};
     QString AppHelpFile = "quillora.HLP";
+    // The language the texts are shown in, as chosen at start: its help file is sought first.
+    std::string interfaceLanguage = "en";
 
     bool QueryActive = false;
     bool QueryLock = false;

@@ -21,9 +21,9 @@ void InitTables(Program& program) {
     program.TranslationTable = initialTranslationTable();
 }
 
-QString LocateHelpFile(const Places& places) {
+QString LocateHelpFile(const Places& places, const std::string& language) {
     const std::string name = "quillora.HLP";
-    return QString::fromStdString(findHelpFile(places, name).value_or(name));
+    return QString::fromStdString(findHelpFile(places, name, language).value_or(name));
 }
 
 std::optional<LocatedTranslation> locateTranslation(const Program& program) {
@@ -37,7 +37,7 @@ std::optional<LocatedTranslation> locateTranslation(const Program& program) {
 void StartProgram(Program& program) {
     InitTables(program);
     LoadSettings(program);
-    program.AppHelpFile = LocateHelpFile(program.places);
+    program.AppHelpFile = LocateHelpFile(program.places, program.interfaceLanguage);
     // Making the main window takes a while: the verse text of the file LoadDatabases will open
     // is read meanwhile.
     if (const auto first = locateTranslation(program))

@@ -16,8 +16,9 @@ class Program;
 void InitTables(Program& program);
 
 // The help file: the last of the bare name, the current folder, the user folder and the system
-// folder that exists, or the bare name "quillora.HLP".
-QString LocateHelpFile(const Places& places);
+// folder that exists (in each, the one of the interface's language first), or the bare name
+// "quillora.HLP".
+QString LocateHelpFile(const Places& places, const std::string& language = {});
 
 // The first translation file that exists, in the order of the translation table, and its entry.
 struct LocatedTranslation {

@@ -40,15 +40,24 @@ QString translationFolders(const Places& places) {
     return folderList({places.currentFolder, places.userFolder, places.systemFolder});
 }
 
-std::vector<std::string> helpFileCandidates(const Places& places, const std::string& name) {
+std::vector<std::string> helpFileCandidates(const Places& places, const std::string& name,
+                                            const std::string& language) {
+    std::vector<std::string> plain;
+    if (!places.programFolder.empty()) plain.push_back(joinPath(places.programFolder, name));
+    for (std::string& candidate : fixedPlaceCandidates(name, places)) plain.push_back(std::move(candidate));
+    if (language.empty() || language == "en") return plain;
     std::vector<std::string> candidates;
-    if (!places.programFolder.empty()) candidates.push_back(joinPath(places.programFolder, name));
-    for (std::string& candidate : fixedPlaceCandidates(name, places)) candidates.push_back(std::move(candidate));
+    for (std::string& candidate : plain) {
+        const std::filesystem::path path(candidate);
+        const std::filesystem::path inLanguage = path.parent_path() / language / path.filename();
+        candidates.push_back(std::move(candidate));
+        candidates.push_back(inLanguage.string());
+    }
     return candidates;
 }
 
-std::optional<std::string> findHelpFile(const Places& places, const std::string& name) {
-    return findFile(helpFileCandidates(places, name), FindRule::LastExisting, places.currentFolder);
+std::optional<std::string> findHelpFile(const Places& places, const std::string& name, const std::string& language) {
+    return findFile(helpFileCandidates(places, name, language), FindRule::LastExisting, places.currentFolder);
 }
 
 QString makeTranslationAdvice(const Program& program, const std::string& fileName) {

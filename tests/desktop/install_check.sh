@@ -21,6 +21,14 @@ expected=(
   "$mandir/man1/quillora.1" "$mandir/man1/quillora-import.1"
 )
 for size in 16 32 48 64 128 256; do expected+=("$datadir/icons/hicolor/${size}x${size}/apps/$id.png"); done
+# A translation for each language folder of the tree, and the help file of each language that has one.
+source_root=$(cd "$(dirname "$0")/../.." && pwd)
+for folder in "$source_root"/translations/*/; do
+  expected+=("$datadir/quillora/translations/quillora_$(basename "$folder").qm")
+done
+for help in "$source_root"/help/*/quillora.hlp; do
+  [ -e "$help" ] && expected+=("$datadir/quillora/$(basename "$(dirname "$help")")/quillora.hlp")
+done
 for file in "${expected[@]}"; do [ -s "$prefix/$file" ] || fail "missing $file"; done
 for program in quillora quillora-import; do [ -x "$prefix/$bindir/$program" ] || fail "$program is not executable"; done
 

@@ -14,14 +14,14 @@ QString helpFileMissingMessage(const Places& places) {
         .arg(folderList({places.programFolder, places.currentFolder, places.userFolder, places.systemFolder}));
 }
 
-std::optional<QString> FindHelpFile(const Places& places) {
-    const auto found = findHelpFile(places, "quillora.hlp");
+std::optional<QString> FindHelpFile(const Places& places, const std::string& language) {
+    const auto found = findHelpFile(places, "quillora.hlp", language);
     if (!found) return std::nullopt;
     return QString::fromStdString(*found);
 }
 
 bool ShowHelpContents(Program& program) {
-    const auto helpFile = FindHelpFile(program.places);
+    const auto helpFile = FindHelpFile(program.places, program.interfaceLanguage);
     if (!helpFile) {
         program.messages.show(helpFileMissingMessage(program.places), MessageIcon::Information);
         return false;

@@ -6,6 +6,7 @@
 
 #include "first_translation.h"
 #include "frm_main.h"
+#include "interface_language.h"
 #include "program.h"
 #include "program_icon.h"
 #include "qt_seams.h"
@@ -21,12 +22,17 @@ int runProgram(QApplication& app, const std::function<void(frmMain&)>& afterShow
     // The desktop entry that started the program.
     QGuiApplication::setDesktopFileName("io.github.quillora.Quillora");
 
+    // Before any window or message: every text is made in the user's language.
+    const Places places = Places::fromEnvironment();
+    const LoadedLanguage language = loadInterfaceLanguage(app, places);
+
     QtMessages messages;
     QtScreen screen;
     QtHelpViewer help;
     QtCommonDialog dialogs;
     SettingsStore settings(SettingsStore::defaultFile());
-    Program program(Seams{messages, screen, help, settings, dialogs, Places::fromEnvironment()});
+    Program program(Seams{messages, screen, help, settings, dialogs, places});
+    program.interfaceLanguage = language.language;
 
     StartProgram(program);
     frmMain window(program);
