@@ -5,8 +5,14 @@
 #include <QString>
 #include <exception>
 
+#include "message.h"
+
 namespace quillora {
 
 QString errorText(const std::exception& error);
+
+// A message of the data floor in the user's language: its text translated in the context
+// "quillora::data", each %1..%9 filled in once by its argument (itself shown so).
+QString messageText(const Message& message);
 
 }  // namespace quillora

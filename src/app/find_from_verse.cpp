@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "error_text.h"
 #include "mode_switch.h"
 #include "program.h"
 #include "scoped_state.h"
@@ -56,7 +57,7 @@ public:
     FindResult failed(const std::exception& error) {
         // Failing before FindMode was opened, the record set is still the one it was.
         if (inFindMode_) ignoringErrors([&] { tableAt(program_, start_); });
-        return {FindOutcome::Failed, QString::fromStdString(error.what())};
+        return {FindOutcome::Failed, errorText(error)};
     }
 
 private:

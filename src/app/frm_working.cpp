@@ -14,16 +14,16 @@ namespace quillora {
 frmWorking::frmWorking(const Screen& screen, QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName("frmWorking");
-    setWindowTitle("Working...");
-    setAccessibleName("Working...");
-    lblWorking = new QLabel("One Moment Please...", this);
+    setWindowTitle(tr("Working..."));
+    setAccessibleName(tr("Working..."));
+    lblWorking = new QLabel(tr("One Moment Please..."), this);
     lblWorking->setObjectName("lblWorking");
     QFont font("MS Sans Serif");
     font.setPointSizeF(13.5);
     lblWorking->setFont(font);
     pbWorking = new QProgressBar(this);
     pbWorking->setObjectName("pbWorking");
-    pbWorking->setAccessibleName("Progress");
+    pbWorking->setAccessibleName(tr("Progress"));
     pbWorking->setRange(0, 100);
     pbWorking->setValue(0);
     auto* layout = new QVBoxLayout(this);

@@ -37,7 +37,7 @@ QToolButton* toolButton(QWidget* parent, const QString& text, const QString& nam
 
 HelpWindow::HelpWindow() {
     setObjectName("HelpWindow");
-    setWindowTitle("Quillora Help");
+    setWindowTitle(tr("Quillora Help"));
     // On a small screen, most of it: the rest is for a window manager's frame.
     const QSize wanted(920, 720);
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -46,9 +46,9 @@ HelpWindow::HelpWindow() {
     // that come back in front when another window of the program becomes active leave it alone.
     setProperty("keepsInFront", true);
 
-    backButton = toolButton(this, "&Back", "backButton", QStyle::SP_ArrowBack);
-    forwardButton = toolButton(this, "&Forward", "forwardButton", QStyle::SP_ArrowForward);
-    contentsButton = toolButton(this, "&Contents", "contentsButton", QStyle::SP_FileDialogContentsView);
+    backButton = toolButton(this, tr("&Back"), "backButton", QStyle::SP_ArrowBack);
+    forwardButton = toolButton(this, tr("&Forward"), "forwardButton", QStyle::SP_ArrowForward);
+    contentsButton = toolButton(this, tr("&Contents"), "contentsButton", QStyle::SP_FileDialogContentsView);
     auto* bar = new QHBoxLayout;
     bar->addWidget(contentsButton);
     bar->addWidget(backButton);
@@ -57,12 +57,12 @@ HelpWindow::HelpWindow() {
 
     contents = new QTreeWidget;
     contents->setObjectName("contents");
-    contents->setHeaderLabel("Contents");
-    contents->setAccessibleName("Contents");
+    contents->setHeaderLabel(tr("Contents"));
+    contents->setAccessibleName(tr("Contents"));
     contents->setRootIsDecorated(true);
     browser = new QTextBrowser;
     browser->setObjectName("browser");
-    browser->setAccessibleName("Help text");
+    browser->setAccessibleName(tr("Help text"));
     // Links to a web page or an address go to the desktop's own programs.
     browser->setOpenExternalLinks(true);
     browser->setOpenLinks(true);
@@ -93,7 +93,7 @@ void HelpWindow::open(const QString& helpFile) {
     browser->clearHistory();
     QFile file(helpFile);
     if (!file.open(QIODevice::ReadOnly)) {
-        browser->setPlainText("The help file " + helpFile + " cannot be read: " + file.errorString());
+        browser->setPlainText(tr("The help file %1 cannot be read: %2").arg(helpFile, file.errorString()));
     } else {
         file.close();
         // The file's name does not say it is HTML; its links and pictures are found beside it.

@@ -73,8 +73,9 @@ void ImporterRun::ended(int exitCode, QProcess::ExitStatus status) {
     QString message = QString::fromUtf8(process_.readAllStandardError()).trimmed();
     if (stopped_) message.clear();
     else if (message.isEmpty())
-        message = status == QProcess::CrashExit ? tr("%1 stopped unexpectedly.").arg(program_)
-                                                : tr("%1 ended with status %2.").arg(program_).arg(exitCode);
+        message = status == QProcess::CrashExit
+                      ? tr("%1 stopped unexpectedly.").arg(program_)
+                      : tr("%1 ended with status %2.").arg(program_, QString::number(exitCode));
     emit finished(false, message);
 }
 

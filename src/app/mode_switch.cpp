@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "mode_switch.h"
 
+#include <QCoreApplication>
 #include <filesystem>
 
 #include "main_records.h"
@@ -13,7 +14,8 @@ namespace quillora {
 QString missingTranslationMessage(const Program& program, const std::string& fileName) {
     // The entry may hold the path where the file was found before: the name is what is sought.
     const std::string name = std::filesystem::path(fileName).filename().string();
-    return QString::fromStdString(name) + " is not in " + translationFolders(program.places) + ".\r\n\r\n" +
+    return QCoreApplication::translate("quillora::ModeSwitch", "%1 is not in %2.\r\n\r\n")
+               .arg(QString::fromStdString(name), translationFolders(program.places)) +
            makeTranslationAdvice(program, name) + contactSentence(program);
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "new_translation_file.h"
 
+#include <QCoreApplication>
+#include <QString>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -13,6 +15,14 @@
 namespace quillora {
 
 namespace fs = std::filesystem;
+
+namespace {
+struct NewFileTexts {
+    Q_DECLARE_TR_FUNCTIONS(quillora::NewTranslationFile)
+};
+
+QString local(const std::string& text) { return QString::fromStdString(text); }
+}  // namespace
 
 EntryPlace entryPlace(const Program& program, int entry) {
     EntryPlace place{entry, FindTranslationFile(program.TranslationTable, entry, program.places), {}};
@@ -93,20 +103,24 @@ PlacedFile putInPlace(const std::string& made, const std::string& target, const 
     const bool occupied = fs::exists(fs::symlink_status(target, ec));
     if (occupied) {
         if (fileInUse(target)) {
-            placed.error = target + " is in use by another program.";
+            placed.error = NewFileTexts::tr("%1 is in use by another program.").arg(local(target)).toStdString();
             return placed;
         }
         const std::string kept = keptName(target, date);
         std::string why;
         if (!renameNoReplace(target, kept, why)) {
-            placed.error = target + " could not be renamed to " + kept + ": " + why;
+            placed.error = NewFileTexts::tr("%1 could not be renamed to %2: %3")
+                               .arg(local(target), local(kept), local(why))
+                               .toStdString();
             return placed;
         }
         placed.keptAs = kept;
     }
     std::string why;
     if (!renameNoReplace(made, target, why)) {
-        placed.error = made + " could not be renamed to " + target + ": " + why;
+        placed.error = NewFileTexts::tr("%1 could not be renamed to %2: %3")
+                           .arg(local(made), local(target), local(why))
+                           .toStdString();
         std::string back;
         if (placed.keptAs && renameNoReplace(*placed.keptAs, target, back)) placed.keptAs.reset();
     }

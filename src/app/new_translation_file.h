@@ -44,7 +44,7 @@ bool fileInUse(const std::string& path);
 
 struct PlacedFile {
     std::optional<std::string> keptAs;  // where the file that held the place is now
-    std::string error;                  // why nothing moved; empty when placed
+    std::string error;                  // why nothing moved, in the user's language (UTF-8); empty when placed
 };
 // Moves made to target; a file at target goes to keptName(target, date) first. Never replaces
 // a file: a name that is taken meanwhile fails. On failure target holds what it held before.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "settings_store.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
@@ -69,10 +70,14 @@ std::optional<QString> SettingsStore::flush() {
         changed_ = false;
         return std::nullopt;
     }
-    const QString named = "The settings file " + QDir::toNativeSeparators(file_);
-    if (ini.status() == QSettings::FormatError) return named + " is not in the settings format.";
-    if (QFileInfo(file_).isDir()) return named + " is a folder.";
-    return named + " cannot be written.";
+    const QString named = QDir::toNativeSeparators(file_);
+    if (ini.status() == QSettings::FormatError)
+        return QCoreApplication::translate("quillora::SettingsStore",
+                                           "The settings file %1 is not in the settings format.")
+            .arg(named);
+    if (QFileInfo(file_).isDir())
+        return QCoreApplication::translate("quillora::SettingsStore", "The settings file %1 is a folder.").arg(named);
+    return QCoreApplication::translate("quillora::SettingsStore", "The settings file %1 cannot be written.").arg(named);
 }
 
 }  // namespace quillora

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "shutdown.h"
 
+#include <QCoreApplication>
 #include <cstdio>
 #include <string>
 
@@ -28,7 +29,9 @@ void ShutDownProgram(Program& program, const std::function<void()>& storePending
     // Only this save tells of a failure, once a run: the one at start-up writes back what was read.
     ignoringErrors([&] {
         if (const auto failure = SaveSettings(program))
-            program.messages.show("Error in Saving Settings: \n\n" + *failure, MessageIcon::Exclamation);
+            program.messages.show(
+                QCoreApplication::translate("quillora::Shutdown", "Error in Saving Settings: \n\n%1").arg(*failure),
+                MessageIcon::Exclamation);
     });
 }
 

@@ -2,6 +2,7 @@
 #include "startup.h"
 
 #include <filesystem>
+#include <QCoreApplication>
 
 #include "main_records.h"
 #include "program.h"
@@ -46,8 +47,12 @@ void StartProgram(Program& program) {
 
 namespace {
 
-void reportAssignError(Program& program, const DbError& error) {
-    program.messages.show("Database Assign Error: " + QString::fromStdString(error.what()), MessageIcon::None);
+struct StartupTexts {
+    Q_DECLARE_TR_FUNCTIONS(quillora::Startup)
+};
+
+void reportAssignError(Program& program, const std::exception& error) {
+    program.messages.show(assignErrorMessage(error), MessageIcon::None);
 }
 
 // Runs one step of the opening sequence: a failure is reported and the next step runs.
@@ -56,10 +61,8 @@ bool assignStep(Program& program, Step step) {
     try {
         step();
         return true;
-    } catch (const DbError& error) {
-        reportAssignError(program, error);
     } catch (const std::exception& error) {
-        reportAssignError(program, DbError(dberr::Engine, error.what()));
+        reportAssignError(program, error);
     }
     return false;
 }
@@ -89,11 +92,12 @@ bool LoadDatabases(Program& program, const std::function<void()>& UpdateMenu,
 
     if (!located) {
         const QString folders = translationFolders(program.places);
-        program.messages.show("Unable to load any Quillora Database [modern.mdb, niv.mdb, kjv.mdb, darby.mdb, "
-                              "rsv.mdb] in " +
-                                  folders + ".\n\r\n\r" + makeTranslationAdvice(program, "KJV.MDB"),
+        program.messages.show(StartupTexts::tr("Unable to load any Quillora Database [modern.mdb, niv.mdb, kjv.mdb, "
+                                               "darby.mdb, rsv.mdb] in %1.\n\r\n\r")
+                                      .arg(folders) +
+                                  makeTranslationAdvice(program, "KJV.MDB"),
                               MessageIcon::Critical);
-        program.messages.show("Make sure that there is at least one .MDB file in " + folders + ".",
+        program.messages.show(StartupTexts::tr("Make sure that there is at least one .MDB file in %1.").arg(folders),
                               MessageIcon::Critical);
         return false;
     }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "translation_names.h"
 
+#include <QCoreApplication>
+
 #include "program.h"
 #include "translation_files.h"
 #include "translation_info.h"
@@ -47,7 +49,7 @@ QString bibleEntryText(const QString& caption, const QString& tableName, const s
     if (!storedName || *storedName == tableName) return caption;
     QString shown = *storedName;
     shown.replace("&", "&&");
-    return caption + QStringLiteral(" \u2014 ") + shown;
+    return QCoreApplication::translate("quillora::TranslationNames", "%1 \u2014 %2").arg(caption, shown);
 }
 
 }  // namespace quillora

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "translation_switch.h"
 
+#include <QCoreApplication>
+
+#include "error_text.h"
 #include "mode_switch.h"
 #include "program.h"
 #include "translation_files.h"
@@ -9,20 +12,29 @@
 
 namespace quillora {
 
+namespace {
+struct TranslationSwitchTexts {
+    Q_DECLARE_TR_FUNCTIONS(quillora::TranslationSwitch)
+};
+}  // namespace
+
 QString pluginMessage(const Program& program) {
-    return "The plugin requested has not been downloaded. Get your free copy from " + program.DownloadSiteAddress +
+    return TranslationSwitchTexts::tr("The plugin requested has not been downloaded. Get your free copy from %1")
+               .arg(program.DownloadSiteAddress) +
            contactSentence(program);
 }
 
 QString assignErrorMessage(const std::exception& error) {
-    return "Database Assign Error: " + QString::fromStdString(error.what());
+    return TranslationSwitchTexts::tr("Database Assign Error: %1").arg(errorText(error));
 }
 
 void tellIfNotesAreRefused(Program& program, const Database& database) {
-    std::string why;
-    if (!ignoringErrors([&] { why = database.whyNotesAreRefused(); }) || why.empty()) return;
-    program.messages.show(QString::fromStdString(why) + "\r\n\r\nThe file is open for reading; notes cannot be saved in it.",
-                          MessageIcon::Exclamation);
+    std::optional<Message> why;
+    if (!ignoringErrors([&] { why = database.notesRefusal(); }) || !why) return;
+    program.messages.show(
+        TranslationSwitchTexts::tr("%1\r\n\r\nThe file is open for reading; notes cannot be saved in it.")
+            .arg(messageText(*why)),
+        MessageIcon::Exclamation);
 }
 
 OpenedTranslation openTranslation(Program& program, const std::string& found) {

@@ -45,14 +45,18 @@ Compare compareOf(std::string_view op) {
 
 class Parser {
 public:
+    // what: a text of the program's own (QUILLORA_TRANSLATE_NOOP) naming what is parsed.
     Parser(std::string_view source, const char* what) : source_(source), what_(what) { tokenize(); }
 
-    [[noreturn]] void error(const std::string& message, size_t pos) const {
+    [[noreturn]] void error(Message message, size_t pos) const {
         std::string shown(source_.substr(0, 300));
         if (source_.size() > 300) shown += "...";
-        std::string where = pos >= source_.size() ? "at the end" : "at character " + std::to_string(pos + 1);
+        Message where = pos >= source_.size() ? Message(QUILLORA_TRANSLATE_NOOP("quillora::data", "at the end"), {})
+                                              : Message(QUILLORA_TRANSLATE_NOOP("quillora::data", "at character %1"),
+                                                        {std::to_string(pos + 1)});
         throw DbError(dberr::SyntaxError,
-                      "Syntax error in " + std::string(what_) + " '" + shown + "': " + message + " " + where + ".");
+                      Message(QUILLORA_TRANSLATE_NOOP("quillora::data", "Syntax error in %1 '%2': %3 %4."),
+                              {Message(what_, {}), shown, std::move(message), std::move(where)}));
     }
 
     const Token& peek() const { return tokens_[at_]; }
@@ -61,9 +65,10 @@ public:
         return t.kind == T::Word && equalsIgnoringAsciiCase(t.text, w);
     }
 
-    std::string shown(const Token& t) const {
-        if (t.kind == T::End) return "the end";
-        return "'" + std::string(source_.substr(t.pos, t.length)) + "'";
+    Message shown(const Token& t) const {
+        if (t.kind == T::End) return Message(QUILLORA_TRANSLATE_NOOP("quillora::data", "the end"), {});
+        return Message(QUILLORA_TRANSLATE_NOOP("quillora::data", "'%1'"),
+                       {std::string(source_.substr(t.pos, t.length))});
     }
 
     std::unique_ptr<Node> condition(int depth = 0) {
@@ -82,21 +87,30 @@ public:
     void expectEnd() {
         const Token& t = peek();
         if (t.kind != T::End) {
-            if (t.kind == T::RParen) error("unmatched ')'", t.pos);
-            error("expected AND, OR or the end, found " + shown(t), t.pos);
+            if (t.kind == T::RParen)
+                error(Message(QUILLORA_TRANSLATE_NOOP("quillora::data", "unmatched ')'"), {}), t.pos);
+            error(
+                Message(QUILLORA_TRANSLATE_NOOP("quillora::data", "expected AND, OR or the end, found %1"), {shown(t)}),
+                t.pos);
         }
     }
 
-    void expectWord(std::string_view w, const char* expected) {
+    void expectWord(std::string_view w, Message expected) {
         const Token& t = peek();
-        if (!isWord(t, w)) error(std::string("expected ") + expected + ", found " + shown(t), t.pos);
+        if (!isWord(t, w))
+            error(Message(QUILLORA_TRANSLATE_NOOP("quillora::data", "expected %1, found %2"),
+                          {std::move(expected), shown(t)}),
+                  t.pos);
         take();
     }
 
     void expectStar() {
         const Token& t = peek();
         if (t.kind != T::Star)
-            error("expected '*' after SELECT (only SELECT * is supported), found " + shown(t), t.pos);
+            error(Message(QUILLORA_TRANSLATE_NOOP("quillora::data",
+                                                  "expected '*' after SELECT (only SELECT * is supported), found %1"),
+                          {shown(t)}),
+                  t.pos);
         take();
     }
 
@@ -115,7 +129,9 @@ private:
     }
 
     std::unique_ptr<Node> factor(int depth) {
-        if (depth > MaxDepth) error("the condition is nested too deeply", peek().pos);
+        if (depth > MaxDepth)
+            error(Message(QUILLORA_TRANSLATE_NOOP("quillora::data", "the condition is nested too deeply"), {}),
+                  peek().pos);
         const Token& t = peek();
         if (isWord(t, "not")) {
             take();
@@ -131,8 +147,12 @@ private:
             const Token& close = peek();
             if (close.kind != T::RParen) {
                 if (close.kind == T::End)
-                    error("the '(' at character " + std::to_string(open + 1) + " is not closed", close.pos);
-                error("expected ')', AND or OR, found " + shown(close), close.pos);
+                    error(Message(QUILLORA_TRANSLATE_NOOP("quillora::data", "the '(' at character %1 is not closed"),
+                                  {std::to_string(open + 1)}),
+                          close.pos);
+                error(Message(QUILLORA_TRANSLATE_NOOP("quillora::data", "expected ')', AND or OR, found %1"),
+                              {shown(close)}),
+                      close.pos);
             }
             take();
             return inner;
@@ -142,7 +162,9 @@ private:
 
     std::unique_ptr<Node> comparison() {
         if (++comparisons_ > MaxComparisons)
-            error("the condition has too many parts (at most " + std::to_string(MaxComparisons) + " comparisons)",
+            error(Message(QUILLORA_TRANSLATE_NOOP("quillora::data",
+                                                  "the condition has too many parts (at most %1 comparisons)"),
+                          {std::to_string(MaxComparisons)}),
                   peek().pos);
         const Field field = takeField();
         if (field == Field::body || field == Field::note) return likeComparison(field);
@@ -151,14 +173,22 @@ private:
 
     Field takeField() {
         const Token fieldToken = take();
-        if (fieldToken.kind != T::Word) error("expected a field name, found " + shown(fieldToken), fieldToken.pos);
+        if (fieldToken.kind != T::Word)
+            error(Message(QUILLORA_TRANSLATE_NOOP("quillora::data", "expected a field name, found %1"),
+                          {shown(fieldToken)}),
+                  fieldToken.pos);
         for (int i = 0; i < FieldCount; ++i)
             if (equalsIgnoringAsciiCase(fieldToken.text, FieldNames[i])) return static_cast<Field>(i);
         for (const char* kw : {"and", "or", "like"})
             if (equalsIgnoringAsciiCase(fieldToken.text, kw))
-                error("expected a field name, found " + shown(fieldToken), fieldToken.pos);
-        error("unknown field " + shown(fieldToken) + " (the fields are ID, book, chapter, verse, body and note)",
-              fieldToken.pos);
+                error(Message(QUILLORA_TRANSLATE_NOOP("quillora::data", "expected a field name, found %1"),
+                              {shown(fieldToken)}),
+                      fieldToken.pos);
+        error(
+            Message(QUILLORA_TRANSLATE_NOOP(
+                        "quillora::data", "unknown field %1 (the fields are ID, book, chapter, verse, body and note)"),
+                    {shown(fieldToken)}),
+            fieldToken.pos);
     }
 
     // textField [ NOT ] LIKE text
@@ -169,19 +199,27 @@ private:
         const Token& like = peek();
         if (!isWord(like, "like")) {
             if (like.kind == T::Op)
-                error("the text field '" + fieldName +
-                          "' can only be matched with LIKE or NOT LIKE and a quoted pattern, found " + shown(like),
+                error(Message(QUILLORA_TRANSLATE_NOOP("quillora::data",
+                                                      "the text field '%1' can only be matched with LIKE or NOT LIKE "
+                                                      "and a quoted pattern, found %2"),
+                              {fieldName, shown(like)}),
                       like.pos);
-            error("expected LIKE after '" + fieldName + "', found " + shown(like), like.pos);
+            error(Message(QUILLORA_TRANSLATE_NOOP("quillora::data", "expected LIKE after '%1', found %2"),
+                          {fieldName, shown(like)}),
+                  like.pos);
         }
         take();
         const Token pattern = take();
         if (pattern.kind != T::Text) {
             if (pattern.kind == T::Number || pattern.kind == T::Sign)
-                error("the text field '" + fieldName +
-                          "' cannot be compared with a number; expected a quoted pattern, found " + shown(pattern),
+                error(Message(QUILLORA_TRANSLATE_NOOP("quillora::data",
+                                                      "the text field '%1' cannot be compared with a number; expected "
+                                                      "a quoted pattern, found %2"),
+                              {fieldName, shown(pattern)}),
                       pattern.pos);
-            error("expected a quoted pattern after LIKE, found " + shown(pattern), pattern.pos);
+            error(Message(QUILLORA_TRANSLATE_NOOP("quillora::data", "expected a quoted pattern after LIKE, found %1"),
+                          {shown(pattern)}),
+                  pattern.pos);
         }
         auto n = std::make_unique<Node>();
         n->field = field;
@@ -201,10 +239,17 @@ private:
         const Token op = take();
         if (op.kind != T::Op) {
             if (isWord(op, "like") || isWord(op, "not"))
-                error("the number field '" + fieldName +
-                          "' is compared with =, <, >, <=, >= or <> and a number, not with LIKE",
-                      op.pos);
-            error("expected =, <, >, <=, >= or <> after '" + fieldName + "', found " + shown(op), op.pos);
+                error(
+                    Message(
+                        QUILLORA_TRANSLATE_NOOP(
+                            "quillora::data",
+                            "the number field '%1' is compared with =, <, >, <=, >= or <> and a number, not with LIKE"),
+                        {fieldName}),
+                    op.pos);
+            error(Message(
+                      QUILLORA_TRANSLATE_NOOP("quillora::data", "expected =, <, >, <=, >= or <> after '%1', found %2"),
+                      {fieldName, shown(op)}),
+                  op.pos);
         }
         auto n = std::make_unique<Node>();
         n->field = field;
@@ -223,15 +268,20 @@ private:
         }
         if (value.kind != T::Number) {
             if (value.kind == T::Text)
-                error("the number field '" + fieldName + "' cannot be compared with a text; expected a number, found " +
-                          shown(value),
+                error(Message(QUILLORA_TRANSLATE_NOOP(
+                                  "quillora::data",
+                                  "the number field '%1' cannot be compared with a text; expected a number, found %2"),
+                              {fieldName, shown(value)}),
                       value.pos);
-            error("expected a number after " + shown(op) + ", found " + shown(value), value.pos);
+            error(Message(QUILLORA_TRANSLATE_NOOP("quillora::data", "expected a number after %1, found %2"),
+                          {shown(op), shown(value)}),
+                  value.pos);
         }
         double number = 0;
         const auto [ptr, ec] = std::from_chars(value.text.data(), value.text.data() + value.text.size(), number);
         if (ec != std::errc() || ptr != value.text.data() + value.text.size() || !std::isfinite(number))
-            error("the number " + shown(value) + " is out of range", value.pos);
+            error(Message(QUILLORA_TRANSLATE_NOOP("quillora::data", "the number %1 is out of range"), {shown(value)}),
+                  value.pos);
         return negative ? -number : number;
     }
 
@@ -241,7 +291,8 @@ private:
         while (i < n) {
             const char c = source_[i];
             if (c == ';') {
-                if (skipBlanks(i + 1) < n) error("';' may only end the text", i);
+                if (skipBlanks(i + 1) < n)
+                    error(Message(QUILLORA_TRANSLATE_NOOP("quillora::data", "';' may only end the text"), {}), i);
                 break;
             }
             if (isLetter(c))
@@ -281,7 +332,9 @@ private:
         size_t i = digits(start);
         if (i < n && source_[i] == '.') i = digits(i + 1);
         if (i < n && (isLetter(source_[i]) || source_[i] == '.'))
-            error("malformed number '" + std::string(source_.substr(start, i + 1 - start)) + "'", start);
+            error(Message(QUILLORA_TRANSLATE_NOOP("quillora::data", "malformed number '%1'"),
+                          {std::string(source_.substr(start, i + 1 - start))}),
+                  start);
         push(T::Number, std::string(source_.substr(start, i - start)), start, i);
         return i;
     }
@@ -302,7 +355,9 @@ private:
                 return i + 1;
             }
         }
-        error(std::string("the text beginning with ") + quote + " is not closed", start);
+        error(Message(QUILLORA_TRANSLATE_NOOP("quillora::data", "the text beginning with %1 is not closed"),
+                      {std::string(1, quote)}),
+              start);
     }
 
     size_t symbol(size_t start) {
@@ -330,7 +385,9 @@ private:
         size_t len = 1;
         const auto b = static_cast<unsigned char>(c);
         if (b >= 0xC0) len = b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
-        error("unexpected character '" + std::string(source_.substr(start, len)) + "'", start);
+        error(Message(QUILLORA_TRANSLATE_NOOP("quillora::data", "unexpected character '%1'"),
+                      {std::string(source_.substr(start, len))}),
+              start);
     }
 
     void push(T kind, std::string text, size_t start, size_t end) {
@@ -427,21 +484,25 @@ bool Node::usesNote() const {
 }
 
 Tree parseCondition(std::string_view text) {
-    Parser p(text, "criteria");
-    if (p.peek().kind == T::End) p.error("the criteria is empty: expected a condition", 0);
+    Parser p(text, QUILLORA_TRANSLATE_NOOP("quillora::data", "criteria"));
+    if (p.peek().kind == T::End)
+        p.error(Message(QUILLORA_TRANSLATE_NOOP("quillora::data", "the criteria is empty: expected a condition"), {}),
+                0);
     auto tree = p.condition();
     p.expectEnd();
     return Tree(std::move(tree));
 }
 
 Tree parseSelect(std::string_view sqlText) {
-    Parser p(sqlText, "SQL statement");
-    p.expectWord("select", "SELECT");
+    Parser p(sqlText, QUILLORA_TRANSLATE_NOOP("quillora::data", "SQL statement"));
+    p.expectWord("select", std::string("SELECT"));
     p.expectStar();
-    p.expectWord("from", "FROM");
-    p.expectWord("tblmain", "the table tblMain");
-    p.expectWord("where", "WHERE");
-    if (p.peek().kind == T::End) p.error("expected a condition after WHERE", p.peek().pos);
+    p.expectWord("from", std::string("FROM"));
+    p.expectWord("tblmain", Message(QUILLORA_TRANSLATE_NOOP("quillora::data", "the table tblMain"), {}));
+    p.expectWord("where", std::string("WHERE"));
+    if (p.peek().kind == T::End)
+        p.error(Message(QUILLORA_TRANSLATE_NOOP("quillora::data", "expected a condition after WHERE"), {}),
+                p.peek().pos);
     auto tree = p.condition();
     p.expectEnd();
     return Tree(std::move(tree));
@@ -469,7 +530,9 @@ Sql toSql(const Node& tree) {
 void registerLikeFunction(::sqlite3* db) {
     const int rc = sqlite3_create_function_v2(db, "quillora_like", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
                                               likeFunction, nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) throw DbError(dberr::Engine, std::string("Could not register LIKE: ") + sqlite3_errmsg(db));
+    if (rc != SQLITE_OK)
+        throw DbError(dberr::Engine, Message(QUILLORA_TRANSLATE_NOOP("quillora::data", "Could not register LIKE: %1"),
+                                             {std::string(sqlite3_errmsg(db))}));
 }
 
 }  // namespace quillora::criteria

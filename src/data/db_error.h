@@ -2,8 +2,9 @@
 #pragma once
 // The one error type of the verse database: a number and a text, as callers show them, and
 // SQLite's own result code where SQLite failed, so that "locked" can be told from the rest.
-#include <stdexcept>
 #include <string>
+
+#include "message.h"
 
 namespace quillora {
 
@@ -24,10 +25,14 @@ constexpr int Locked = 3260;            // another connection holds the file loc
 constexpr int Engine = 3000;            // any other SQLite failure, its own text attached
 }  // namespace dberr
 
-class DbError : public std::runtime_error {
+class DbError : public Failure {
 public:
+    // A failure in the program's own words, to be shown in the user's language.
+    DbError(int number, Message message, int sqliteCode = 0)
+        : Failure(std::move(message)), number_(number), sqliteCode_(sqliteCode) {}
+    // A failure in words that are not the program's own, shown as they are.
     DbError(int number, const std::string& text, int sqliteCode = 0)
-        : std::runtime_error(text), number_(number), sqliteCode_(sqliteCode) {}
+        : Failure(Message(text)), number_(number), sqliteCode_(sqliteCode) {}
     int number() const noexcept { return number_; }
     // The extended SQLite result code, or 0 when the error is not SQLite's.
     int sqliteCode() const noexcept { return sqliteCode_; }

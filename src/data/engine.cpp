@@ -13,14 +13,19 @@ namespace quillora {
 
 namespace {
 
-[[noreturn]] void noCurrentRecord() { throw DbError(dberr::NoCurrentRecord, "No current record."); }
+[[noreturn]] void noCurrentRecord() {
+    throw DbError(dberr::NoCurrentRecord, Message(QUILLORA_TRANSLATE_NOOP("quillora::data", "No current record."), {}));
+}
 
 const char* const FieldNames[FieldCount] = {"ID", "book", "chapter", "verse", "body", "note"};
 
 void checkOrdinal(int ordinal) {
     if (ordinal < 0 || ordinal >= FieldCount)
-        throw DbError(dberr::NoSuchField, "Item not found in this collection: there is no field " +
-                                              std::to_string(ordinal) + " (the fields are 0 to 5).");
+        throw DbError(dberr::NoSuchField,
+                      Message(QUILLORA_TRANSLATE_NOOP(
+                                  "quillora::data",
+                                  "Item not found in this collection: there is no field %1 (the fields are 0 to 5)."),
+                              {std::to_string(ordinal)}));
 }
 
 }  // namespace
@@ -30,7 +35,9 @@ void checkOrdinal(int ordinal) {
 
 long long FieldValue::toInteger() const {
     if (isNumber_) return number_;
-    if (!isText_) throw DbError(dberr::NotSupported, "Invalid use of Null.");
+    if (!isText_)
+        throw DbError(dberr::NotSupported,
+                      Message(QUILLORA_TRANSLATE_NOOP("quillora::data", "Invalid use of Null."), {}));
     size_t i = 0;
     while (i < text_.size() && (text_[i] == ' ' || text_[i] == '\t')) ++i;
     bool negative = false;
@@ -61,7 +68,9 @@ Workspace::Workspace(std::string name, std::string user, std::string password)
     : name_(std::move(name)), user_(std::move(user)), password_(std::move(password)), open_(true) {}
 
 Database Workspace::openDatabase(const std::string& path, VerseTextCache* cache) const {
-    if (!open_) throw DbError(dberr::ObjectClosed, "The workspace is closed.");
+    if (!open_)
+        throw DbError(dberr::ObjectClosed,
+                      Message(QUILLORA_TRANSLATE_NOOP("quillora::data", "The workspace is closed."), {}));
     return Database::open(path, cache);
 }
 
@@ -73,7 +82,9 @@ Database Database::open(const std::string& path, VerseTextCache* cache) {
 }
 
 void Database::requireOpen() const {
-    if (!file_) throw DbError(dberr::ObjectClosed, "The database is closed.");
+    if (!file_)
+        throw DbError(dberr::ObjectClosed,
+                      Message(QUILLORA_TRANSLATE_NOOP("quillora::data", "The database is closed."), {}));
 }
 
 bool Database::isReadOnly() const { return file_ && file_->readOnly(); }
@@ -81,6 +92,11 @@ bool Database::isReadOnly() const { return file_ && file_->readOnly(); }
 TranslationInfo Database::translationInfo() const {
     requireOpen();
     return file_->translationInfo();
+}
+
+std::optional<Message> Database::notesRefusal() const {
+    requireOpen();
+    return file_->notesRefusal();
 }
 
 std::string Database::whyNotesAreRefused() const {
@@ -149,7 +165,9 @@ std::vector<long long> Database::selectIdsPlain(const std::string& criteria) con
 // Recordset: state
 
 void Recordset::requireOpen() const {
-    if (!file_) throw DbError(dberr::ObjectClosed, "The record set is closed.");
+    if (!file_)
+        throw DbError(dberr::ObjectClosed,
+                      Message(QUILLORA_TRANSLATE_NOOP("quillora::data", "The record set is closed."), {}));
 }
 
 void Recordset::cancelEdit() {
@@ -186,9 +204,14 @@ void Recordset::setIndex(const std::string& indexName) {
     requireOpen();
     if (kind_ != Kind::Table)
         throw DbError(dberr::NotSupported,
-                      "Operation is not supported for this type of object: a dynaset has no index.");
+                      Message(QUILLORA_TRANSLATE_NOOP(
+                                  "quillora::data",
+                                  "Operation is not supported for this type of object: a dynaset has no index."),
+                              {}));
     if (!equalsIgnoringAsciiCase(indexName, "VerseIndex") || !file_->text().hasIndex(indexName))
-        throw DbError(dberr::NoSuchIndex, "'" + indexName + "' is not an index of tblMain in '" + file_->path() + "'.");
+        throw DbError(dberr::NoSuchIndex,
+                      Message(QUILLORA_TRANSLATE_NOOP("quillora::data", "'%1' is not an index of tblMain in '%2'."),
+                              {indexName, file_->path()}));
     cancelEdit();
     rows_ = file_->text().verseOrder();
     identityRows_ = false;
@@ -209,7 +232,10 @@ SeekComparison seekComparison(const std::string& comparison) {
     if (c == "<=") return SeekComparison::LessEqual;
     if (c == ">") return SeekComparison::Greater;
     if (c == ">=") return SeekComparison::GreaterEqual;
-    throw DbError(dberr::NotSupported, "Seek supports the comparisons =, <, <=, > and >=, not '" + comparison + "'.");
+    throw DbError(dberr::NotSupported,
+                  Message(QUILLORA_TRANSLATE_NOOP("quillora::data",
+                                                  "Seek supports the comparisons =, <, <=, > and >=, not '%1'."),
+                          {comparison}));
 }
 
 using VerseKey = std::array<double, 3>;  // book, chapter, verse
@@ -251,8 +277,12 @@ long long seekPosition(const VerseText& text, const std::vector<int>& rows, Seek
 void Recordset::seek(const std::string& comparison, double book, double chapter, double verse) {
     requireOpen();
     if (kind_ != Kind::Table || !indexed_)
-        throw DbError(dberr::NotSupported,
-                      "Operation is not supported for this type of object: seek needs a table with its index set.");
+        throw DbError(
+            dberr::NotSupported,
+            Message(QUILLORA_TRANSLATE_NOOP(
+                        "quillora::data",
+                        "Operation is not supported for this type of object: seek needs a table with its index set."),
+                    {}));
     const SeekComparison c = seekComparison(comparison);
     cancelEdit();
     const long long found = seekPosition(file_->text(), *rows_, c, {book, chapter, verse});
@@ -315,7 +345,11 @@ void Recordset::movePrevious() {
 void Recordset::find(const std::string& criteria, bool forward, long long from) {
     requireOpen();
     if (kind_ != Kind::Dynaset)
-        throw DbError(dberr::NotSupported, "Operation is not supported for this type of object: finds need a dynaset.");
+        throw DbError(
+            dberr::NotSupported,
+            Message(QUILLORA_TRANSLATE_NOOP(
+                        "quillora::data", "Operation is not supported for this type of object: finds need a dynaset."),
+                    {}));
     const std::shared_ptr<const RowSet> matching = file_->matching(criteria);
     cancelEdit();
     const std::vector<int>& rows = *rows_;
@@ -414,16 +448,25 @@ void Recordset::setField(int ordinal, const std::optional<std::string>& value) {
     requireOpen();
     checkOrdinal(ordinal);
     if (ordinal != FieldNote)
-        throw DbError(dberr::FieldNotUpdatable, std::string("Field '") + FieldNames[ordinal] +
-                                                    "' cannot be updated: only the note (field 5) may be assigned.");
-    if (!editing_) throw DbError(dberr::UpdateWithoutEdit, "Update or CancelUpdate without AddNew or Edit.");
+        throw DbError(
+            dberr::FieldNotUpdatable,
+            Message(QUILLORA_TRANSLATE_NOOP("quillora::data",
+                                            "Field '%1' cannot be updated: only the note (field 5) may be assigned."),
+                    {std::string(FieldNames[ordinal])}));
+    if (!editing_)
+        throw DbError(
+            dberr::UpdateWithoutEdit,
+            Message(QUILLORA_TRANSLATE_NOOP("quillora::data", "Update or CancelUpdate without AddNew or Edit."), {}));
     pendingNote_ = value;
     noteAssigned_ = true;
 }
 
 void Recordset::update() {
     requireOpen();
-    if (!editing_) throw DbError(dberr::UpdateWithoutEdit, "Update or CancelUpdate without AddNew or Edit.");
+    if (!editing_)
+        throw DbError(
+            dberr::UpdateWithoutEdit,
+            Message(QUILLORA_TRANSLATE_NOOP("quillora::data", "Update or CancelUpdate without AddNew or Edit."), {}));
     const int row = currentRow();
     if (noteAssigned_) file_->updateNote(file_->text().id(row), pendingNote_);  // on failure the edit stays pending
     cancelEdit();
@@ -431,7 +474,10 @@ void Recordset::update() {
 
 void Recordset::cancelUpdate() {
     requireOpen();
-    if (!editing_) throw DbError(dberr::UpdateWithoutEdit, "Update or CancelUpdate without AddNew or Edit.");
+    if (!editing_)
+        throw DbError(
+            dberr::UpdateWithoutEdit,
+            Message(QUILLORA_TRANSLATE_NOOP("quillora::data", "Update or CancelUpdate without AddNew or Edit."), {}));
     cancelEdit();
 }
 

@@ -88,7 +88,9 @@ public:
     bool isOpen() const { return file_ != nullptr; }
     bool isReadOnly() const;
     // Why no note may be saved in this file, in words for the user (a damaged file, an ID that
-    // stands in two verse records); empty while notes may be saved. Such a file is still read.
+    // stands in two verse records); nothing while notes may be saved. Such a file is still read.
+    std::optional<Message> notesRefusal() const;
+    // The same in English; empty while notes may be saved.
     std::string whyNotesAreRefused() const;
     const std::string& path() const;
     // The name the file carries for itself (translation_info.h); nothing for a file without one.

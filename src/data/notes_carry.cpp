@@ -46,18 +46,29 @@ bool holdsAlready(const std::optional<std::string>& note, const std::string& pie
 
 CarriedNotes carryNotes(const std::string& fromPath, const std::string& toPath, VerseTextCache* cache) {
     if (sameFile(fromPath, toPath))
-        throw DbError(dberr::ReadOnly, "'" + fromPath + "' and '" + toPath + "' are the same file: its notes are there already.");
+        throw DbError(dberr::ReadOnly,
+                      Message(QUILLORA_TRANSLATE_NOOP("quillora::data",
+                                                      "'%1' and '%2' are the same file: its notes are there already."),
+                              {fromPath, toPath}));
     const Database source = Database::open(fromPath);
     const Database target = Database::open(toPath, cache);
     if (target.isReadOnly())
-        throw DbError(dberr::ReadOnly, "The file '" + toPath + "' may not be written, so no note was carried into it.");
-    if (const std::string why = target.whyNotesAreRefused(); !why.empty())
-        throw DbError(dberr::ReadOnly, why + " No note was carried into it.");
+        throw DbError(dberr::ReadOnly, Message(QUILLORA_TRANSLATE_NOOP(
+                                                   "quillora::data",
+                                                   "The file '%1' may not be written, so no note was carried into it."),
+                                               {toPath}));
+    if (auto why = target.notesRefusal())
+        throw DbError(
+            dberr::ReadOnly,
+            Message(QUILLORA_TRANSLATE_NOOP("quillora::data", "%1 No note was carried into it."), {std::move(*why)}));
 
     Recordset verses = target.openTable();
     verses.setIndex("VerseIndex");
     if (verses.recordCount() == 0)
-        throw DbError(dberr::NoCurrentRecord, "The file '" + toPath + "' holds no verse to carry notes into.");
+        throw DbError(
+            dberr::NoCurrentRecord,
+            Message(QUILLORA_TRANSLATE_NOOP("quillora::data", "The file '%1' holds no verse to carry notes into."),
+                    {toPath}));
 
     // The pieces each target verse takes, in canon order of the source.
     CarriedNotes result;
@@ -115,7 +126,11 @@ CarriedNotes carryNotes(const std::string& fromPath, const std::string& toPath, 
             return result;
         }
         if (changed == ChangeAttempts)
-            throw DbError(dberr::Engine, "The notes of '" + toPath + "' kept changing while they were carried; none was.");
+            throw DbError(
+                dberr::Engine,
+                Message(QUILLORA_TRANSLATE_NOOP("quillora::data",
+                                                "The notes of '%1' kept changing while they were carried; none was."),
+                        {toPath}));
     }
 }
 

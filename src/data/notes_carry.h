@@ -28,7 +28,7 @@ struct CarriedNotes {
 // carried or none, and a note the window writes meanwhile is never written over (the notes are
 // read again and the carry made again). A lock held by another writer is waited for a while.
 // A target that is damaged, written over, read only or the source itself is refused, before
-// anything is written. Throws DbError (or std::runtime_error) in words for the user.
+// anything is written. Throws DbError (or Failure) in words for the user.
 CarriedNotes carryNotes(const std::string& fromPath, const std::string& toPath, VerseTextCache* cache = nullptr);
 
 }  // namespace quillora

@@ -8,17 +8,20 @@
 
 #include <cerrno>
 #include <cstring>
-#include <stdexcept>
 #include <utility>
 
 #include "canon.h"
 #include "engine.h"
+#include "message.h"
 
 namespace quillora {
 
 namespace {
 
-std::string systemError(const std::string& what, int error) { return what + ": " + std::strerror(error); }
+Failure systemError(Message what, int error) {
+    return Failure(Message(QUILLORA_TRANSLATE_NOOP("quillora::data", "%1: %2"),
+                           {std::move(what), std::string(std::strerror(error))}));
+}
 
 // The line breaks of a note (LF, CR LF or CR) as CR LF.
 void appendWithCrLf(std::string& out, const std::string& note) {
@@ -78,7 +81,10 @@ public:
             if (errno != EEXIST || attempt > 100) {
                 const int error = errno;
                 path_.clear();
-                throw std::runtime_error(systemError("Cannot make a file in the folder of " + finalPath, error));
+                throw systemError(
+                    Message(QUILLORA_TRANSLATE_NOOP("quillora::data", "Cannot make a file in the folder of %1"),
+                            {finalPath}),
+                    error);
             }
         }
     }
@@ -94,17 +100,17 @@ public:
         while (done < bytes.size()) {
             const ssize_t part = ::write(fd_, bytes.data() + done, bytes.size() - done);
             if (part < 0 && errno == EINTR) continue;
-            if (part <= 0) fail("Cannot write " + final_, part < 0 ? errno : ENOSPC);
+            if (part <= 0) fail(cannotWrite(), part < 0 ? errno : ENOSPC);
             done += static_cast<size_t>(part);
         }
     }
 
     void putInPlace(bool replace) {
-        if (::fsync(fd_) != 0) fail("Cannot write " + final_, errno);
+        if (::fsync(fd_) != 0) fail(cannotWrite(), errno);
         const int fd = std::exchange(fd_, -1);
-        if (::close(fd) != 0) fail("Cannot write " + final_, errno);
+        if (::close(fd) != 0) fail(cannotWrite(), errno);
         if (replace) {
-            if (::rename(path_.c_str(), final_.c_str()) != 0) fail("Cannot put the file in place as " + final_, errno);
+            if (::rename(path_.c_str(), final_.c_str()) != 0) fail(cannotPutInPlace(), errno);
         } else if (::renameat2(AT_FDCWD, path_.c_str(), AT_FDCWD, final_.c_str(), RENAME_NOREPLACE) != 0) {
             int error = errno;
             // File systems without the no-replace rename: a hard link is just as exclusive.
@@ -114,18 +120,24 @@ public:
                 return;
             }
             if (error == EINVAL || error == ENOSYS || error == ENOTSUP) error = errno;
-            if (error == EEXIST) throw std::runtime_error(alreadyThere(final_));
-            fail("Cannot put the file in place as " + final_, error);
+            if (error == EEXIST) throw Failure(alreadyThere(final_));
+            fail(cannotPutInPlace(), error);
         }
         path_.clear();
     }
 
-    static std::string alreadyThere(const std::string& path) {
-        return path + " already exists; it is not overwritten.";
+    static Message alreadyThere(const std::string& path) {
+        return Message(QUILLORA_TRANSLATE_NOOP("quillora::data", "%1 already exists; it is not overwritten."), {path});
     }
 
 private:
-    [[noreturn]] static void fail(const std::string& what, int error) { throw std::runtime_error(systemError(what, error)); }
+    [[noreturn]] static void fail(Message what, int error) { throw systemError(std::move(what), error); }
+    Message cannotWrite() const {
+        return Message(QUILLORA_TRANSLATE_NOOP("quillora::data", "Cannot write %1"), {final_});
+    }
+    Message cannotPutInPlace() const {
+        return Message(QUILLORA_TRANSLATE_NOOP("quillora::data", "Cannot put the file in place as %1"), {final_});
+    }
 
     std::string final_, path_;
     int fd_ = -1;
@@ -143,9 +155,10 @@ std::string verseReference(long long book, long long chapter, long long verse) {
 }
 
 size_t writeNotesFile(const Database& db, const std::string& outputPath, NotesFormat format, bool replace) {
-    if (outputPath.empty() || outputPath.back() == '/') throw std::runtime_error("\"" + outputPath + "\" is not a file name.");
+    if (outputPath.empty() || outputPath.back() == '/')
+        throw Failure(Message(QUILLORA_TRANSLATE_NOOP("quillora::data", "\"%1\" is not a file name."), {outputPath}));
     struct stat st {};
-    if (!replace && ::lstat(outputPath.c_str(), &st) == 0) throw std::runtime_error(FileBeside::alreadyThere(outputPath));
+    if (!replace && ::lstat(outputPath.c_str(), &st) == 0) throw Failure(FileBeside::alreadyThere(outputPath));
     FileBeside file(outputPath);
     std::string chunk;
     chunk.reserve(WriteChunk + WriteChunk / 4);

@@ -24,8 +24,8 @@ std::string verseReference(long long book, long long chapter, long long verse);
 // Writes every note of db that holds more than blanks, in canon order (book, chapter, verse),
 // as UTF-8 to the file at outputPath, and gives how many. The file is written under another name
 // beside it and renamed when whole, so a failure leaves no file of ours behind. An existing
-// outputPath is replaced only when replace is true, else refused. Throws std::runtime_error
-// (DbError for the database) with the reason in words for the user.
+// outputPath is replaced only when replace is true, else refused. Throws Failure (DbError for
+// the database) with the reason in words for the user.
 size_t writeNotesFile(const Database& db, const std::string& outputPath, NotesFormat format, bool replace);
 
 }  // namespace quillora

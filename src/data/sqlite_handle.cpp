@@ -3,21 +3,31 @@
 
 namespace quillora::sql {
 
-void fail(sqlite3* db, int rc, const std::string& what) {
+void fail(sqlite3* db, int rc, const Message& what) {
     const int primary = rc & 0xff;
     std::string message = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
     if (message.empty() || message == "not an error") message = sqlite3_errstr(rc);
     switch (primary) {
         case SQLITE_READONLY:
             throw DbError(dberr::ReadOnly,
-                          "Cannot update. Database or object is read-only. (" + what + ": " + message + ")", rc);
+                          Message(QUILLORA_TRANSLATE_NOOP("quillora::data",
+                                                          "Cannot update. Database or object is read-only. (%1: %2)"),
+                                  {what, message}),
+                          rc);
         case SQLITE_BUSY:
-        case SQLITE_LOCKED: throw DbError(dberr::Locked, what + ": " + message, rc);
+        case SQLITE_LOCKED:
+            throw DbError(dberr::Locked, Message(QUILLORA_TRANSLATE_NOOP("quillora::data", "%1: %2"), {what, message}),
+                          rc);
         case SQLITE_NOTADB:
         case SQLITE_CORRUPT:
-            throw DbError(dberr::NotADatabase, what + ": the file is not a database or is damaged (" + message + ")",
+            throw DbError(
+                dberr::NotADatabase,
+                Message(QUILLORA_TRANSLATE_NOOP("quillora::data", "%1: the file is not a database or is damaged (%2)"),
+                        {what, message}),
+                rc);
+        default:
+            throw DbError(dberr::Engine, Message(QUILLORA_TRANSLATE_NOOP("quillora::data", "%1: %2"), {what, message}),
                           rc);
-        default: throw DbError(dberr::Engine, what + ": " + message, rc);
     }
 }
 
@@ -26,7 +36,8 @@ Connection Connection::open(const std::string& path, int flags) {
     const int rc = sqlite3_open_v2(path.c_str(), &raw, flags & ~SQLITE_OPEN_CREATE, nullptr);
     Connection c;
     c.db_.reset(raw);  // closed on every path, also when the open failed
-    if (rc != SQLITE_OK) fail(raw, rc, "Could not open '" + path + "'");
+    if (rc != SQLITE_OK)
+        fail(raw, rc, Message(QUILLORA_TRANSLATE_NOOP("quillora::data", "Could not open '%1'"), {path}));
     sqlite3_extended_result_codes(raw, 1);
     return c;
 }
@@ -35,13 +46,17 @@ Statement Connection::prepare(std::string_view sqlText) const {
     sqlite3_stmt* st = nullptr;
     const int rc = sqlite3_prepare_v2(db_.get(), sqlText.data(), static_cast<int>(sqlText.size()), &st, nullptr);
     Statement s(db_.get(), st);
-    if (rc != SQLITE_OK) fail(db_.get(), rc, "Could not prepare '" + std::string(sqlText) + "'");
+    if (rc != SQLITE_OK)
+        fail(db_.get(), rc,
+             Message(QUILLORA_TRANSLATE_NOOP("quillora::data", "Could not prepare '%1'"), {std::string(sqlText)}));
     return s;
 }
 
 void Connection::exec(const char* sqlText) const {
     const int rc = sqlite3_exec(db_.get(), sqlText, nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) fail(db_.get(), rc, std::string("Could not run '") + sqlText + "'");
+    if (rc != SQLITE_OK)
+        fail(db_.get(), rc,
+             Message(QUILLORA_TRANSLATE_NOOP("quillora::data", "Could not run '%1'"), {std::string(sqlText)}));
 }
 
 long long Connection::queryInteger(const char* sqlText) const {
@@ -53,7 +68,10 @@ bool Statement::step() {
     const int rc = sqlite3_step(st_.get());
     if (rc == SQLITE_ROW) return true;
     if (rc == SQLITE_DONE) return false;
-    fail(db_, rc, std::string("Could not run '") + (sqlite3_sql(st_.get()) ? sqlite3_sql(st_.get()) : "") + "'");
+    const char* sqlText = sqlite3_sql(st_.get());
+    fail(db_, rc,
+         Message(QUILLORA_TRANSLATE_NOOP("quillora::data", "Could not run '%1'"),
+                 {std::string(sqlText ? sqlText : "")}));
 }
 
 void Statement::reset() noexcept {
@@ -63,23 +81,26 @@ void Statement::reset() noexcept {
 }
 
 void Statement::bind(int index, long long value) {
-    check(db_, sqlite3_bind_int64(st_.get(), index, value), "Could not bind a number");
+    check(db_, sqlite3_bind_int64(st_.get(), index, value),
+          QUILLORA_TRANSLATE_NOOP("quillora::data", "Could not bind a number"));
 }
 
 void Statement::bind(int index, double value) {
-    check(db_, sqlite3_bind_double(st_.get(), index, value), "Could not bind a number");
+    check(db_, sqlite3_bind_double(st_.get(), index, value),
+          QUILLORA_TRANSLATE_NOOP("quillora::data", "Could not bind a number"));
 }
 
 void Statement::bind(int index, std::string_view text) {
     check(db_, sqlite3_bind_text64(st_.get(), index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8),
-          "Could not bind a text");
+          QUILLORA_TRANSLATE_NOOP("quillora::data", "Could not bind a text"));
 }
 
 void Statement::bind(int index, const std::optional<std::string>& text) {
     if (text)
         bind(index, std::string_view(*text));
     else
-        check(db_, sqlite3_bind_null(st_.get(), index), "Could not bind a null");
+        check(db_, sqlite3_bind_null(st_.get(), index),
+              QUILLORA_TRANSLATE_NOOP("quillora::data", "Could not bind a null"));
 }
 
 std::string_view Statement::text(int column) const {

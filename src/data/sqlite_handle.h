@@ -23,11 +23,12 @@ struct StatementFinalizer {
 // The error for a failing SQLite call: the number follows the SQLite code (read-only →
 // dberr::ReadOnly, busy / locked → dberr::Locked, not a database / corrupt → dberr::NotADatabase,
 // else dberr::Engine); the text is what followed by SQLite's own message; the code is kept.
-[[noreturn]] void fail(sqlite3* db, int rc, const std::string& what);
+[[noreturn]] void fail(sqlite3* db, int rc, const Message& what);
 
-// Throws (fail) unless rc is SQLITE_OK, SQLITE_ROW or SQLITE_DONE.
+// Throws (fail) unless rc is SQLITE_OK, SQLITE_ROW or SQLITE_DONE; what is a text of the
+// program's own (QUILLORA_TRANSLATE_NOOP).
 inline int check(sqlite3* db, int rc, const char* what) {
-    if (rc != SQLITE_OK && rc != SQLITE_ROW && rc != SQLITE_DONE) fail(db, rc, what);
+    if (rc != SQLITE_OK && rc != SQLITE_ROW && rc != SQLITE_DONE) fail(db, rc, Message(what, {}));
     return rc;
 }
 

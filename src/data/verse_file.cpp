@@ -38,8 +38,12 @@ bool folderWritable(const std::string& path) {
            ::access(folder.c_str(), W_OK) == 0;
 }
 
-std::string writtenOverText(const std::string& path, const char* consequence) {
-    return "The database file '" + path + "' was written over by another program while it was open, " + consequence;
+// consequence: a text of the program's own (QUILLORA_TRANSLATE_NOOP).
+Message writtenOverText(const std::string& path, const char* consequence) {
+    return Message(
+        QUILLORA_TRANSLATE_NOOP("quillora::data",
+                                "The database file '%1' was written over by another program while it was open, %2"),
+        {path, Message(consequence, {})});
 }
 
 std::string journalMode(const sql::Connection& db, const std::string& set = {}) {
@@ -63,9 +67,11 @@ bool logBesideFile(const std::string& path) {
     return std::filesystem::exists(path + "-wal", ec) || std::filesystem::exists(path + "-shm", ec);
 }
 
-std::string repeatedIdText(const std::string& path, long long id) {
-    return "The file '" + path + "' holds the ID " + std::to_string(id) +
-           " in more than one verse record, so a note could not be stored in its own verse alone.";
+Message repeatedIdText(const std::string& path, long long id) {
+    return Message(QUILLORA_TRANSLATE_NOOP("quillora::data",
+                                           "The file '%1' holds the ID %2 in more than one verse record, so a note "
+                                           "could not be stored in its own verse alone."),
+                   {path, std::to_string(id)});
 }
 
 }  // namespace
@@ -127,22 +133,34 @@ namespace {
 
 // The file at path, as open() takes it: a regular file we may read. FileNotFound, NotADatabase.
 struct stat requireReadableFile(const std::string& path) {
-    if (path.empty()) throw DbError(dberr::FileNotFound, "Could not find the database file: the file name is empty.");
+    if (path.empty())
+        throw DbError(dberr::FileNotFound,
+                      Message(QUILLORA_TRANSLATE_NOOP("quillora::data",
+                                                      "Could not find the database file: the file name is empty."),
+                              {}));
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) {
         const int err = errno;
         throw DbError(dberr::FileNotFound,
-                      "Could not find the database file '" + path + "' (" + std::strerror(err) + ").");
+                      Message(QUILLORA_TRANSLATE_NOOP("quillora::data", "Could not find the database file '%1' (%2)."),
+                              {path, std::string(std::strerror(err))}));
     }
     if (S_ISDIR(st.st_mode))
-        throw DbError(dberr::FileNotFound,
-                      "Could not find the database file '" + path + "': it is a folder, not a file.");
+        throw DbError(
+            dberr::FileNotFound,
+            Message(QUILLORA_TRANSLATE_NOOP("quillora::data",
+                                            "Could not find the database file '%1': it is a folder, not a file."),
+                    {path}));
     if (!S_ISREG(st.st_mode))
-        throw DbError(dberr::NotADatabase, "The file '" + path + "' is not a database: it is not a regular file.");
+        throw DbError(dberr::NotADatabase,
+                      Message(QUILLORA_TRANSLATE_NOOP("quillora::data",
+                                                      "The file '%1' is not a database: it is not a regular file."),
+                              {path}));
     if (::access(path.c_str(), R_OK) != 0) {
         const int err = errno;
         throw DbError(dberr::FileNotFound,
-                      "Could not open the database file '" + path + "' (" + std::strerror(err) + ").");
+                      Message(QUILLORA_TRANSLATE_NOOP("quillora::data", "Could not open the database file '%1' (%2)."),
+                              {path, std::string(std::strerror(err))}));
     }
     return st;
 }
@@ -180,18 +198,21 @@ std::shared_ptr<VerseFile> VerseFile::open(const std::string& path, VerseTextCac
 void VerseFile::refuseNotesIfHeaderDamaged(bool logBeside) {
     // Looked at before SQLite reads the file, which trusts its header: a file damaged there is
     // opened for reading only, so that nothing of ours can write into it.
-    const std::string damage = damageInHeader(path_, logBeside);
-    if (!damage.empty()) refusal_ = "The file '" + path_ + "' is damaged: " + damage + ".";
+    if (auto damage = headerDamage(path_, logBeside))
+        refusal_ = Message(QUILLORA_TRANSLATE_NOOP("quillora::data", "The file '%1' is damaged: %2."),
+                           {path_, std::move(*damage)});
 }
 
 void VerseFile::connect(const std::string& path) {
     try {
         // One VerseFile is used by one thread at a time, so the connection needs no mutex.
-        const bool forReading = readOnly_ || !refusal_.empty();
+        const bool forReading = readOnly_ || refusal_.has_value();
         db_ = sql::Connection::open(path_,
                                     (forReading ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX);
     } catch (const DbError& e) {
-        throw DbError(dberr::FileNotFound, "Could not open the database file '" + path + "': " + e.what(),
+        throw DbError(dberr::FileNotFound,
+                      Message(QUILLORA_TRANSLATE_NOOP("quillora::data", "Could not open the database file '%1': %2"),
+                              {path, e.message()}),
                       e.sqliteCode());
     }
 }
@@ -218,11 +239,17 @@ void VerseFile::failToOpen(const std::string& path, const DbError& e) const {
     // A connection of ours that had the file before another program wrote over it leaves the
     // log of the old content beside it, which makes the new content read as damaged.
     if (const auto watch = WrittenOverWatch::existing(db_.get()); watch && watch->writtenOver(db_.get()))
-        throw DbError(dberr::FileNotFound, writtenOverText(path, "so it could not be read."));
+        throw DbError(dberr::FileNotFound,
+                      writtenOverText(path, QUILLORA_TRANSLATE_NOOP("quillora::data", "so it could not be read.")));
     if (e.number() == dberr::NotADatabase || e.number() == dberr::Engine)
-        throw DbError(dberr::NotADatabase, "The file '" + path + "' is not a database (" + e.what() + ").",
+        throw DbError(dberr::NotADatabase,
+                      Message(QUILLORA_TRANSLATE_NOOP("quillora::data", "The file '%1' is not a database (%2)."),
+                              {path, e.message()}),
                       e.sqliteCode());
-    throw DbError(e.number(), "Could not open the database file '" + path + "': " + e.what(), e.sqliteCode());
+    throw DbError(e.number(),
+                  Message(QUILLORA_TRANSLATE_NOOP("quillora::data", "Could not open the database file '%1': %2"),
+                          {path, e.message()}),
+                  e.sqliteCode());
 }
 
 void VerseFile::noteJournalMode(bool logBeside) {
@@ -261,10 +288,15 @@ void VerseFile::leaveJournalModeAsFound() {
     if (!ownMode_.empty() && ownMode_ != "wal") journalMode(db_, ownMode_);
 }
 
-std::string VerseFile::whyNotesAreRefused() {
-    if (refusal_.empty())
+std::optional<Message> VerseFile::notesRefusal() {
+    if (!refusal_)
         if (const auto id = text().repeatedId()) refusal_ = repeatedIdText(path_, *id);
     return refusal_;
+}
+
+std::string VerseFile::whyNotesAreRefused() {
+    const auto refusal = notesRefusal();
+    return refusal ? refusal->english() : std::string();
 }
 
 VerseText& VerseFile::text() {
@@ -438,8 +470,11 @@ void VerseFile::requireSameFile() const {
     // be lost when the program ends, so it is refused here where the user still sees it.
     struct stat where {};
     if (::stat(path_.c_str(), &where) != 0 || where.st_dev != identity_.dev || where.st_ino != identity_.ino)
-        throw DbError(dberr::FileNotFound, "The database file '" + path_ +
-                                               "' is no longer there, so the note could not be saved in it.");
+        throw DbError(dberr::FileNotFound,
+                      Message(QUILLORA_TRANSLATE_NOOP(
+                                  "quillora::data",
+                                  "The database file '%1' is no longer there, so the note could not be saved in it."),
+                              {path_}));
 }
 
 bool VerseFile::writtenOver() { return wal_ && watch_ && watch_->writtenOver(db_.get()); }
@@ -447,7 +482,10 @@ bool VerseFile::writtenOver() { return wal_ && watch_ && watch_->writtenOver(db_
 void VerseFile::requireNotWrittenOver() {
     // The log would carry the note into content that is no longer the file opened (and mix the
     // two at the next checkpoint).
-    if (writtenOver()) throw DbError(dberr::FileNotFound, writtenOverText(path_, "so the note could not be saved in it."));
+    if (writtenOver())
+        throw DbError(
+            dberr::FileNotFound,
+            writtenOverText(path_, QUILLORA_TRANSLATE_NOOP("quillora::data", "so the note could not be saved in it.")));
 }
 
 void VerseFile::closeWrittenOver() {
@@ -458,16 +496,20 @@ void VerseFile::closeWrittenOver() {
 }
 
 void VerseFile::recordGone(long long id) const {
-    throw DbError(dberr::Engine, "The verse record with ID " + std::to_string(id) +
-                                     " is no longer in '" + path_ + "'.");
+    throw DbError(dberr::Engine, Message(QUILLORA_TRANSLATE_NOOP("quillora::data",
+                                                                 "The verse record with ID %1 is no longer in '%2'."),
+                                         {std::to_string(id), path_}));
 }
 
-void VerseFile::refuse() const { throw DbError(dberr::ReadOnly, refusal_ + " Notes cannot be saved in it."); }
+void VerseFile::refuse() const {
+    throw DbError(dberr::ReadOnly, Message(QUILLORA_TRANSLATE_NOOP("quillora::data", "%1 Notes cannot be saved in it."),
+                                           {refusal_.value_or(Message(std::string()))}));
+}
 
 void VerseFile::prepareToWrite() {
     requireSameFile();
     requireNotWrittenOver();
-    if (!refusal_.empty()) refuse();
+    if (refusal_) refuse();
     if (readOnly_) return;  // SQLite's own error tells of it
     refuseNotesIfUnsound();
     useLogForWrites();
@@ -480,16 +522,18 @@ void VerseFile::refuseNotesIfUnsound() {
     }
     if (pagesChecked_) return;
     // Before the first write: a write into damaged pages would carry the damage further.
-    std::string found;
+    Message found{std::string()};
     try {
         sql::Statement check = db_.prepare("PRAGMA quick_check(1)");
-        if (check.step()) found = check.text(0);
+        if (check.step()) found = std::string(check.text(0));
     } catch (const DbError& e) {
         if (e.number() == dberr::Locked) throw;
-        found = e.what();
+        found = e.message();
     }
-    if (found != "ok") {
-        refusal_ = "The file '" + path_ + "' is damaged: SQLite's check of its pages found \"" + found + "\".";
+    if (found.text() || found.plain() != "ok") {
+        refusal_ = Message(QUILLORA_TRANSLATE_NOOP(
+                               "quillora::data", "The file '%1' is damaged: SQLite's check of its pages found \"%2\"."),
+                           {path_, found});
         refuse();
     }
     pagesChecked_ = true;

@@ -56,8 +56,10 @@ public:
     bool readOnly() const { return readOnly_; }
     bool inWriteAheadLog() const { return wal_; }
 
-    // Why no note may be written in this file, in words for the user; empty while notes may be
+    // Why no note may be written in this file, in words for the user; nothing while notes may be
     // written. Reads the verse text (text()) unless done.
+    std::optional<Message> notesRefusal();
+    // The same in English; empty while notes may be written.
     std::string whyNotesAreRefused();
     TranslationInfo translationInfo() const { return readTranslationInfo(db_); }
 
@@ -142,7 +144,7 @@ private:
     bool wrote_ = false;        // a note was written over this connection
     bool pagesChecked_ = false;  // SQLite's check of the pages found nothing
     std::string ownMode_;       // the file's own journal mode, put back by the last to close
-    std::string refusal_;       // why notes are refused; empty while they are not
+    std::optional<Message> refusal_;           // why notes are refused; nothing while they are not
     std::shared_ptr<WrittenOverWatch> watch_;  // in log mode
 
     sql::Connection db_;  // declared before the statements: closed after them

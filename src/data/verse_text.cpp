@@ -21,7 +21,10 @@ bool requireTable(const sql::Connection& db, const std::string& path) {
         sql::Statement t =
             db.prepare("SELECT name FROM sqlite_master WHERE type='table' AND name='tblMain' COLLATE NOCASE");
         if (!t.step())
-            throw DbError(dberr::NoSuchTable, "The table 'tblMain' is not in the database file '" + path + "'.");
+            throw DbError(dberr::NoSuchTable,
+                          Message(QUILLORA_TRANSLATE_NOOP("quillora::data",
+                                                          "The table 'tblMain' is not in the database file '%1'."),
+                                  {path}));
     }
     std::vector<std::string> columns;
     int keyFields = 0;
@@ -35,9 +38,11 @@ bool requireTable(const sql::Connection& db, const std::string& path) {
     }
     for (const char* needed : {"ID", "book", "chapter", "verse", "body", "note"})
         if (std::find(columns.begin(), columns.end(), asciiLower(needed)) == columns.end())
-            throw DbError(dberr::NoSuchField, std::string("The field '") + needed +
-                                                  "' is not in the table tblMain of the database file '" + path +
-                                                  "'.");
+            throw DbError(
+                dberr::NoSuchField,
+                Message(QUILLORA_TRANSLATE_NOOP(
+                            "quillora::data", "The field '%1' is not in the table tblMain of the database file '%2'."),
+                        {std::string(needed), path}));
     return idIsKey && keyFields == 1;
 }
 
@@ -45,9 +50,13 @@ bool requireTable(const sql::Connection& db, const std::string& path) {
 
 void rethrowForFile(const DbError& e, const std::string& path) {
     if (e.number() == dberr::NotADatabase)
-        throw DbError(dberr::NotADatabase, "The file '" + path + "' is not a database or is damaged: " + e.what(),
-                      e.sqliteCode());
-    throw DbError(e.number(), std::string(e.what()) + " (file '" + path + "')", e.sqliteCode());
+        throw DbError(
+            dberr::NotADatabase,
+            Message(QUILLORA_TRANSLATE_NOOP("quillora::data", "The file '%1' is not a database or is damaged: %2"),
+                    {path, e.message()}),
+            e.sqliteCode());
+    throw DbError(e.number(), Message(QUILLORA_TRANSLATE_NOOP("quillora::data", "%1 (file '%2')"), {e.message(), path}),
+                  e.sqliteCode());
 }
 
 std::string VerseText::firstAndLastRows(const sql::Connection& db) {
@@ -84,7 +93,9 @@ std::shared_ptr<VerseText> VerseText::load(const sql::Connection& db, const std:
         if (!keysRead) t->readKeysAndBodies(db);
         const auto twice = std::adjacent_find(t->ids_.begin(), t->ids_.end());
         if (twice != t->ids_.end()) t->repeatedId_ = *twice;
-        if (t->ids_.size() > static_cast<size_t>(INT_MAX)) throw DbError(dberr::Engine, "tblMain has too many rows");
+        if (t->ids_.size() > static_cast<size_t>(INT_MAX))
+            throw DbError(dberr::Engine,
+                          Message(QUILLORA_TRANSLATE_NOOP("quillora::data", "tblMain has too many rows"), {}));
     } catch (const DbError& e) {
         if (e.number() == dberr::NoSuchTable || e.number() == dberr::NoSuchField) throw;
         rethrowForFile(e, path);
