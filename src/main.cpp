@@ -7,7 +7,7 @@
 
 int main(int argc, char* argv[]) {
     // Answered before the application object exists: they need no display.
-    if (const auto answer = quillora::answerCommandLine({argv + 1, argv + argc})) {
+    if (const auto answer = quillora::answerCommandLine({argv + 1, argv + argc}, quillora::Places::fromEnvironment())) {
         std::fputs(answer->text.c_str(), stdout);
         return answer->exitCode;
     }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "files.h"
+
 namespace quillora {
 
 struct CommandLineAnswer {
@@ -13,7 +15,8 @@ struct CommandLineAnswer {
 };
 
 // The answer to --version or --help (-h); nothing for any other command line, which is left to
-// the windowing system's own options (-platform, -style, ...) and the program.
-std::optional<CommandLineAnswer> answerCommandLine(const std::vector<std::string>& arguments);
+// the windowing system's own options (-platform, -style, ...) and the program. The help names
+// the folders of these places and the help file the program would open.
+std::optional<CommandLineAnswer> answerCommandLine(const std::vector<std::string>& arguments, const Places& places);
 
 }  // namespace quillora

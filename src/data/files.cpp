@@ -1,8 +1,13 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "files.h"
 
+// The system's folder as the install names it from the program's folder, and where it lies when
+// the program's folder cannot be told.
+#ifndef QUILLORA_SYSTEM_FOLDER_FROM_PROGRAM
+#define QUILLORA_SYSTEM_FOLDER_FROM_PROGRAM "../share/quillora"
+#endif
 #ifndef QUILLORA_SYSTEM_FOLDER
-#define QUILLORA_SYSTEM_FOLDER "/usr/share/quillora"
+#define QUILLORA_SYSTEM_FOLDER "/usr/local/share/quillora"
 #endif
 
 #include <dirent.h>
@@ -118,7 +123,11 @@ Places Places::fromEnvironment() {
     places.systemFolder = QUILLORA_SYSTEM_FOLDER;
     std::error_code error;
     const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (!error) places.programFolder = program.parent_path().string();
+    if (!error) {
+        places.programFolder = program.parent_path().string();
+        // Found from the program, the system's folder moves with the install: any prefix works.
+        places.systemFolder = (program.parent_path() / QUILLORA_SYSTEM_FOLDER_FROM_PROGRAM).lexically_normal().string();
+    }
     return places;
 }
 

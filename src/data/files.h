@@ -11,7 +11,7 @@ namespace quillora {
 struct Places {
     std::string currentFolder;  // stands for the current folder
     std::string userFolder;     // stands for "c:\quillora\": $XDG_DATA_HOME/quillora
-    std::string systemFolder;   // stands for "d:\quillora\": /usr/share/quillora
+    std::string systemFolder;   // stands for "d:\quillora\": PREFIX/share/quillora beside PREFIX/bin
     std::string programFolder = {};  // the program's own folder: a build tree keeps its help file there
 
     // The process's working folder, the XDG data folders of this user and system, and the

@@ -154,7 +154,8 @@ TEST(PlacesFromEnvironment, FollowTheXdgDataFolders) {
     dataHome.set("/data/reader");
     Places places = Places::fromEnvironment();
     EXPECT_EQ(places.userFolder, "/data/reader/quillora");
-    EXPECT_EQ(places.systemFolder, "/usr/share/quillora");
+    // The system's folder is the install's share/quillora beside the program's bin folder.
+    EXPECT_EQ(places.systemFolder, (fs::path(places.programFolder).parent_path() / "share/quillora").string());
     EXPECT_EQ(places.currentFolder, fs::current_path().string());
 
     dataHome.unset();

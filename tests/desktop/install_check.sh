@@ -1,11 +1,21 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-2.0-or-later
-# install_check.sh CMAKE BUILD DATADIR BINDIR MANDIR: installs the build into a temporary prefix and
-# checks what landed there.
+# install_check.sh CMAKE BUILD DATADIR BINDIR MANDIR: installs the build into a temporary prefix,
+# checks what landed there and that the program started from there finds its files there, then
+# uninstalls it again.
 set -uo pipefail
 cmake=$1 build=$2 datadir=$3 bindir=$4 mandir=$5
 prefix=$(mktemp -d)
-trap 'rm -rf "$prefix"' EXIT
+home=$(mktemp -d)
+# The manifest of an install the developer made stays as it was.
+manifest="$build/install_manifest.txt"
+saved=""
+if [ -e "$manifest" ]; then saved=$(mktemp) && cp "$manifest" "$saved"; fi
+restore() {
+  rm -rf "$prefix" "$home"
+  if [ -n "$saved" ]; then mv "$saved" "$manifest"; else rm -f "$manifest"; fi
+}
+trap restore EXIT
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
@@ -57,5 +67,21 @@ for page in quillora quillora-import; do
   [ -z "$warnings" ] || fail "man $page: $warnings"
 done
 
-[ "$failures" -eq 0 ] && echo "installed and valid: ${#expected[@]} files"
+# Started from the prefix, in a folder and home of its own, the program names the prefix's
+# share/quillora as the system's folder and opens the help file installed there.
+answer=$(cd "$home" && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_DATA_HOME HOME="$home" \
+  "$prefix/$bindir/quillora" --help)
+grep -qF "and in $prefix/$datadir/quillora/." <<<"$answer" || fail "quillora --help does not name $prefix/$datadir/quillora/: $answer"
+grep -qF "opens the help file, $prefix/$datadir/quillora/quillora.hlp." <<<"$answer" ||
+  fail "quillora started from $prefix does not find its help file there: $answer"
+
+# The uninstall target removes every file the install wrote.
+mapfile -t installed <"$manifest"
+for file in "${expected[@]}"; do grep -qxF "$prefix/$file" "$manifest" || fail "install_manifest.txt does not list $file"; done
+"$cmake" --build "$build" --target uninstall >/dev/null || fail "the uninstall target failed"
+for file in "${installed[@]}"; do [ ! -e "$file" ] && [ ! -L "$file" ] || fail "uninstall left $file"; done
+left=$(find "$prefix" -type f)
+[ -z "$left" ] || fail "files left after uninstall: $left"
+
+[ "$failures" -eq 0 ] && echo "installed, valid and uninstalled: ${#expected[@]} files"
 exit "$failures"

@@ -111,7 +111,8 @@ const char* const Help =
     "Quillora looks for its translation files, by these names in any letter case,\n"
     "    MODERN.MDB or NIV.MDB (NIV), KJV.MDB (King James), RSV.MDB, DARBY.MDB\n"
     "in the current folder, in ~/.local/share/quillora/ (or $XDG_DATA_HOME/quillora/)\n"
-    "and in /usr/share/quillora/. For example:\n"
+    "and in the share/quillora/ of its install (/usr/share/quillora/ for /usr/bin/quillora).\n"
+    "For example:\n"
     "    mkdir -p ~/.local/share/quillora\n"
     "    quillora-import kjv ~/.local/share/quillora/KJV.MDB\n";
 

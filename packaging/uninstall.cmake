@@ -1,0 +1,23 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
+# cmake -DMANIFEST=BUILD/install_manifest.txt -P uninstall.cmake: removes each file the manifest
+# lists. A file already gone is named and passed by; one that cannot be removed fails the run.
+if(NOT EXISTS "${MANIFEST}")
+  message(FATAL_ERROR "${MANIFEST} does not exist: nothing was installed from this build (cmake --install)")
+endif()
+file(STRINGS "${MANIFEST}" installed)
+set(failed "")
+foreach(file IN LISTS installed)
+  if(EXISTS "${file}" OR IS_SYMLINK "${file}")
+    message(STATUS "Removing ${file}")
+    file(REMOVE "${file}")
+    if(EXISTS "${file}" OR IS_SYMLINK "${file}")
+      list(APPEND failed "${file}")
+    endif()
+  else()
+    message(STATUS "Already gone: ${file}")
+  endif()
+endforeach()
+if(failed)
+  list(JOIN failed "\n  " names)
+  message(FATAL_ERROR "These files could not be removed (root rights needed?):\n  ${names}")
+endif()
