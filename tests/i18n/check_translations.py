@@ -42,6 +42,19 @@ class Message:
         return f"{self.context} {self.source!r}{comment}"
 
 
+def text_of(element):
+    """An element's whole text: lupdate writes a control character as <byte value="xd"/> inside it."""
+    if element is None:
+        return ""
+    parts = [element.text or ""]
+    for child in element:
+        if child.tag == "byte":
+            value = child.get("value", "")
+            parts.append(chr(int(value[1:], 16) if value.startswith("x") else int(value)))
+        parts.append(child.tail or "")
+    return "".join(parts)
+
+
 def read_messages(ts_file):
     messages = []
     root = ElementTree.parse(ts_file).getroot()
@@ -54,10 +67,10 @@ def read_messages(ts_file):
             if translation is None:
                 forms = []
             elif numerus:
-                forms = [form.text or "" for form in translation.iter("numerusform")]
+                forms = [text_of(form) for form in translation.iter("numerusform")]
             else:
-                forms = [translation.text or ""]
-            messages.append(Message(context_name, message.findtext("source", ""), message.findtext("comment", ""),
+                forms = [text_of(translation)]
+            messages.append(Message(context_name, text_of(message.find("source")), message.findtext("comment", ""),
                                     numerus, kind in ("unfinished", "obsolete", "vanished"), forms))
     return messages
 

@@ -34,6 +34,10 @@ def message(source, translation=None, unfinished=False, forms=None):
             f"<translation{kind}>{escape(translation or '')}</translation></message>\n")
 
 
+BYTE_LED = ('<message><source><byte value="xd"/>%s</source>'
+            '<translation><byte value="xd"/>%s</translation></message>\n')
+
+
 def source_only(source, numerus=False):
     if numerus:
         return message(source, unfinished=True, forms=["", ""])
@@ -84,6 +88,10 @@ class TranslationFaults(unittest.TestCase):
              "lacks a plural form (1 of 2 given)"),
             (message("%n verse(s)", forms=["%n versículo"]), source_only("%n verse(s)", numerus=True),
              "lacks a plural form (1 of 2 given)"),
+            # lupdate writes a carriage return as an element: the text goes on after it.
+            (BYTE_LED % ("Contact %1.", "Escriba a %1."), BYTE_LED % ("Contact %1.", ""), None),
+            (BYTE_LED % ("Contact %1.", "Escriba."), BYTE_LED % ("Contact %1.", ""),
+             "placeholders [] in '\\rEscriba.'"),
         ]
         for committed, current, expected in cases:
             with self.subTest(committed=committed, expected=expected):
