@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The dialogs with the Spanish translation loaded: every text they show is in Spanish, and the
-// mnemonics of each dialog, and of each of its menus, are unique.
+// Spanish preview still shows each query style on its word.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -8,20 +8,16 @@
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextEdit>
-#include <QTranslator>
 #include <QTreeWidget>
 #include <algorithm>
 #include <functional>
-#include <map>
 #include <memory>
 #include <set>
 
@@ -37,6 +33,7 @@
 #include "frm_options.h"
 #include "frm_quick.h"
 #include "option_choices.h"
+#include "spanish_interface.h"
 #include "spin_button.h"
 
 namespace quillora::test {
@@ -90,72 +87,6 @@ std::vector<ShownText> shownTexts(QWidget& window) {
     for (QAction* action : window.findChildren<QAction*>()) add(*action, "text", action->text());
     return texts;
 }
-
-// The letter a text's "&" makes a mnemonic of, or nothing; "&&" is an ampersand.
-std::optional<QChar> mnemonic(const QString& text) {
-    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
-        if (text[i] != '&') continue;
-        if (text[i + 1] != '&') return text[i + 1].toLower();
-        ++i;
-    }
-    return std::nullopt;
-}
-
-// The mnemonics Alt reaches in the window itself: its buttons, check and radio boxes, labels
-// with a buddy, group boxes, tabs and its menu bar's menus. Mnemonics shared by two texts, each
-// with the texts.
-std::vector<std::string> clashes(const std::vector<QString>& texts) {
-    std::map<QChar, QStringList> byLetter;
-    for (const QString& text : texts)
-        if (const auto letter = mnemonic(text)) byLetter[*letter].append(text);
-    std::vector<std::string> found;
-    for (const auto& [letter, holders] : byLetter)
-        if (holders.size() > 1) found.push_back(holders.join(" / ").toStdString());
-    return found;
-}
-
-std::vector<QString> windowMnemonicTexts(QWidget& window) {
-    std::vector<QString> texts;
-    for (QWidget* widget : window.findChildren<QWidget*>()) {
-        if (!widget->isVisibleTo(&window)) continue;
-        if (auto* button = qobject_cast<QAbstractButton*>(widget)) texts.push_back(button->text());
-        if (auto* label = qobject_cast<QLabel*>(widget); label && label->buddy()) texts.push_back(label->text());
-        if (auto* box = qobject_cast<QGroupBox*>(widget)) texts.push_back(box->title());
-        if (auto* tabs = qobject_cast<QTabWidget*>(widget))
-            for (int i = 0; i < tabs->count(); ++i) texts.push_back(tabs->tabText(i));
-        if (auto* bar = qobject_cast<QMenuBar*>(widget))
-            for (QAction* menu : bar->actions()) texts.push_back(menu->text());
-    }
-    return texts;
-}
-
-// The dialogs' Spanish translation, made from its source for the test and loaded while it lives.
-class SpanishDialogs {
-public:
-    SpanishDialogs() {
-        const QString lrelease = QLibraryInfo::path(QLibraryInfo::BinariesPath) + "/lrelease";
-        const QString compiled = QString::fromStdString(folder_.file("dialogs_es.qm"));
-        QProcess run;
-        run.start(lrelease, {QStringLiteral(QUILLORA_TRANSLATIONS_DIR "/es/dialogs.ts"), "-qm", compiled});
-        if (!run.waitForFinished(60000) || run.exitStatus() != QProcess::NormalExit || run.exitCode() != 0) {
-            const QString errors = QString::fromLocal8Bit(run.readAllStandardError());
-            problem_ = QStringLiteral("%1 failed: %2").arg(lrelease, errors);
-            return;
-        }
-        if (!translator_.load(compiled)) {
-            problem_ = QStringLiteral("%1 does not load").arg(compiled);
-            return;
-        }
-        QCoreApplication::installTranslator(&translator_);
-    }
-    ~SpanishDialogs() { QCoreApplication::removeTranslator(&translator_); }
-    const QString& problem() const { return problem_; }
-
-private:
-    TempFolder folder_;
-    QTranslator translator_;
-    QString problem_;
-};
 
 InstalledBible sampleBible() {
     InstalledBible bible;
@@ -234,7 +165,7 @@ TEST_F(DialogsInSpanish, EveryTextShownIsTranslated) {
             const auto window = dialog.make(*t.program, reading);
             english = shownTexts(*window);
         }
-        const SpanishDialogs spanish;
+        const SpanishInterface spanish;
         ASSERT_TRUE(spanish.problem().isEmpty()) << spanish.problem().toStdString();
         const auto window = dialog.make(*t.program, reading);
         const std::vector<ShownText> shown = shownTexts(*window);
@@ -249,25 +180,8 @@ TEST_F(DialogsInSpanish, EveryTextShownIsTranslated) {
     EXPECT_TRUE(t.messageTexts().empty()) << t.messageTexts().front().toStdString();
 }
 
-TEST_F(DialogsInSpanish, EachDialogAndEachMenuHasItsMnemonicsOnce) {
-    const SpanishDialogs spanish;
-    ASSERT_TRUE(spanish.problem().isEmpty()) << spanish.problem().toStdString();
-    for (const DialogCase& dialog : Dialogs) {
-        const auto window = dialog.make(*t.program, reading);
-        for (const std::string& clash : clashes(windowMnemonicTexts(*window)))
-            ADD_FAILURE() << dialog.name << ": one mnemonic for " << clash;
-        for (QMenu* menu : window->findChildren<QMenu*>()) {
-            std::vector<QString> entries;
-            for (QAction* entry : menu->actions()) entries.push_back(entry->text());
-            for (const std::string& clash : clashes(entries))
-                ADD_FAILURE() << dialog.name << ", menu " << menu->title().toStdString() << ": one mnemonic for "
-                              << clash;
-        }
-    }
-}
-
 TEST_F(DialogsInSpanish, ThePreviewHoldsEachQueryStylesWordInItsOrder) {
-    const SpanishDialogs spanish;
+    const SpanishInterface spanish;
     ASSERT_TRUE(spanish.problem().isEmpty()) << spanish.problem().toStdString();
     const QString text = previewText();
     int previous = 0;

@@ -4,15 +4,12 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <QLocale>
-#include <QTranslator>
 #include <QVBoxLayout>
 #include <memory>
 
@@ -30,6 +27,7 @@
 #include "frm_query.h"
 #include "frm_quick.h"
 #include "mnemonic_clashes.h"
+#include "spanish_interface.h"
 #include "reading_window.h"
 
 namespace quillora::test {
@@ -99,17 +97,8 @@ TEST(MnemonicClashes, AreFoundAmongTheControlsTheUserSeesAndInEachMenuApart) {
 class SpanishMnemonicsTest : public ReadingWindowTest {
 protected:
     void SetUp() override {
-        const QString ours = QStringLiteral(QUILLORA_BUILD_FOLDER "/translations/quillora_es.qm");
-        ASSERT_TRUE(translation.load(ours)) << ours.toStdString();
-        QCoreApplication::installTranslator(&translation);
-        if (qtTranslation.load(QLocale(QStringLiteral("es")), QStringLiteral("qtbase"), QStringLiteral("_"),
-                    QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-            QCoreApplication::installTranslator(&qtTranslation);
+        ASSERT_TRUE(spanish.problem().isEmpty()) << spanish.problem().toStdString();
         open();
-    }
-    void TearDown() override {
-        QCoreApplication::removeTranslator(&qtTranslation);
-        QCoreApplication::removeTranslator(&translation);
     }
 
     // Each window shown, its clashes, and hidden again (closing would delete some of them).
@@ -121,8 +110,7 @@ protected:
         return clashes;
     }
 
-    QTranslator translation;
-    QTranslator qtTranslation;
+    SpanishInterface spanish;
 };
 
 TEST_F(SpanishMnemonicsTest, EveryMenuAndEveryWindowGivesEachMnemonicToOneText) {

@@ -1,19 +1,17 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The reading window with its Spanish translation loaded: every text it shows of its own is in
-// Spanish, and each menu can still be worked from the keyboard, one letter to an entry.
+// Spanish, and its messages and hints too.
 #include <QLabel>
-#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QProcess>
-#include <QTemporaryDir>
 #include <QToolButton>
-#include <QTranslator>
-#include <map>
 #include <algorithm>
+#include <map>
+#include <optional>
 
 #include "caption.h"
 #include "reading_window.h"
+#include "spanish_interface.h"
 
 namespace quillora::test {
 namespace {
@@ -22,24 +20,6 @@ namespace {
 // pop-up menu come from the clipboard and page commands.
 const char* const OwnMenus[] = {"mnuFile", "mnuSearch", "mnuTool", "mnuOptions", "mnuBookmark", "mnuBible",
                                 "mnuHelp"};
-
-// The letter after a single "&" ("&&" is an ampersand), lower-cased, and how many there are.
-struct Mnemonic {
-    int count = 0;
-    QChar letter;
-};
-Mnemonic mnemonicOf(const QString& text) {
-    Mnemonic found;
-    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
-        if (text[i] != u'&') continue;
-        if (text[i + 1] != u'&') {
-            ++found.count;
-            found.letter = text[i + 1].toLower();
-        }
-        ++i;
-    }
-    return found;
-}
 
 // Every text of its own the window shows, by where it is shown. Names are left out: the Bible
 // entries are the translations' names, the book box holds the books' names, the bookmark entries
@@ -91,21 +71,13 @@ protected:
             ASSERT_TRUE(englishWindow.load());
             english = ownTexts(englishWindow);
         }
-        ASSERT_TRUE(folder.isValid());
-        const QString compiled = folder.filePath("main.qm");
-        const QString lrelease = QLibraryInfo::path(QLibraryInfo::BinariesPath) + "/lrelease";
-        ASSERT_EQ(QProcess::execute(lrelease, {QStringLiteral(QUILLORA_TRANSLATIONS_DIR "/es/main.ts"), "-silent",
-                                               "-qm", compiled}),
-                  0);
-        ASSERT_TRUE(spanish.load(compiled));
-        ASSERT_TRUE(QCoreApplication::installTranslator(&spanish));
+        spanish.emplace();
+        ASSERT_TRUE(spanish->problem().isEmpty()) << spanish->problem().toStdString();
         open();
     }
-    void TearDown() override { QCoreApplication::removeTranslator(&spanish); }
 
     std::map<std::string, QString> english;
-    QTemporaryDir folder;
-    QTranslator spanish;
+    std::optional<SpanishInterface> spanish;
 };
 
 TEST_F(SpanishReadingWindowTest, EveryTextOfTheWindowItselfIsInSpanish) {
@@ -116,27 +88,6 @@ TEST_F(SpanishReadingWindowTest, EveryTextOfTheWindowItselfIsInSpanish) {
         EXPECT_NE(shown.at(where), text) << where << " still reads " << text.toStdString();
     }
     EXPECT_EQ(ui().lblCurrentNote->text(), "Su nota para: Genesis 1:1");
-}
-
-TEST_F(SpanishReadingWindowTest, EachMenuTakesEachLetterOnce) {
-    const QMenuBar* bar = window->menuBar();
-    std::vector<std::pair<std::string, QList<QAction*>>> menus{{"the menu bar", bar->actions()}};
-    for (QAction* top : bar->actions())
-        if (std::find(std::begin(OwnMenus), std::end(OwnMenus), top->menu()->objectName().toStdString()) !=
-            std::end(OwnMenus))
-            menus.emplace_back(top->text().toStdString(), top->menu()->actions());
-    for (const auto& [menu, entries] : menus) {
-        std::map<QChar, QString> taken;
-        for (const QAction* entry : entries) {
-            if (entry->isSeparator()) continue;
-            const Mnemonic mnemonic = mnemonicOf(entry->text());
-            if (mnemonic.count == 0) continue;
-            EXPECT_EQ(mnemonic.count, 1) << entry->text().toStdString() << " in " << menu;
-            const auto [at, fresh] = taken.emplace(mnemonic.letter, entry->text());
-            EXPECT_TRUE(fresh) << entry->text().toStdString() << " takes the letter of " << at->second.toStdString()
-                               << " in " << menu;
-        }
-    }
 }
 
 TEST_F(SpanishReadingWindowTest, TheFindAndTheNavigationBoxesTellTheUserInSpanish) {
