@@ -287,11 +287,11 @@ El archivo actual se conserva, con sus notas, con un nombre que lleva la fecha d
     </message>
     <message>
         <source>Book scroll bar</source>
-        <translation>Barra de desplazamiento de los libros</translation>
+        <translation>Barra de desplazamiento por libros</translation>
     </message>
     <message>
         <source>Book under the thumb</source>
-        <translation>Libro bajo el cursor de la barra</translation>
+        <translation>Libro bajo el cuadro de desplazamiento</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -373,7 +373,7 @@ El archivo actual se conserva, con sus notas, con un nombre que lleva la fecha d
     </message>
     <message>
         <source>UnQuery pages</source>
-        <translation>Quitar la consulta</translation>
+        <translation>Anular la consulta</translation>
     </message>
     <message>
         <source>Find previous</source>
@@ -441,7 +441,7 @@ El archivo actual se conserva, con sus notas, con un nombre que lleva la fecha d
     </message>
     <message>
         <source>UnQuery. To return all your verses after a query.</source>
-        <translation>Quitar consulta. Para volver a ver todos sus versículos después de una consulta.</translation>
+        <translation>Anular la consulta. Para volver a ver todos sus versículos después de una consulta.</translation>
     </message>
     <message>
         <source>Find Previous. Finds the previous verse with the text you entered into the text box on the main command bar of the main screen.</source>
