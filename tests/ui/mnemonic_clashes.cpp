@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <algorithm>
 
 namespace quillora::test {
 
@@ -103,6 +104,17 @@ QStringList mnemonicClashes(QWidget& window) {
     }
     for (const QMenuBar* bar : window.findChildren<QMenuBar*>())
         if (bar->window() == &window && bar->isVisibleTo(&window)) clashes += mnemonicClashes(*bar, nameOf(window));
+    // The window's pop-up menus (a page's context menu), each by itself; the menus of a bar or of
+    // another menu are reached through those.
+    for (const QMenu* menu : window.findChildren<QMenu*>()) {
+        const QWidget* owner = menu->parentWidget();
+        if (!owner || owner->window() != &window) continue;
+        const QList<QObject*> holders = menu->menuAction()->associatedObjects();
+        const bool held = std::any_of(holders.begin(), holders.end(), [](const QObject* holder) {
+            return qobject_cast<const QMenu*>(holder) || qobject_cast<const QMenuBar*>(holder);
+        });
+        if (!held) clashes += mnemonicClashes(*menu, nameOf(window));
+    }
     return clashes;
 }
 

@@ -13,7 +13,8 @@ namespace quillora::test {
 // Each mnemonic that more than one text carries, as "where: Alt+X: &Xa, &Xb": among the
 // window's buttons, check and radio boxes, labels with a buddy, group boxes and tab texts (each
 // page of a tab widget with the rest of the window), among the titles of each menu bar of the
-// window, and among the entries of each of their menus and submenus. Hidden controls and entries
+// window, and among the entries of each of their menus and submenus and of each pop-up menu of the
+// window. Hidden controls and entries
 // are left out: their keys reach nothing.
 QStringList mnemonicClashes(QWidget& window);
 // The same among the entries of a menu and of its submenus.

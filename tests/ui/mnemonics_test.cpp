@@ -75,6 +75,9 @@ TEST(MnemonicClashes, AreFoundAmongTheControlsTheUserSeesAndInEachMenuApart) {
     file->addAction("&Exit");
     window.menuBar()->addMenu("F&ind")->addAction("&Exit");
     window.menuBar()->addMenu("&Fonts");
+    auto* popup = new QMenu("Pop", body);
+    popup->addAction("&Copy");
+    popup->addAction("&Cut");
     window.show();
 
     const QStringList clashes = mnemonicClashes(window);
@@ -87,6 +90,7 @@ TEST(MnemonicClashes, AreFoundAmongTheControlsTheUserSeesAndInEachMenuApart) {
                            "QMainWindow \"Fixture\" menu bar: Alt+F: &File, &Fonts",
                            "QMainWindow \"Fixture\" > &File: Alt+P: &Print, &Print Setup",
                            "QMainWindow \"Fixture\" > &File > &Recent: Alt+1: &1 KJV, &1 WEB",
+                           "QMainWindow \"Fixture\" > Pop: Alt+C: &Copy, &Cut",
                        }))
         << clashes.join('\n').toStdString();
 }
