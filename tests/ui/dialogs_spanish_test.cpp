@@ -147,7 +147,7 @@ bool sameInSpanish(const QString& text, const Program& program) {
     // The translations' own names, as in the Change Bible menu, and the sample Bible's row.
     for (const TranslationEntry& entry : program.TranslationTable)
         if (text.contains(QString::fromStdString(entry.DisplayName)) && !entry.DisplayName.empty()) return true;
-    return text.startsWith("World English Bible") || text == "English";
+    return text.startsWith("World English Bible");
 }
 
 class DialogsInSpanish : public ::testing::Test {

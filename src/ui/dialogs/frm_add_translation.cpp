@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 #include <filesystem>
 
+#include "language_names.h"
 #include "new_translation_file.h"
 #include "program.h"
 #include "scoped_state.h"
@@ -22,14 +23,6 @@
 namespace quillora {
 
 namespace {
-
-QString languageName(const std::string& code) {
-    if (code.empty()) return QString();
-    const QString text = QString::fromStdString(code);
-    const QLocale locale(text);
-    if (locale.language() == QLocale::C) return text;
-    return QLocale::languageToString(locale.language());
-}
 
 QString fileNameOf(const std::string& path) { return QString::fromStdString(std::filesystem::path(path).filename().string()); }
 
