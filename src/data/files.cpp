@@ -6,6 +6,9 @@
 #ifndef QUILLORA_SYSTEM_FOLDER_FROM_PROGRAM
 #define QUILLORA_SYSTEM_FOLDER_FROM_PROGRAM "../share/quillora"
 #endif
+#ifndef QUILLORA_BUILD_TREE
+#define QUILLORA_BUILD_TREE ""
+#endif
 #ifndef QUILLORA_SYSTEM_FOLDER
 #define QUILLORA_SYSTEM_FOLDER "/usr/local/share/quillora"
 #endif
@@ -126,7 +129,11 @@ Places Places::fromEnvironment() {
     if (!error) {
         places.programFolder = program.parent_path().string();
         // Found from the program, the system's folder moves with the install: any prefix works.
-        places.systemFolder = (program.parent_path() / QUILLORA_SYSTEM_FOLDER_FROM_PROGRAM).lexically_normal().string();
+        // The programs of the build tree, which nothing installed beside, take the folder their
+        // install would make.
+        if (places.programFolder != QUILLORA_BUILD_TREE)
+            places.systemFolder =
+                (program.parent_path() / QUILLORA_SYSTEM_FOLDER_FROM_PROGRAM).lexically_normal().string();
     }
     return places;
 }
