@@ -52,7 +52,8 @@ const UNormalizer2* decomposition() {
     return nfd;
 }
 
-// The code points of c's canonical decomposition (c itself when it has none); gives how many.
+// The code points of c's canonical decomposition, a letter and its marks (c itself when it has
+// none, or when it decomposes into letters, as a Hangul syllable does); gives how many.
 int decompose(UChar32 c, UChar32 (&parts)[16]) {
     // Below U+00C0 nothing decomposes.
     if (c >= 0xC0 && decomposition()) {
@@ -69,7 +70,9 @@ int decompose(UChar32 c, UChar32 (&parts)[16]) {
 #pragma GCC diagnostic pop
                 parts[count++] = part;
             }
-            return count;
+            bool marksOnly = true;
+            for (int k = 1; k < count; ++k) marksOnly = marksOnly && u_charType(parts[k]) == U_NON_SPACING_MARK;
+            if (marksOnly) return count;
         }
     }
     parts[0] = c;

@@ -113,6 +113,10 @@ const LikeCase Cases[] = {
     {"*\xCE\xBB\xCF\x8C\xCE\xB3\xCE\xBF\xCF\x82*", "\xCE\x9B\xCE\x9F\xCE\x93\xCE\x9F\xCE\xA3", false},  // λόγος / ΛΟΓΟΣ
     {"\xD0\xBC\xD0\xB8\xD1\x80", "\xD0\x9C\xD0\x98\xD0\xA0", true},  // мир / МИР
     {"?", "\xF0\x9F\x98\x80", true},                                 // a code point outside the BMP
+    // a Hangul syllable decomposes into letters, not a letter and marks: it stays one character
+    {"?", "\xEA\xB0\x80", true},                                      // 가
+    {"[\xEA\xB0\x80-\xED\x9E\xA3]", "\xED\x95\x9C", true},            // 한 in [가-힣]
+    {"*\xED\x95\x9C*", "\xEB\x8C\x80\xED\x95\x9C", true},             // 한 in 대한
     // malformed UTF-8 is matched as U+FFFD, never a crash
     {"*", "\xFF\xFE", true},
     {"??", "\xFF\xFE", true},
