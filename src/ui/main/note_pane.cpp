@@ -274,6 +274,8 @@ void NotePane::WriteNote() {
             merged = merged || !blankOnly(write.current);
             expected = write.current;
         }
+        // The page asks the file for its marks only when this verse's changes: not at every key.
+        const bool markChanges = blankOnly(shownNote_) != blankOnly(toStore);
         shownNote_ = toStore;
         const bool wasFailing = unsaved_;
         unsaved_ = false;
@@ -294,7 +296,7 @@ void NotePane::WriteNote() {
                                .arg(QString::fromStdString(shownReference_));
             updateLabel();
         }
-        emit noteStored();
+        if (markChanges) emit notedChanged();
     } catch (const std::exception& error) {
         failed(error);
     }

@@ -60,8 +60,8 @@ signals:
     // The user kept the note that could not be stored, and with it the page: sent once the
     // event that asked has ended, so the boxes can be brought back in line.
     void keptPage();
-    // A note was stored in the file from the pane.
-    void noteStored();
+    // A note stored from the pane went from blank to written or back, so its verse's mark changes.
+    void notedChanged();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -45,7 +45,7 @@ private:
 
 PageView::PageView(Program& program, const PageControls& controls, NotePane& notePane)
     : program_(program), c_(controls), notePane_(notePane) {
-    connect(&notePane_, &NotePane::noteStored, this, &PageView::markNotedVerses);
+    connect(&notePane_, &NotePane::notedChanged, this, &PageView::markNotedVerses);
 }
 
 std::string PageView::ReferenceText() {
