@@ -131,7 +131,9 @@ Places Places::fromEnvironment() {
         // Found from the program, the system's folder moves with the install: any prefix works.
         // The programs of the build tree, which nothing installed beside, take the folder their
         // install would make.
-        if (places.programFolder != QUILLORA_BUILD_TREE)
+        std::error_code other;
+        const bool inBuildTree = std::filesystem::equivalent(program.parent_path(), QUILLORA_BUILD_TREE, other);
+        if (!inBuildTree)
             places.systemFolder =
                 (program.parent_path() / QUILLORA_SYSTEM_FOLDER_FROM_PROGRAM).lexically_normal().string();
     }
