@@ -11,6 +11,7 @@
 #include "canon.h"
 #include "engine.h"
 #include "files.h"
+#include "interface_language.h"
 #include "preferences.h"
 #include "seams.h"
 #include "settings_changes.h"
@@ -78,7 +79,7 @@ public:
     std::array<Bookmark, BookmarkSlots> BookmarkTable{};
     QString AppHelpFile = "quillora.HLP";
     // The language the texts are shown in, as chosen at start: its help file is sought first.
-    std::string interfaceLanguage = "en";
+    std::string interfaceLanguage = SourceLanguage;
 
     bool QueryActive = false;
     bool QueryLock = false;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "interface_language.h"
 #include "program.h"
 
 namespace quillora {
@@ -50,7 +51,7 @@ std::vector<std::string> helpFileCandidates(const Places& places, const std::str
     std::vector<std::string> plain;
     if (!places.programFolder.empty()) plain.push_back(joinPath(places.programFolder, name));
     for (std::string& candidate : fixedPlaceCandidates(name, places)) plain.push_back(std::move(candidate));
-    if (language.empty() || language == "en") return plain;
+    if (language.empty() || language == SourceLanguage) return plain;
     std::vector<std::string> candidates;
     for (std::string& candidate : plain) {
         const std::filesystem::path path(candidate);

@@ -17,11 +17,9 @@ std::optional<std::string> referenceOf(const Recordset& records) {
     }
 }
 
-std::optional<std::string> verseLine(const Recordset& records) {
-    auto reference = referenceOf(records);
-    if (!reference) return std::nullopt;
+std::optional<std::string> verseLine(const Recordset& records, const std::string& reference) {
     try {
-        return *reference + ' ' + records.field(FieldBody).toText();
+        return reference + ' ' + records.field(FieldBody).toText();
     } catch (const DbError&) {
         return std::nullopt;
     }

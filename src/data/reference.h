@@ -11,8 +11,8 @@ class Recordset;
 // book number lies outside the canon.
 std::optional<std::string> referenceOf(const Recordset& records);
 
-// One line of the page: the reference, a blank and the verse text (no line feed); nothing when
-// the line cannot be built.
-std::optional<std::string> verseLine(const Recordset& records);
+// One line of the page: the current record's reference as referenceOf gave it, a blank and the
+// verse text (no line feed); nothing when the text cannot be read.
+std::optional<std::string> verseLine(const Recordset& records, const std::string& reference);
 
 }  // namespace quillora

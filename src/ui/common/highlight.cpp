@@ -10,8 +10,8 @@
 #include <string>
 
 #include "like_pattern.h"
-#include "pointer.h"
 #include "program.h"
+#include "scoped_state.h"
 #include "text_styles.h"
 
 namespace quillora {
@@ -104,12 +104,11 @@ void colorTerms(QTextDocument& document, std::span<const QString> terms, std::sp
 namespace {
 void colorPage(const Program& program, QTextEdit& page, std::span<const QString> texts) {
     // The page is repainted once, when the event loop next runs, however many changes it takes.
-    showBusyPointer();
+    const BusyPointer busy;
     // The terms keep their size beside the page's text, zoomed as it is.
     auto styles = program.prefs.QueryStyles;
     for (TextStyle& style : styles) style = zoomed(style, zoomFactor(program.TextZoomSteps));
     colorTerms(*page.document(), texts, styles);
-    restoreDefaultPointer();
 }
 }  // namespace
 

@@ -39,11 +39,12 @@ PageText buildPageText(Recordset& records, long long versesPerPage) {
             break;
         }
         PageLine line;
-        if (auto shown = verseLine(records)) {
+        const std::optional<std::string> reference = referenceOf(records);
+        if (auto shown = reference ? verseLine(records, *reference) : std::nullopt) {
             page.text += *shown;
             ignoringErrors([&] {
                 line.id = records.field(FieldID).toInteger();
-                line.referenceLength = static_cast<int>(characterCount(referenceOf(records).value_or(std::string())));
+                line.referenceLength = static_cast<int>(characterCount(*reference));
             });
         }
         page.lines.push_back(line);

@@ -402,9 +402,8 @@ VersePlace frmMain::placeInBoxes() const { return navigation->placeInBoxes(); }
 std::string frmMain::ReferenceText() { return pageView->ReferenceText(); }
 
 void frmMain::resetBookScrollBar() {
-    program_.SuppressScrollChange = true;
+    const FlagHeld quietScroll(program_.SuppressScrollChange);
     scrMain->setValue(1);
-    program_.SuppressScrollChange = false;
 }
 
 void frmMain::enableNavigationBoxes(bool enabled) {

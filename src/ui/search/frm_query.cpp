@@ -19,6 +19,7 @@
 #include "error_text.h"
 #include "frm_working.h"
 #include "keep_in_front.h"
+#include "navigation_boxes.h"
 #include "program.h"
 #include "query_mode.h"
 #include "reading_window.h"
@@ -31,11 +32,6 @@ namespace {
 constexpr const char* And = "AND";
 constexpr const char* Or = "OR";
 constexpr double DialogWidth = 6210, DialogHeight = 5220, DialogHeightWithHelp = 6660;
-
-void selectSilently(QComboBox* box, int index) {
-    const QSignalBlocker blocker(box);
-    box->setCurrentIndex(index);
-}
 }  // namespace
 
 frmQuery::frmQuery(Program& program, ReadingWindow& window)

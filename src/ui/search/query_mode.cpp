@@ -73,7 +73,6 @@ bool ExecuteSQL(Program& program, ReadingWindow& window) {
     } catch (const std::exception& error) {
         failure = errorText(error);
     }
-    program.SuppressScrollChange = false;
     busy.release();
     program.messages.show(QueryModeTexts::tr("Error in Setting up Query: \n\n%1").arg(failure));
     leaveForWholeText(program, window, reading);
