@@ -2,7 +2,6 @@
 #include "output_commands.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QPrinter>
@@ -35,9 +34,7 @@ void OutputCommands::DoPrint() {
     // What is printed follows the page alone: a choice of All in the dialog still prints only a
     // selection there is.
     const bool hasSelection = c_.page.textCursor().hasSelection();
-    QCoreApplication::processEvents();
     if (!program_.cdlCommon.setUpPrinter(printer, hasSelection, &c_.window)) return;
-    QCoreApplication::processEvents();
     const auto document = printDocument(c_.page, colorFromValue(program_.prefs.MainStyle.color));
     if (const auto failure = printOn(*document, printer))
         program_.messages.show(tr("Error in Printing: \n\n%1").arg(*failure), MessageIcon::Exclamation);
