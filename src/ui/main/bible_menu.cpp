@@ -4,7 +4,6 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDate>
-#include <QDir>
 #include <QMenu>
 #include <filesystem>
 
