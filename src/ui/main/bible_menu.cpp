@@ -18,6 +18,7 @@
 #include "page_view.h"
 #include "program.h"
 #include "scoped_state.h"
+#include "show_window.h"
 #include "translation_switch.h"
 
 namespace quillora {
@@ -54,15 +55,13 @@ BibleMenu::BibleMenu(Program& program, const BibleMenuControls& controls, PageVi
 }
 
 void BibleMenu::showAddTranslation() {
-    if (!addTranslation) {
-        addTranslation = new frmAddTranslation(program_, frmAddTranslation::Purpose::AddFile, installedBibles(), &c_.window);
-        addTranslation->setWindowFlag(Qt::Window);
-        connect(addTranslation, &QDialog::finished, addTranslation, &QObject::deleteLater);
-        addTranslation->placeFile = [this](int entry, const std::string& made) { return placeNewFile(entry, made); };
-    }
-    addTranslation->show();
-    addTranslation->raise();
-    addTranslation->activateWindow();
+    showWindow(addTranslation, [this] {
+        auto* dialog = new frmAddTranslation(program_, frmAddTranslation::Purpose::AddFile, installedBibles(), &c_.window);
+        dialog->setWindowFlag(Qt::Window);
+        connect(dialog, &QDialog::finished, dialog, &QObject::deleteLater);
+        dialog->placeFile = [this](int entry, const std::string& made) { return placeNewFile(entry, made); };
+        return dialog;
+    });
 }
 
 namespace {
