@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "frm_add_translation.h"
 
-#include <QDate>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -158,7 +157,7 @@ bool frmAddTranslation::mayTakePlaceOf(int entry) {
         tr("%1 is the file of %2 now. Make the new file in its place?\r\n\r\nThe file there now is kept, with "
            "its notes, under a name with today's date, such as %3.")
             .arg(QDir::toNativeSeparators(QString::fromStdString(*place.existing)), name,
-                 fileNameOf(keptName(*place.existing, QDate::currentDate().toString(Qt::ISODate).toStdString()))),
+                 fileNameOf(keptName(*place.existing, todaysDateStamp()))),
         MessageIcon::Exclamation);
 }
 

@@ -3,7 +3,6 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QDate>
 #include <QMenu>
 #include <filesystem>
 
@@ -87,9 +86,8 @@ bool BibleMenu::placeNewFile(int entry, const std::string& made) {
         notePane_.leaveFile();
         replaceMainRecords(program_, MainRecords{});
     }
-    const PlacedFile placed = putInPlace(made, place.target, QDate::currentDate().toString(Qt::ISODate).toStdString());
+    const PlacedFile placed = placeOrRemove(made, place.target);
     if (!placed.error.empty()) {
-        removeMadeFile(made);
         program_.messages.show(tr("The new file could not take its place: %1").arg(QString::fromStdString(placed.error)),
                                MessageIcon::Exclamation);
         if (readNow) mnuBible_Click(program_.CurrentTranslation);
