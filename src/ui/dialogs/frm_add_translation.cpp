@@ -132,7 +132,8 @@ void frmAddTranslation::showEntries() {
     const FlagHeld proposing(proposing_);
     const int current = lstEntries->currentRow();
     lstEntries->clear();
-    for (const EntryPlace& place : entryPlaces(program_)) {
+    const std::array<EntryPlace, FileEntries> places = entryPlaces(program_);
+    for (const EntryPlace& place : places) {
         const QString name =
             QString::fromStdString(program_.TranslationTable[static_cast<size_t>(place.entry)].DisplayName);
         lstEntries->addItem(place.existing ? tr("%1: %2").arg(name, fileNameOf(*place.existing))
@@ -141,7 +142,7 @@ void frmAddTranslation::showEntries() {
     QTreeWidgetItem* bible = lstBibles ? lstBibles->currentItem() : nullptr;
     const BibleSource source = bible ? bibles_[static_cast<size_t>(lstBibles->indexOfTopLevelItem(bible))].source
                                      : BibleSource::SwordModule;
-    lstEntries->setCurrentRow(current >= 0 ? current : proposedEntry(source, entryPlaces(program_)));
+    lstEntries->setCurrentRow(current >= 0 ? current : proposedEntry(source, places));
 }
 
 int frmAddTranslation::chosenEntry(BibleSource source) const {
