@@ -2,6 +2,7 @@
 #include "new_translation_file.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QString>
 #include <cerrno>
 #include <cstdio>
@@ -130,6 +131,14 @@ PlacedFile putInPlace(const std::string& made, const std::string& target, const 
 void removeMadeFile(const std::string& made) {
     std::error_code ec;
     for (const char* beside : {"", "-wal", "-shm", "-journal"}) fs::remove(made + beside, ec);
+}
+
+std::string todaysDateStamp() { return QDate::currentDate().toString(Qt::ISODate).toStdString(); }
+
+PlacedFile placeOrRemove(const std::string& made, const std::string& target) {
+    PlacedFile placed = putInPlace(made, target, todaysDateStamp());
+    if (!placed.error.empty()) removeMadeFile(made);
+    return placed;
 }
 
 }  // namespace quillora

@@ -53,4 +53,11 @@ PlacedFile putInPlace(const std::string& made, const std::string& target, const 
 // Removes the file made and whatever a connection left beside it.
 void removeMadeFile(const std::string& made);
 
+// Today's date as a kept file's name bears it, "2026-12-20".
+std::string todaysDateStamp();
+
+// putInPlace with today's date; a file made that cannot take its place is removed with what a
+// connection left beside it, and error tells why.
+PlacedFile placeOrRemove(const std::string& made, const std::string& target);
+
 }  // namespace quillora

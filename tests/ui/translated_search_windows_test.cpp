@@ -106,10 +106,9 @@ TEST_F(TranslatedSearchWindowsTest, TheSearchWindowsShowOnlyTranslatedTexts) {
     ASSERT_TRUE(query && query->isVisible());
     EXPECT_EQ(untranslatedIn(*query), None);
     // Each scope fills the book box with an entry of its own.
+    giveFocus(query->cboScope);
     for (int scope = 0; scope < query->cboScope->count(); ++scope) {
-        giveFocus(query->cboScope);
-        query->cboScope->setCurrentIndex(scope);
-        emit query->cboScope->activated(scope);
+        pressKeyIn(*query, scope == 0 ? Qt::Key_Home : Qt::Key_Down);
         EXPECT_EQ(untranslatedIn(*query), None) << "scope " << scope;
     }
     // Help shows the long text in place of the hints.
@@ -180,8 +179,14 @@ TEST_F(TranslatedSearchWindowsTest, TheMenusSharedWidgetsAndOutputShowOnlyTransl
     EXPECT_TRUE(bracketed(messagesShown()[0])) << messagesShown()[0].toStdString();
 
     // The save dialogs of the exports, left without a file.
-    ui().mnuFile[2]->trigger();
-    ui().mnuExportNotes->trigger();
+    // Alt+F also opens Favorite Bookmarks, in turn with File: File is reached from Edit beside it.
+    ASSERT_TRUE(activate(*window));
+    for (const Qt::Key entry : {Qt::Key_E, Qt::Key_N}) {  // Export to Text File, Export Notes
+        pressKeyIn(*window, Qt::Key_E, Qt::AltModifier);
+        pressKeyIn(*window, Qt::Key_Left);
+        pressKeyIn(*window, entry);
+        QCoreApplication::processEvents();
+    }
     ASSERT_EQ(t.dialogs.saveRequests.size(), 2u);
     for (const auto& request : t.dialogs.saveRequests) {
         EXPECT_TRUE(bracketed(request.title)) << request.title.toStdString();

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "frm_add_translation.h"
 
-#include <QDate>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -133,7 +132,8 @@ void frmAddTranslation::showEntries() {
     const FlagHeld proposing(proposing_);
     const int current = lstEntries->currentRow();
     lstEntries->clear();
-    for (const EntryPlace& place : entryPlaces(program_)) {
+    const std::array<EntryPlace, FileEntries> places = entryPlaces(program_);
+    for (const EntryPlace& place : places) {
         const QString name =
             QString::fromStdString(program_.TranslationTable[static_cast<size_t>(place.entry)].DisplayName);
         lstEntries->addItem(place.existing ? tr("%1: %2").arg(name, fileNameOf(*place.existing))
@@ -142,7 +142,7 @@ void frmAddTranslation::showEntries() {
     QTreeWidgetItem* bible = lstBibles ? lstBibles->currentItem() : nullptr;
     const BibleSource source = bible ? bibles_[static_cast<size_t>(lstBibles->indexOfTopLevelItem(bible))].source
                                      : BibleSource::SwordModule;
-    lstEntries->setCurrentRow(current >= 0 ? current : proposedEntry(source, entryPlaces(program_)));
+    lstEntries->setCurrentRow(current >= 0 ? current : proposedEntry(source, places));
 }
 
 int frmAddTranslation::chosenEntry(BibleSource source) const {
@@ -158,7 +158,7 @@ bool frmAddTranslation::mayTakePlaceOf(int entry) {
         tr("%1 is the file of %2 now. Make the new file in its place?\r\n\r\nThe file there now is kept, with "
            "its notes, under a name with today's date, such as %3.")
             .arg(QDir::toNativeSeparators(QString::fromStdString(*place.existing)), name,
-                 fileNameOf(keptName(*place.existing, QDate::currentDate().toString(Qt::ISODate).toStdString()))),
+                 fileNameOf(keptName(*place.existing, todaysDateStamp()))),
         MessageIcon::Exclamation);
 }
 

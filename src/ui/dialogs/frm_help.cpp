@@ -155,7 +155,7 @@ void frmHelp::fitEverySentence(int width) {
     lblHelp->setFixedWidth(width);
     int needed = lblHelp->minimumHeight();
     for (const QuickHelpText& entry : QuickHelpTexts) {
-        lblHelp->setText(tr(entry.text));
+        lblHelp->setText(quickHelpText(entry.control));
         needed = std::max(needed, lblHelp->heightForWidth(width));
     }
     lblHelp->clear();

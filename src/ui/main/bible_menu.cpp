@@ -3,8 +3,6 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QDate>
-#include <QDir>
 #include <QMenu>
 #include <filesystem>
 
@@ -19,6 +17,7 @@
 #include "page_view.h"
 #include "program.h"
 #include "scoped_state.h"
+#include "show_window.h"
 #include "translation_switch.h"
 
 namespace quillora {
@@ -55,15 +54,13 @@ BibleMenu::BibleMenu(Program& program, const BibleMenuControls& controls, PageVi
 }
 
 void BibleMenu::showAddTranslation() {
-    if (!addTranslation) {
-        addTranslation = new frmAddTranslation(program_, frmAddTranslation::Purpose::AddFile, installedBibles(), &c_.window);
-        addTranslation->setWindowFlag(Qt::Window);
-        connect(addTranslation, &QDialog::finished, addTranslation, &QObject::deleteLater);
-        addTranslation->placeFile = [this](int entry, const std::string& made) { return placeNewFile(entry, made); };
-    }
-    addTranslation->show();
-    addTranslation->raise();
-    addTranslation->activateWindow();
+    showWindow(addTranslation, [this] {
+        auto* dialog = new frmAddTranslation(program_, frmAddTranslation::Purpose::AddFile, installedBibles(), &c_.window);
+        dialog->setWindowFlag(Qt::Window);
+        connect(dialog, &QDialog::finished, dialog, &QObject::deleteLater);
+        dialog->placeFile = [this](int entry, const std::string& made) { return placeNewFile(entry, made); };
+        return dialog;
+    });
 }
 
 namespace {
@@ -89,9 +86,8 @@ bool BibleMenu::placeNewFile(int entry, const std::string& made) {
         notePane_.leaveFile();
         replaceMainRecords(program_, MainRecords{});
     }
-    const PlacedFile placed = putInPlace(made, place.target, QDate::currentDate().toString(Qt::ISODate).toStdString());
+    const PlacedFile placed = placeOrRemove(made, place.target);
     if (!placed.error.empty()) {
-        removeMadeFile(made);
         program_.messages.show(tr("The new file could not take its place: %1").arg(QString::fromStdString(placed.error)),
                                MessageIcon::Exclamation);
         if (readNow) mnuBible_Click(program_.CurrentTranslation);

@@ -15,6 +15,7 @@
 #include "program.h"
 #include "query_mode.h"
 #include "screen_units.h"
+#include "show_window.h"
 
 namespace quillora {
 
@@ -96,9 +97,7 @@ void BookmarkMenu::goToMenuEntry(int entry) {
 void BookmarkMenu::showAddDialog() {
     // A bookmark added beside an open edit dialog would be lost by that dialog's Ok.
     if (editDialog && !editDialog->isHidden()) {
-        editDialog->show();
-        editDialog->raise();
-        editDialog->activateWindow();
+        showInFront(*editDialog);
         return;
     }
     // A closed dialog is on its way out: a new one opens in its place.
@@ -106,9 +105,7 @@ void BookmarkMenu::showAddDialog() {
         addDialog = new frmAddBookMark(program_, window_);
         addDialog->load();
     }
-    addDialog->show();
-    addDialog->raise();
-    addDialog->activateWindow();
+    showInFront(*addDialog);
 }
 
 void BookmarkMenu::showEditDialog() {
@@ -120,9 +117,7 @@ void BookmarkMenu::showEditDialog() {
                 [this] { c_.findBox.setFocus(); });
         editDialog->load();
     }
-    editDialog->show();
-    editDialog->raise();
-    editDialog->activateWindow();
+    showInFront(*editDialog);
 }
 
 bool BookmarkMenu::eventFilter(QObject* watched, QEvent* event) {

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "first_translation.h"
 
-#include <QDate>
-
 #include "frm_add_translation.h"
 #include "new_translation_file.h"
 #include "program.h"
@@ -15,10 +13,8 @@ bool offerFirstTranslation(Program& program) {
     frmAddTranslation dialog(program, frmAddTranslation::Purpose::FirstFile, std::move(bibles));
     bool made = false;
     dialog.placeFile = [&](int entry, const std::string& file) {
-        const PlacedFile placed = putInPlace(file, entryPlace(program, entry).target,
-                                             QDate::currentDate().toString(Qt::ISODate).toStdString());
+        const PlacedFile placed = placeOrRemove(file, entryPlace(program, entry).target);
         if (!placed.error.empty()) {
-            removeMadeFile(file);
             program.messages.show(QString::fromStdString(placed.error), MessageIcon::Exclamation);
             return false;
         }

@@ -14,7 +14,6 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextEdit>
-#include <QSignalBlocker>
 #include <QToolButton>
 #include <optional>
 #include <tuple>

@@ -10,18 +10,9 @@
 #include "reading_window.h"
 #include "frm_quick.h"
 #include "help_file.h"
+#include "show_window.h"
 
 namespace quillora {
-
-namespace {
-template <typename Window, typename Make>
-void showWindow(QPointer<Window>& window, Make make) {
-    if (!window) window = make();
-    window->show();
-    window->raise();
-    window->activateWindow();
-}
-}  // namespace
 
 HelpMenu::HelpMenu(Program& program, ReadingWindow& window, QMenu& menu, QToolButton& helpButton)
     : QObject(&window.widget()), program_(program), window_(window) {
