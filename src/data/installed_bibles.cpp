@@ -240,8 +240,8 @@ std::optional<InstalledBible> bibleKjvEntry(const std::string& dataFile, const s
         return std::nullopt;
     InstalledBible bible;
     bible.source = BibleSource::BibleKjv;
-    bible.description = "King James";
-    bible.abbreviation = "KJV";
+    bible.description = BibleKjvName;
+    bible.abbreviation = BibleKjvAbbreviation;
     bible.language = "en";
     struct stat st {};
     if (::stat(dataFile.c_str(), &st) == 0) bible.size = static_cast<unsigned long long>(st.st_size);
@@ -249,8 +249,10 @@ std::optional<InstalledBible> bibleKjvEntry(const std::string& dataFile, const s
     return bible;
 }
 
+std::string namedBibleKjvSource() { return environment(BibleKjvSourceVariable); }
+
 std::string bibleKjvDataFile() {
-    const std::string named = environment(BibleKjvSourceVariable);
+    const std::string named = namedBibleKjvSource();
     return named.empty() ? BibleKjvData : named;
 }
 

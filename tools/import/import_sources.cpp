@@ -404,7 +404,7 @@ std::vector<TranslationVerse> importKjv(const std::string& output, const std::st
     } catch (const ImportError& e) {
         throw ImportError("the text from " + program + " is not the whole King James text: " + e.what());
     }
-    writeTranslationFile(output, verses, {KjvName, KjvAbbreviation}, stageOf(progress, 60, 100));
+    writeTranslationFile(output, verses, {BibleKjvName, BibleKjvAbbreviation}, stageOf(progress, 60, 100));
     return verses;
 }
 
