@@ -11,7 +11,6 @@
 
 namespace quillora {
 
-constexpr const char* TranslationInfoTable = "tblInfo";
 constexpr const char* TranslationNameKey = "name";
 constexpr const char* TranslationAbbreviationKey = "abbreviation";
 // Longer than any translation's name; a caption holds no more.
