@@ -11,6 +11,7 @@
 #include <map>
 #include <system_error>
 
+#include "case_fold.h"
 #include "utf8_text.h"
 
 namespace quillora {
@@ -31,12 +32,6 @@ std::string trimmed(std::string_view text) {
     if (first == std::string_view::npos) return {};
     const auto last = text.find_last_not_of(" \t\r\n");
     return std::string(text.substr(first, last - first + 1));
-}
-
-std::string lowered(std::string text) {
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return text;
 }
 
 // "[Name]" opens a section, "Key=Value" lines fill it, a line ending in a backslash goes on in
@@ -135,7 +130,7 @@ unsigned long long wholeNumber(const std::string& text) {
 }
 
 bool isBibleDriver(const std::string& driver) {
-    const std::string d = lowered(driver);
+    const std::string d = asciiLower(driver);
     return d == "ztext" || d == "ztext4" || d == "rawtext" || d == "rawtext4";
 }
 
@@ -209,7 +204,7 @@ std::vector<InstalledBible> swordBiblesIn(const std::vector<std::string>& librar
         std::error_code error;
         for (fs::directory_iterator it(fs::path(library) / "mods.d", error), end; !error && it != end;
              it.increment(error)) {
-            if (lowered(it->path().extension().string()) == ".conf") confs.push_back(it->path());
+            if (equalsIgnoringAsciiCase(it->path().extension().string(), ".conf")) confs.push_back(it->path());
         }
         std::sort(confs.begin(), confs.end());
         for (const auto& confPath : confs) {
@@ -230,7 +225,7 @@ std::vector<InstalledBible> swordBiblesIn(const std::vector<std::string>& librar
                 bible.size = !dataPath.empty() && isFolder(data) ? sizeOnDisk(data) : 0;
                 if (bible.size == 0) bible.size = wholeNumber(valueOf(section, "InstallSize"));
                 bible.location = library;
-                byName[lowered(bible.module)] = std::move(bible);
+                byName[asciiLower(bible.module)] = std::move(bible);
             }
         }
     }
@@ -245,8 +240,8 @@ std::optional<InstalledBible> bibleKjvEntry(const std::string& dataFile, const s
         return std::nullopt;
     InstalledBible bible;
     bible.source = BibleSource::BibleKjv;
-    bible.description = "King James";
-    bible.abbreviation = "KJV";
+    bible.description = BibleKjvName;
+    bible.abbreviation = BibleKjvAbbreviation;
     bible.language = "en";
     struct stat st {};
     if (::stat(dataFile.c_str(), &st) == 0) bible.size = static_cast<unsigned long long>(st.st_size);
@@ -254,8 +249,10 @@ std::optional<InstalledBible> bibleKjvEntry(const std::string& dataFile, const s
     return bible;
 }
 
+std::string namedBibleKjvSource() { return environment(BibleKjvSourceVariable); }
+
 std::string bibleKjvDataFile() {
-    const std::string named = environment(BibleKjvSourceVariable);
+    const std::string named = namedBibleKjvSource();
     return named.empty() ? BibleKjvData : named;
 }
 

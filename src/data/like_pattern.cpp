@@ -2,6 +2,7 @@
 #include "like_pattern.h"
 
 #include <cstring>
+#include <utility>
 
 #include <unicode/uchar.h>
 

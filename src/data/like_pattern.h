@@ -19,7 +19,6 @@
 // criteria.h).
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "case_fold.h"

@@ -5,6 +5,7 @@
 
 #include "db_error.h"
 #include "file_header.h"
+#include "sqlite_handle.h"
 #include "utf8_text.h"
 
 namespace quillora {

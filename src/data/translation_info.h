@@ -3,15 +3,18 @@
 // The name a translation file carries for itself: a table tblInfo (key TEXT PRIMARY KEY, value
 // TEXT) beside tblMain, with the rows "name" ("World English Bible") and "abbreviation" ("WEB").
 // Readers that know only tblMain pass it by; files made before it, or by other tools, lack it.
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "sqlite_handle.h"
-
 namespace quillora {
 
-constexpr const char* TranslationInfoTable = "tblInfo";
+// Only declared: engine.h takes this header, and SQLite stays out of the files that include it.
+namespace sql {
+class Connection;
+}
+
 constexpr const char* TranslationNameKey = "name";
 constexpr const char* TranslationAbbreviationKey = "abbreviation";
 // Longer than any translation's name; a caption holds no more.

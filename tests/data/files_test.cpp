@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "environment_value.h"
 #include "files.h"
 #include "fixture_translation.h"
 #include "translation_files.h"
@@ -16,6 +17,7 @@
 namespace quillora {
 namespace {
 
+using test::EnvironmentValue;
 using test::TempFolder;
 namespace fs = std::filesystem;
 
@@ -126,29 +128,9 @@ TEST(PathJoining, AddsOneSeparatorWhereNeeded) {
     EXPECT_EQ(withTrailingSeparator("/a/b/"), "/a/b/");
 }
 
-class EnvironmentVariable {
-public:
-    explicit EnvironmentVariable(const char* name) : name_(name) {
-        if (const char* value = std::getenv(name)) saved_ = value;
-    }
-    ~EnvironmentVariable() {
-        if (saved_) {
-            ::setenv(name_, saved_->c_str(), 1);
-        } else {
-            ::unsetenv(name_);
-        }
-    }
-    void set(const char* value) const { ::setenv(name_, value, 1); }
-    void unset() const { ::unsetenv(name_); }
-
-private:
-    const char* name_;
-    std::optional<std::string> saved_;
-};
-
 TEST(PlacesFromEnvironment, FollowTheXdgDataFolders) {
-    const EnvironmentVariable dataHome("XDG_DATA_HOME");
-    const EnvironmentVariable home("HOME");
+    const EnvironmentValue dataHome("XDG_DATA_HOME");
+    const EnvironmentValue home("HOME");
     home.set("/home/reader");
 
     dataHome.set("/data/reader");

@@ -11,12 +11,14 @@
 #include <string>
 #include <vector>
 
+#include "environment_value.h"
 #include "fixture_translation.h"
 #include "installed_bibles.h"
 
 namespace quillora {
 namespace {
 
+using test::EnvironmentValue;
 using test::runProgram;
 using test::TempFolder;
 namespace fs = std::filesystem;
@@ -28,32 +30,6 @@ void writeText(const std::string& path, const std::string& text) {
     fs::create_directories(fs::path(path).parent_path());
     std::ofstream(path, std::ios::binary) << text;
 }
-
-// A variable of the environment set for one scope, put back after it.
-class EnvironmentValue {
-public:
-    EnvironmentValue(const char* name, const std::optional<std::string>& value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        if (value) {
-            ::setenv(name, value->c_str(), 1);
-        } else {
-            ::unsetenv(name);
-        }
-    }
-    ~EnvironmentValue() {
-        if (old_) {
-            ::setenv(name_, old_->c_str(), 1);
-        } else {
-            ::unsetenv(name_);
-        }
-    }
-    EnvironmentValue(const EnvironmentValue&) = delete;
-    EnvironmentValue& operator=(const EnvironmentValue&) = delete;
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
 
 TEST(SwordLibraryFolders, FollowSwordsOrderAndAlwaysAddTheUsersOwn) {
     TempFolder root;

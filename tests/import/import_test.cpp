@@ -400,7 +400,7 @@ TEST(ImportProgram, LeavesNoFileWhenItFails) {
 }
 
 TEST(ImportProgram, ImportsTheWholeKingJamesText) {
-    if (::access(BibleProgram, X_OK) != 0) GTEST_SKIP() << "the bible-kjv package is not installed";
+    if (::access(BibleKjvProgram, X_OK) != 0) GTEST_SKIP() << "the bible-kjv package is not installed";
     TempFolder folder;
     const std::string file = folder.file("KJV.MDB");
     const auto run = runProgram({Importer, "kjv", file});

@@ -90,7 +90,7 @@ std::string referenceText(const Reference& r) {
 // --- The installed modules --------------------------------------------------------------------
 
 TEST(SwordKjv, HasTheReferencesAndTheWordsOfTheBibleKjvText) {
-    const auto debian = byReference(parseBibleOutput(runBibleProgram(BibleProgram)));
+    const auto debian = byReference(parseBibleOutput(runBibleProgram(BibleKjvProgram)));
     const auto sword = byReference(moduleBible(KjvModule).verses);
     ASSERT_EQ(debian.size(), KjvVerseCount);
     ASSERT_EQ(sword.size(), KjvVerseCount);

@@ -20,6 +20,7 @@
 #include <unistd.h>
 
 #include "bible_menu.h"
+#include "environment_value.h"
 #include "fake_program.h"
 #include "first_translation.h"
 #include "frm_add_translation.h"
@@ -36,26 +37,6 @@ namespace fs = std::filesystem;
 
 const std::string SystemModules = "/usr/share/sword";
 const std::string Spanish = "Genesis 1:1 EN el principio crió Dios los cielos y la tierra.";
-
-// A variable of the environment set for one scope, put back after it.
-class EnvironmentValue {
-public:
-    EnvironmentValue(const char* name, const std::optional<std::string>& value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        if (value) ::setenv(name, value->c_str(), 1);
-        else ::unsetenv(name);
-    }
-    ~EnvironmentValue() {
-        if (old_) ::setenv(name_, old_->c_str(), 1);
-        else ::unsetenv(name_);
-    }
-    EnvironmentValue(const EnvironmentValue&) = delete;
-    EnvironmentValue& operator=(const EnvironmentValue&) = delete;
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
 
 // What the machine holds for the list: Debian's modules and bible-kjv, or nothing at all (SWORD's
 // library an empty folder, no bible-kjv text). The home is a folder of the test's own either way.

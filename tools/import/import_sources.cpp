@@ -21,6 +21,7 @@
 
 #include "canon.h"
 #include "files.h"
+#include "notes_out.h"
 #include "utf8_text.h"
 
 extern char** environ;
@@ -43,12 +44,7 @@ using VerseKey = std::tuple<long long, long long, long long>;
 
 VerseKey keyOf(const TranslationVerse& v) { return {v.book, v.chapter, v.verse}; }
 
-std::string reference(long long book, long long chapter, long long verse) {
-    const char* name = bookName(book);
-    return (name ? std::string(name) : "book " + std::to_string(book)) + " " + std::to_string(chapter) + ":" +
-           std::to_string(verse);
-}
-std::string reference(const TranslationVerse& v) { return reference(v.book, v.chapter, v.verse); }
+std::string reference(const TranslationVerse& v) { return verseReference(v.book, v.chapter, v.verse); }
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; }
 
@@ -156,7 +152,7 @@ TranslationVerse parseTsvLine(std::string_view line, int number) {
     if (!verse || *verse < 1) {
         throw ImportError("the verse must be a whole number from 1, not " + quoted(fields[2]), number);
     }
-    if (trimmed(rest).empty()) throw ImportError("the text of " + reference(*book, *chapter, *verse) + " is empty", number);
+    if (trimmed(rest).empty()) throw ImportError("the text of " + verseReference(*book, *chapter, *verse) + " is empty", number);
     v.book = *book;
     v.chapter = *chapter;
     v.verse = *verse;
@@ -408,7 +404,7 @@ std::vector<TranslationVerse> importKjv(const std::string& output, const std::st
     } catch (const ImportError& e) {
         throw ImportError("the text from " + program + " is not the whole King James text: " + e.what());
     }
-    writeTranslationFile(output, verses, {KjvName, KjvAbbreviation}, stageOf(progress, 60, 100));
+    writeTranslationFile(output, verses, {BibleKjvName, BibleKjvAbbreviation}, stageOf(progress, 60, 100));
     return verses;
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "import_progress.h"
+#include "installed_bibles.h"
 #include "translation_writer.h"
 
 namespace quillora {
@@ -24,7 +25,6 @@ std::vector<TranslationVerse> parseTsv(std::string_view content);
 // Nothing when the text is fit.
 std::optional<std::string> unfitCharacter(std::string_view text, const std::string& subject, bool fieldTabs = false);
 
-constexpr const char* BibleProgram = "/usr/bin/bible";
 // The range that asks the `bible` program for its whole text, one verse per line.
 constexpr const char* BibleWholeText = "Gen1:1-Rev22:21";
 constexpr size_t KjvVerseCount = 31102;
@@ -40,10 +40,6 @@ std::vector<TranslationVerse> parseBibleOutput(std::string_view output);
 // without gaps, Psalms 119:176 present, no empty text.
 void checkCompleteKjv(const std::vector<TranslationVerse>& verses);
 
-// The name and abbreviation a file made from the King James text carries.
-constexpr const char* KjvName = "King James";
-constexpr const char* KjvAbbreviation = "KJV";
-
 // Runs program (the `bible` program) for the whole text and gives its output; with a dataFile
 // (and the ".conc" beside it) the program reads that one instead of its own. Nothing the user typed reaches it as an
 // option; no shell is involved. progress is told the share of the verses read.
@@ -52,8 +48,8 @@ std::string runBibleProgram(const std::string& program, const std::string& dataF
 
 // The two imports as the command line offers them; both refuse an existing output before doing
 // any work and leave no file behind when they fail. Throw ImportError. Give the verses written.
-// The King James file is named KjvName; a tab-separated one carries info.
-std::vector<TranslationVerse> importKjv(const std::string& output, const std::string& program = BibleProgram,
+// The King James file is named BibleKjvName; a tab-separated one carries info.
+std::vector<TranslationVerse> importKjv(const std::string& output, const std::string& program = BibleKjvProgram,
                                         const std::string& dataFile = "", ProgressReport* progress = nullptr);
 std::vector<TranslationVerse> importTsv(const std::string& input, const std::string& output,
                                         const TranslationInfo& info = {}, ProgressReport* progress = nullptr);

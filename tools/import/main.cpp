@@ -188,9 +188,8 @@ int run(const std::vector<std::string>& all) {
         const Arguments a(rest, {"--source"}, {"--progress"});
         if (a.plain.size() != 1) return usageError("kjv takes one argument, the OUTPUT file");
         const std::string& output = a.plain[0];
-        const char* named = std::getenv(quillora::BibleKjvSourceVariable);
-        const std::string dataFile = a.value("--source").value_or(named ? named : "");
-        const auto verses = quillora::importKjv(output, quillora::BibleProgram, dataFile, progress(a));
+        const std::string dataFile = a.value("--source").value_or(quillora::namedBibleKjvSource());
+        const auto verses = quillora::importKjv(output, quillora::BibleKjvProgram, dataFile, progress(a));
         std::fputs(quillora::importReport(output, verses).c_str(), stdout);
     } else if (source == "tsv") {
         const Arguments a(rest, {"--name", "--abbreviation"}, {"--progress"});

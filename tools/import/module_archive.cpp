@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include "case_fold.h"
 #include "import_report.h"
 #include "installed_bibles.h"
 #include "translation_writer.h"
@@ -235,13 +236,8 @@ SwordBible importSwordArchive(const std::string& archive, const std::optional<st
     if (bibles.empty()) throw ImportError(archive + " holds no SWORD Bible module (no mods.d/ with a Bible's .conf file)");
     std::string chosen;
     if (module) {
-        const auto lowered = [](std::string text) {
-            std::transform(text.begin(), text.end(), text.begin(),
-                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-            return text;
-        };
         const auto found = std::find_if(bibles.begin(), bibles.end(),
-                                        [&](const auto& b) { return lowered(b.module) == lowered(*module); });
+                                        [&](const auto& b) { return equalsIgnoringAsciiCase(b.module, *module); });
         if (found == bibles.end()) {
             throw ImportError(archive + " holds no Bible module named \"" + *module + "\"; it holds " + namesOf(bibles));
         }

@@ -218,9 +218,4 @@ SwordBible importSword(const SwordLibrary& library, const std::string& module, c
     return bible;
 }
 
-SwordBible importSword(const std::string& module, const std::string& output) {
-    if (auto existing = existingEntry(output)) throw ImportError(alreadyExistsMessage(*existing));
-    return importSword(SwordLibrary(), module, output);
-}
-
 }  // namespace quillora

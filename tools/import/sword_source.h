@@ -49,7 +49,5 @@ TranslationInfo swordTranslationInfo(const SwordModuleInfo& module);
 // percent `from` to 100. Throws ImportError.
 SwordBible importSword(const SwordLibrary& library, const std::string& module, const std::string& output,
                        ProgressReport* progress = nullptr, int from = 0);
-// The same with the machine's and the user's modules.
-SwordBible importSword(const std::string& module, const std::string& output);
 
 }  // namespace quillora

@@ -12,8 +12,8 @@
 #include <set>
 #include <tuple>
 
-#include "canon.h"
 #include "files.h"
+#include "notes_out.h"
 #include "sqlite_handle.h"
 
 namespace quillora {
@@ -21,12 +21,6 @@ namespace quillora {
 namespace {
 
 std::string systemError(const std::string& what, int error) { return what + ": " + std::strerror(error); }
-
-std::string verseName(const TranslationVerse& v) {
-    const char* name = bookName(v.book);
-    std::string place = std::to_string(v.chapter) + ":" + std::to_string(v.verse);
-    return name ? std::string(name) + " " + place : "book " + std::to_string(v.book) + " " + place;
-}
 
 // A temporary file next to the final one, removed again unless kept.
 class TemporaryFile {
@@ -167,7 +161,7 @@ void writeTranslationFile(const std::string& path, const std::vector<Translation
     std::set<std::tuple<long long, long long, long long>> seen;
     for (const auto& v : verses) {
         if (!seen.emplace(v.book, v.chapter, v.verse).second) {
-            throw ImportError(verseName(v) + " is given twice");
+            throw ImportError(verseReference(v.book, v.chapter, v.verse) + " is given twice");
         }
     }
 
